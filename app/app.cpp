@@ -1,0 +1,97 @@
+#include "app/app.h"
+
+#include "app/lifecycle.h"
+
+namespace vintaro {
+
+App::App(Platform& p) : platform(p) {
+    for (ControlName t : timerOrder()) timers_.emplace(std::string(t), TimerState{});
+    form.onChange = [this](const Control& c, Prop prop) { onFormChange(c, prop); };
+}
+
+App::~App() {
+    platform.cancelPending();
+    form.onChange = nullptr;
+    running_.clear();  // paused handlers are dropped where they stand
+}
+
+void App::start() {
+    exitCleanup_ = [this] { atExit(cd); };
+    startUp();
+    for (ControlName t : timerOrder()) onFormChange(form.control(t), Prop::interval);
+    if (mirror) mirror(form.control(MainWindow), Prop::windowState);
+    dispatch(MainWindow, Event::Created);
+}
+
+const Binding* App::handlerFor(ControlName source, Event event) {
+    for (const Binding& b : eventTable())
+        if (b.source == source && b.event == event) return &b;
+    return nullptr;
+}
+
+void App::dispatch(ControlName source, Event event, int arg) {
+    if (ended_) return;
+    if (event == Event::Click && form.has(source)) {
+        if (form.get(source, Prop::disabled) == 1) return;
+        if (form.control(source).kind == Kind::Checkbox) form.set(source, Prop::checked, 1 - form.get(source, Prop::checked));
+    }
+    if (const Binding* b = handlerFor(source, event)) b->run(*this, arg);
+    running_.remove_if([](const Task& t) { return t.done(); });
+}
+
+void App::spawn(Task task) {
+    running_.push_back(std::move(task));
+    running_.back().start();
+}
+
+void App::endProgram() {
+    if (ended_) return;
+    ended_ = true;
+    platform.cancelPending();
+    if (exitCleanup_) exitCleanup_();
+    platform.endProgram();
+}
+
+void App::onFormChange(const Control& c, Prop prop) {
+    if (c.kind == Kind::Timer && prop == Prop::interval) {
+        TimerState& t = timers_.find(c.name)->second;
+        if (c.interval > 0 && !t.running) {
+            t = {true, generation_};
+            armWake();
+        } else if (c.interval <= 0) {
+            t.running = false;
+        }
+    }
+    if (mirror) mirror(c, prop);
+}
+
+// All running timers share one grid: one wakeup just after each whole wall-clock second delivers
+// every due tick, in timer-table order. A timer started during a second first ticks at the next
+// boundary. A late wakeup still delivers each timer once, for the second it lands in; a wakeup that
+// comes a little early (the wall clock slewed) just waits for the boundary.
+void App::wake() {
+    wakeArmed_ = false;
+    if (ended_) return;
+    const std::int64_t second = secondOf(platform.nowMs());
+    if (second != lastSecond_) {
+        lastSecond_ = second;
+        const std::uint64_t now = ++generation_;
+        for (ControlName name : timerOrder()) {
+            const TimerState& t = timers_.find(name)->second;
+            if (t.running && t.startedAt < now) dispatch(name, Event::Tick);
+        }
+    }
+    armWake();
+}
+
+void App::armWake() {
+    if (wakeArmed_ || ended_) return;
+    bool anyRunning = false;
+    for (const auto& [name, t] : timers_) anyRunning |= t.running;
+    if (!anyRunning) return;
+    wakeArmed_ = true;
+    const LocalMs next = (secondOf(platform.nowMs()) + 1) * 1000 + kTickDelayMs;
+    platform.wakeAt(next, [this] { wake(); });
+}
+
+}  // namespace vintaro

@@ -1,0 +1,86 @@
+#pragma once
+// The running program: the form, the platform, the countdown's globals, the event table and the
+// once-a-second timer grid, plus start and end.
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <string>
+
+#include "app/form.h"
+#include "app/task.h"
+#include "platform/platform.h"
+#include "shutdown/countdown_state.h"
+
+namespace vintaro {
+
+enum class Event { Created, Tray, Click, Tick };
+
+class App;
+
+struct Binding {
+    ControlName source;
+    Event event;
+    std::string_view handler;
+    void (*run)(App& app, int arg);
+};
+
+// Which handler each event reaches. Every other control and event has none.
+const std::vector<Binding>& eventTable();
+
+// Ticks land this long after each whole second, never before it.
+inline constexpr int kTickDelayMs = 1;
+
+class App {
+public:
+    explicit App(Platform& platform);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    Platform& platform;
+    Form form;
+    CountdownState cd;
+    bool announcing = false;  // a spoken announcement is under way
+
+    // Registers the exit clean-up, runs the start-up routine, starts the timers and delivers the
+    // window-created event. The toolkit shows the window in between (see onFormChange).
+    void start();
+
+    // Delivers an event to its handler. Clicks on a disabled control are ignored; a checkbox flips
+    // its own tick before its handler runs.
+    void dispatch(ControlName source, Event event, int arg = 0);
+
+    // Runs a pausing handler; it keeps running across pauses until it finishes.
+    void spawn(Task task);
+
+    // Leaves the event loop after running the exit clean-up. Later events are ignored.
+    void endProgram();
+    bool ended() const { return ended_; }
+
+    static const Binding* handlerFor(ControlName source, Event event);
+
+    // Told of every property change, after the app has acted on it (the toolkit mirrors the form).
+    std::function<void(const Control&, Prop)> mirror;
+
+private:
+    void onFormChange(const Control& control, Prop prop);
+    void wake();
+    void armWake();
+
+    struct TimerState {
+        bool running = false;
+        std::uint64_t startedAt = 0;  // the grid generation during which it was started
+    };
+    std::map<std::string, TimerState, std::less<>> timers_;
+    std::uint64_t generation_ = 0;
+    std::int64_t lastSecond_ = INT64_MIN;
+    bool wakeArmed_ = false;
+
+    std::function<void()> exitCleanup_;
+    bool ended_ = false;
+    std::list<Task> running_;
+};
+
+}  // namespace vintaro

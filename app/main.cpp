@@ -1,0 +1,30 @@
+// Kestu Vintaro: clock, timed and countdown power-off, hourly spoken time, in the notification area.
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include "app/app.h"
+#include "platform/qt/qt_platform.h"
+
+int main(int argc, char* argv[]) {
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vintaro"));
+    QApplication::setApplicationVersion(QStringLiteral("1.4.7.3"));
+    QApplication::setQuitOnLastWindowClosed(false);  // the program lives on in the tray
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Kestu Vintaro"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"),
+                                    QStringLiteral("Run normally, but print a line instead of powering the computer off."));
+    parser.addOption(dryRun);
+    parser.process(qapp);
+
+    vintaro::QtPlatform platform({.dryRun = parser.isSet(dryRun)});
+    vintaro::App app(platform);
+    platform.attach(app);
+    app.start();
+    QApplication::exec();
+    return 0;
+}

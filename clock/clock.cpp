@@ -1,0 +1,14 @@
+#include "clock/clock.h"
+
+#include "app/text.h"
+
+namespace vintaro {
+
+std::string clockText(const DateTime& now) {
+    return concatTexts("（", toText(now.year), "-", toText(now.month), "-", toText(now.day), " ※ ", toText(now.hour),
+                       "：", toText(now.minute), "：", toText(now.second), "）");
+}
+
+void refreshClock(Form& form, Platform& platform) { form.setText(透明标签_系统时间, clockText(platform.nowDateTime())); }
+
+}  // namespace vintaro

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "app/form.h"
+#include "platform/platform.h"
+
+namespace vintaro {
+
+// "（2024-5-1 ※ 13：5：9）": plain decimal fields, full-width brackets and colons.
+std::string clockText(const DateTime& now);
+
+// Shows the current local date and time in 透明标签_系统时间.
+void refreshClock(Form& form, Platform& platform);
+
+}  // namespace vintaro

@@ -1,0 +1,65 @@
+#include "platform/qt/clip_player.h"
+
+#include <QAudioSink>
+#include <QBuffer>
+#include <QFile>
+#include <QMediaDevices>
+#include <cstdio>
+
+#include "platform/wav.h"
+
+namespace vintaro {
+namespace {
+
+void warn(const QString& message) { std::fprintf(stderr, "vintaro: %s\n", message.toUtf8().constData()); }
+
+}  // namespace
+
+ClipPlayer::ClipPlayer() = default;
+
+ClipPlayer::~ClipPlayer() {
+    if (sink_) sink_->stop();
+}
+
+bool ClipPlayer::ensureSink(int sampleRate, int channels, int bits) {
+    if (sink_ && sinkRate_ == sampleRate && sinkChannels_ == channels && sinkBits_ == bits) return true;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+        if (!warnedNoDevice_) warn(QStringLiteral("no sound output device; the time will not be spoken"));
+        warnedNoDevice_ = true;
+        return false;
+    }
+    QAudioFormat format;
+    format.setSampleRate(sampleRate);
+    format.setChannelCount(channels);
+    format.setSampleFormat(bits == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    if (sink_) sink_->stop();
+    sink_ = std::make_unique<QAudioSink>(device, format);
+    sinkRate_ = sampleRate, sinkChannels_ = channels, sinkBits_ = bits;
+    return true;
+}
+
+void ClipPlayer::play(const Clip& clip) {
+    const QString resource = QString::fromUtf8(clip.resource.data(), static_cast<qsizetype>(clip.resource.size()));
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) {
+        warn(QStringLiteral("clip %1 is missing").arg(resource));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    const WavResult wav = readWav({reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
+    if (!wav.ok()) {
+        warn(QStringLiteral("clip %1 cannot be played: %2").arg(resource, QString::fromStdString(wav.error)));
+        return;
+    }
+    if (!ensureSink(wav.image.sampleRate, wav.image.channels, wav.image.bitsPerSample)) return;
+
+    // One voice: whatever is still playing stops here.
+    sink_->stop();
+    samples_ = QByteArray(reinterpret_cast<const char*>(wav.image.samples.data()), static_cast<qsizetype>(wav.image.samples.size()));
+    buffer_ = std::make_unique<QBuffer>(&samples_);
+    buffer_->open(QIODevice::ReadOnly);
+    sink_->start(buffer_.get());
+}
+
+}  // namespace vintaro

@@ -1,0 +1,35 @@
+#pragma once
+// MainWindow as Qt widgets, built from the layout table and kept in step with the form model.
+
+#include <QHash>
+#include <QWidget>
+
+#include "app/form.h"
+
+namespace vintaro {
+
+class App;
+
+class MainWindowWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainWindowWidget(App& app);
+
+    // Shows a property change of the form.
+    void apply(const Control& control, Prop prop);
+
+    QWidget* widget(ControlName name) const { return widgets_.value(QString::fromUtf8(name.data(), static_cast<int>(name.size()))); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void build();
+    void showCentred();
+
+    App& app_;
+    QHash<QString, QWidget*> widgets_;
+};
+
+}  // namespace vintaro

@@ -1,0 +1,29 @@
+#include "platform/qt/power_off.h"
+
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+
+namespace vintaro {
+
+// On Linux the request goes to systemd-logind on the system bus. PowerOff(interactive = false) asks for
+// the orderly shutdown without an authentication prompt: logind still honours block inhibitors and the
+// polkit policy, and a refusal comes back as an error reply.
+void PowerOff::request() {
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected()) {
+        failed_(QStringLiteral("系统总线不可用 (%1)").arg(bus.lastError().message()));
+        return;
+    }
+    QDBusInterface logind(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+                          QStringLiteral("org.freedesktop.login1.Manager"), bus);
+    auto* watcher = new QDBusPendingCallWatcher(logind.asyncCall(QStringLiteral("PowerOff"), false), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        const QDBusPendingReply<> reply = *w;
+        if (reply.isError()) failed_(reply.error().message().isEmpty() ? reply.error().name() : reply.error().message());
+    });
+}
+
+}  // namespace vintaro

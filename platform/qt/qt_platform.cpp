@@ -1,0 +1,139 @@
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDateTime>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <cstdio>
+
+#include "app/app.h"
+#include "platform/qt/clip_player.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/power_off.h"
+#include "ui/layout.h"
+
+namespace vintaro {
+namespace {
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// StatusNotifierItem hosts report a single "activate" gesture and never a double click, so there the
+// activation stands for the double click that restores the window.
+bool trayHostIsStatusNotifier() {
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.isConnected() && bus.interface() &&
+           bus.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value();
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(Options options) : options_(options) {
+    wakeTimer_.setSingleShot(true);
+    wakeTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&wakeTimer_, &QTimer::timeout, this, [this] {
+        if (auto wake = std::exchange(wake_, nullptr)) wake();
+    });
+}
+
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::attach(App& app) {
+    app_ = &app;
+    window_ = std::make_unique<MainWindowWidget>(app);
+    app.mirror = [this](const Control& c, Prop p) { window_->apply(c, p); };
+
+    menu_ = std::make_unique<QMenu>();
+    menu_->addAction(qs(menuOpenCaption), this, [this] { app_->dispatch(menuOpenCaption, Event::Click); });
+    menu_->addSeparator();
+    menu_->addAction(qs(menuExitCaption), this, [this] { app_->dispatch(menuExitCaption, Event::Click); });
+
+    tray_ = std::make_unique<QSystemTrayIcon>(QIcon(qs(ui::kAppIcon)));
+    connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) { onTrayActivated(r); });
+
+    powerOff_ = std::make_unique<PowerOff>([this](const QString& reason) {
+        tellUser(QStringLiteral("无法关机"), reason);
+    });
+}
+
+LocalMs QtPlatform::nowMs() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.toMSecsSinceEpoch() + now.offsetFromUtc() * 1000LL;
+}
+
+void QtPlatform::wakeAt(LocalMs at, std::function<void()> wake) {
+    wake_ = std::move(wake);
+    wakeTimer_.start(static_cast<int>(std::max<LocalMs>(0, at - nowMs())));
+}
+
+void QtPlatform::resumeAfter(int ms, std::coroutine_handle<> paused) {
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    connect(timer, &QTimer::timeout, this, [timer, paused] {
+        timer->deleteLater();
+        paused.resume();
+    });
+    std::erase_if(pauses_, [](const QPointer<QTimer>& t) { return t.isNull(); });
+    pauses_.emplace_back(timer);
+    timer->start(ms);
+}
+
+void QtPlatform::cancelPending() {
+    wakeTimer_.stop();
+    wake_ = nullptr;
+    for (const QPointer<QTimer>& t : pauses_) delete t.data();
+    pauses_.clear();
+}
+
+void QtPlatform::playClip(const Clip& clip) {
+    if (!player_) player_ = std::make_unique<ClipPlayer>();
+    player_->play(clip);
+}
+
+void QtPlatform::setTrayIcon(std::string_view tip) {
+    tray_->setToolTip(qs(tip));
+    tray_->show();
+}
+
+void QtPlatform::removeTrayIcon() {
+    tray_->hide();
+    tray_->setToolTip({});
+}
+
+void QtPlatform::popupMenu(std::string_view) {
+    const QRect at = tray_->geometry();
+    menu_->popup(at.isValid() ? at.center() : QCursor::pos());
+}
+
+void QtPlatform::onTrayActivated(int reason) {
+    switch (reason) {
+        case QSystemTrayIcon::Context: app_->dispatch(MainWindow, Event::Tray, static_cast<int>(TrayCode::RightClick)); break;
+        case QSystemTrayIcon::DoubleClick: app_->dispatch(MainWindow, Event::Tray, static_cast<int>(TrayCode::DoubleClick)); break;
+        case QSystemTrayIcon::Trigger:
+            if (trayHostIsStatusNotifier()) app_->dispatch(MainWindow, Event::Tray, static_cast<int>(TrayCode::DoubleClick));
+            break;
+        default: break;
+    }
+}
+
+void QtPlatform::shutdownSystem(int, bool) {
+    if (options_.dryRun) {
+        const QString at = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        std::printf("power-off requested (dry run) at %s\n", at.toUtf8().constData());
+        std::fflush(stdout);
+        return;
+    }
+    powerOff_->request();
+}
+
+void QtPlatform::tellUser(const QString& title, const QString& message) {
+    std::fprintf(stderr, "vintaro: %s: %s\n", title.toUtf8().constData(), message.toUtf8().constData());
+    if (tray_ && tray_->isVisible() && QSystemTrayIcon::supportsMessages())
+        tray_->showMessage(title, message, QSystemTrayIcon::Warning);
+}
+
+void QtPlatform::endProgram() { QCoreApplication::exit(0); }
+
+}  // namespace vintaro

@@ -1,0 +1,66 @@
+#pragma once
+// The platform on a real desktop: Qt widgets, timers and tray, sound through the desktop's sound
+// server, and the power-off request through the operating system.
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "platform/platform.h"
+
+class QMenu;
+class QSystemTrayIcon;
+
+namespace vintaro {
+
+class App;
+class ClipPlayer;
+class MainWindowWidget;
+class PowerOff;
+
+struct Options {
+    bool dryRun = false;  // never ask the operating system to power off; print a line instead
+};
+
+class QtPlatform : public QObject, public Platform {
+    Q_OBJECT
+public:
+    explicit QtPlatform(Options options);
+    ~QtPlatform() override;
+
+    // Builds the window and tray for `app` and mirrors its form from then on.
+    void attach(App& app);
+
+    LocalMs nowMs() override;
+    void wakeAt(LocalMs at, std::function<void()> wake) override;
+    void resumeAfter(int ms, std::coroutine_handle<> paused) override;
+    void playClip(const Clip& clip) override;
+    void setTrayIcon(std::string_view tip) override;
+    void removeTrayIcon() override;
+    void popupMenu(std::string_view menu) override;
+    void shutdownSystem(int mode, bool force) override;
+    void endProgram() override;
+    void cancelPending() override;
+
+    MainWindowWidget* window() const { return window_.get(); }
+
+private:
+    void onTrayActivated(int reason);
+    void tellUser(const QString& title, const QString& message);
+
+    Options options_;
+    App* app_ = nullptr;
+    std::unique_ptr<MainWindowWidget> window_;
+    std::unique_ptr<QSystemTrayIcon> tray_;
+    std::unique_ptr<QMenu> menu_;
+    std::unique_ptr<ClipPlayer> player_;
+    std::unique_ptr<PowerOff> powerOff_;
+
+    QTimer wakeTimer_;
+    std::function<void()> wake_;
+    std::vector<QPointer<QTimer>> pauses_;
+};
+
+}  // namespace vintaro

@@ -1,0 +1,85 @@
+#include "platform/sim_platform.h"
+
+#include <algorithm>
+
+namespace vintaro {
+
+SimPlatform::SimPlatform(LocalMs start) : now_(start) {}
+
+void SimPlatform::wakeAt(LocalMs at, std::function<void()> wake) {
+    wake_ = {at + (lateness ? lateness() : 0), std::move(wake)};
+    wakeOrder_ = order_++;
+}
+
+void SimPlatform::resumeAfter(int ms, std::coroutine_handle<> paused) {
+    if (!sounds.empty() && sounds.back().at == now_ && sounds.back().pauseAfterMs == 0 && !sounds.back().word.empty())
+        sounds.back().pauseAfterMs = ms;
+    else
+        sounds.push_back({now_, "", ms});
+    calls.push_back("pause " + std::to_string(ms));
+    resumes_.push_back({now_ + ms, order_++, paused});
+}
+
+void SimPlatform::playClip(const Clip& clip) { sounds.push_back({now_, std::string(clip.word), 0}); }
+
+void SimPlatform::setTrayIcon(std::string_view tip) { calls.push_back("setTrayIcon " + std::string(tip)); }
+
+void SimPlatform::removeTrayIcon() { calls.emplace_back("removeTrayIcon"); }
+
+void SimPlatform::popupMenu(std::string_view menu) { calls.push_back("popupMenu " + std::string(menu)); }
+
+void SimPlatform::shutdownSystem(int mode, bool force) {
+    powerOffs.push_back(now_);
+    calls.push_back("shutdownSystem " + std::to_string(mode) + (force ? " force" : ""));
+}
+
+void SimPlatform::endProgram() {
+    ended = true;
+    calls.emplace_back("endProgram");
+}
+
+void SimPlatform::jumpTo(LocalMs to) {
+    const LocalMs shift = to - now_;
+    if (wake_) wake_->first += shift;
+    for (Pending& p : resumes_) p.due += shift;
+    now_ = to;
+}
+
+void SimPlatform::cancelPending() {
+    wake_.reset();
+    resumes_.clear();
+}
+
+std::optional<SimPlatform::Pending> SimPlatform::nextDue() const {
+    std::optional<Pending> next;
+    auto earlier = [](const Pending& a, const Pending& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; };
+    if (wake_) next = Pending{wake_->first, wakeOrder_, {}};
+    for (const Pending& p : resumes_)
+        if (!next || earlier(p, *next)) next = p;
+    return next;
+}
+
+void SimPlatform::advanceTo(LocalMs until) {
+    while (auto next = nextDue()) {
+        if (next->due > until || ended) break;
+        now_ = std::max(now_, next->due);
+        if (next->paused) {
+            std::erase_if(resumes_, [&](const Pending& p) { return p.order == next->order; });
+            next->paused.resume();
+        } else {
+            auto wake = std::move(wake_->second);
+            wake_.reset();
+            wake();
+        }
+    }
+    now_ = std::max(now_, until);
+}
+
+std::vector<std::pair<std::string, int>> SimPlatform::clipsSince(LocalMs from) const {
+    std::vector<std::pair<std::string, int>> clips;
+    for (const Sound& s : sounds)
+        if (s.at >= from && !s.word.empty()) clips.emplace_back(s.word, s.pauseAfterMs);
+    return clips;
+}
+
+}  // namespace vintaro

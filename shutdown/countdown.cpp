@@ -1,0 +1,70 @@
+#include "app/form.h"
+#include "app/text.h"
+#include "shutdown/countdown_state.h"
+#include "shutdown/shutdown.h"
+
+namespace vintaro {
+namespace {
+
+// Replaces a countdown text with the current value of its field.
+void refresh(std::optional<std::string>& text, std::int32_t value) { text = toText(value); }
+
+std::int32_t readHiddenTotal(const Form& form) {
+    return truncToInt(toNumber(form.text(编辑框_辅助1)) * 3600 + toNumber(form.text(编辑框_辅助2)) * 60 +
+                      toNumber(form.text(编辑框_辅助3)));
+}
+
+void stepBackOneSecond(CountdownState& cd) {
+    if (cd.cdSecond > 0) {
+        --cd.cdSecond;
+        return;
+    }
+    cd.cdSecond = 59;
+    if (cd.cdMinute > 0) {
+        --cd.cdMinute;
+    } else if (cd.cdHour > 0) {
+        cd.cdMinute = 59;
+        --cd.cdHour;
+    } else {
+        cd.cdMinute = 0;
+    }
+}
+
+}  // namespace
+
+std::string bracketed(std::int64_t n) { return concatTexts("( ", toText(n), " )"); }
+
+void startCountdown(Form& form, CountdownState& cd) {
+    cd.cdStartTotal = truncToInt(toNumber(form.text(编辑框_小时)) * 3600 + toNumber(form.text(编辑框_分钟)) * 60 +
+                                 toNumber(form.text(编辑框_秒钟)));
+    form.set(时钟_F, Prop::interval, kTimerPeriodMs);
+    // The hour, minute and second fields are taken from the total rather than from the typed fields, so
+    // 0:75:00 runs as 1:15:00 and 0:0:90 as 0:1:30. For fields within their ranges this is the same as
+    // reading them directly.
+    cd.cdMinute = cd.cdStartTotal % 3600 / 60;
+    cd.cdHour = cd.cdStartTotal / 3600;
+    cd.cdSecond = cd.cdStartTotal % 60;
+    cd.cdTicksLeft = cd.cdStartTotal;
+}
+
+void countdownTick(Form& form, CountdownState& cd) {
+    if (cd.cdSecond < 60) refresh(cd.cdSecondText, cd.cdSecond);
+    if (cd.cdMinute < 60) refresh(cd.cdMinuteText, cd.cdMinute);
+    // Hours have no upper limit: a run of a day or more shows its full length.
+    refresh(cd.cdHourText, cd.cdHour);
+
+    form.setText(编辑框_辅助1, cd.cdHourText.value_or(""));
+    form.setText(编辑框_辅助2, cd.cdMinuteText.value_or(""));
+    form.setText(编辑框_辅助3, cd.cdSecondText.value_or(""));
+    cd.cdTotal = readHiddenTotal(form);
+    form.setText(透明标签_提示关机, bracketed(cd.cdTotal));
+
+    if (cd.cdTicksLeft <= 0) {
+        form.set(时钟_F, Prop::interval, 0);
+        return;
+    }
+    --cd.cdTicksLeft;
+    stepBackOneSecond(cd);
+}
+
+}  // namespace vintaro

@@ -1,0 +1,26 @@
+#pragma once
+// A started program on the simulated platform, with helpers to set the clock and read the form.
+
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "platform/sim_platform.h"
+
+namespace vintaro::test {
+
+inline LocalMs at(int y, int mo, int d, int h, int mi, int s, int ms = 0) { return toLocalMs({y, mo, d, h, mi, s}) + ms; }
+inline LocalMs at(int h, int mi, int s, int ms = 0) { return at(2024, 5, 1, h, mi, s, ms); }
+
+struct Program {
+    explicit Program(LocalMs start = at(12, 0, 0, 500)) : sim(start), app(sim) { app.start(); }
+    SimPlatform sim;
+    App app;
+
+    std::string text(ControlName c) const { return app.form.text(c); }
+    void type(ControlName field, std::string value) { app.form.setText(field, std::move(value)); }
+    void click(ControlName c) { app.dispatch(c, Event::Click); }
+    void runTo(LocalMs t) { sim.advanceTo(t); }
+    void run(std::int64_t ms) { sim.advance(ms); }
+};
+
+}  // namespace vintaro::test

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "app/text.h"
+
+namespace vintaro {
+namespace {
+
+TEST(ToNumber, ReadsTheLeadingDecimalNumberOfAnyText) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"00", 0},     {"", 0},       {"7", 7},        {"23", 23},   {"-5", -5},     {"+8", 8},
+        {" 12", 12},   {"12 ", 12},   {"12ab", 12},    {"ab12", 0},  {"7.5", 7.5},   {".5", 0.5},
+        {"1e5", 1},    {"-", 0},      {"１２", 0},     {"0x1F", 0},  {"000", 0},     {"  -0.25x", -0.25},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(toNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(ToNumber, HugeDigitStringsStayFinite) {
+    EXPECT_GT(toNumber(std::string(300, '9')), 1e299);
+    EXPECT_EQ(truncToInt(toNumber(std::string(400, '9'))), std::numeric_limits<std::int32_t>::max());
+}
+
+TEST(TruncToInt, RoundsTowardZeroAndSaturates) {
+    using L = std::numeric_limits<std::int32_t>;
+    struct Case {
+        double value;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {2.9, 2},   {-2.9, -2},  {0.0, 0},          {37800.0, 37800},           {2147483647.0, L::max()},
+        {1e12, L::max()},        {-1e12, L::min()}, {std::numeric_limits<double>::infinity(), L::max()},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(truncToInt(c.value), c.expected) << c.value;
+}
+
+TEST(Texts, ToTextAndConcat) {
+    EXPECT_EQ(toText(5), "5");
+    EXPECT_EQ(toText(-42), "-42");
+    EXPECT_EQ(concatTexts("( ", toText(1), " )"), "( 1 )");
+}
+
+}  // namespace
+}  // namespace vintaro
