@@ -19,9 +19,11 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption dryRun(QStringLiteral("dry-run"),
                                     QStringLiteral("Run normally, but print a line instead of powering the computer off."));
     parser.addOption(dryRun);
+    const QCommandLineOption trace(QStringLiteral("trace"), QStringLiteral("Print every change of the window's controls."));
+    parser.addOption(trace);
     parser.process(qapp);
 
-    vintaro::QtPlatform platform({.dryRun = parser.isSet(dryRun)});
+    vintaro::QtPlatform platform({.dryRun = parser.isSet(dryRun), .trace = parser.isSet(trace)});
     vintaro::App app(platform);
     platform.attach(app);
     app.start();

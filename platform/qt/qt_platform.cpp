@@ -27,6 +27,23 @@ bool trayHostIsStatusNotifier() {
            bus.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value();
 }
 
+// One line per change: "<property> <control> <value>".
+void trace(const Control& c, Prop p) {
+    static constexpr const char* names[] = {"text", "checked", "disabled", "interval", "windowState", "visible"};
+    const int i = static_cast<int>(p);
+    std::string value;
+    switch (p) {
+        case Prop::text: value = c.text.value_or(""); break;
+        case Prop::checked: value = std::to_string(c.checked); break;
+        case Prop::disabled: value = std::to_string(c.disabled); break;
+        case Prop::interval: value = std::to_string(c.interval); break;
+        case Prop::windowState: value = std::to_string(c.windowState); break;
+        case Prop::visible: value = std::to_string(c.visible); break;
+    }
+    std::printf("%s %s %s\n", names[i], c.name.c_str(), value.c_str());
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 QtPlatform::QtPlatform(Options options) : options_(options) {
@@ -42,7 +59,10 @@ QtPlatform::~QtPlatform() = default;
 void QtPlatform::attach(App& app) {
     app_ = &app;
     window_ = std::make_unique<MainWindowWidget>(app);
-    app.mirror = [this](const Control& c, Prop p) { window_->apply(c, p); };
+    app.mirror = [this](const Control& c, Prop p) {
+        window_->apply(c, p);
+        if (options_.trace) trace(c, p);
+    };
 
     menu_ = std::make_unique<QMenu>();
     menu_->addAction(qs(menuOpenCaption), this, [this] { app_->dispatch(menuOpenCaption, Event::Click); });
@@ -52,7 +72,9 @@ void QtPlatform::attach(App& app) {
     tray_ = std::make_unique<QSystemTrayIcon>(QIcon(qs(ui::kAppIcon)));
     connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) { onTrayActivated(r); });
 
+    // Told once per run: the trigger asks again every second while the label reads "( 1 )".
     powerOff_ = std::make_unique<PowerOff>([this](const QString& reason) {
+        if (std::exchange(toldPowerOffFailure_, true)) return;
         tellUser(QStringLiteral("无法关机"), reason);
     });
 }

@@ -22,6 +22,7 @@ class PowerOff;
 
 struct Options {
     bool dryRun = false;  // never ask the operating system to power off; print a line instead
+    bool trace = false;   // print every change of the form to standard output (for end-to-end tests)
 };
 
 class QtPlatform : public QObject, public Platform {
@@ -61,6 +62,7 @@ private:
     QTimer wakeTimer_;
     std::function<void()> wake_;
     std::vector<QPointer<QTimer>> pauses_;
+    bool toldPowerOffFailure_ = false;
 };
 
 }  // namespace vintaro
