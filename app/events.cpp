@@ -18,7 +18,7 @@ const std::vector<Binding>& eventTable() {
         {选择框_定时关机, Event::Click, "onTimedModeClick", [](App& a, int) { onTimedModeClick(a.form); }},
         {选择框_倒时关机, Event::Click, "onCountdownModeClick", [](App& a, int) { onCountdownModeClick(a.form); }},
         {时钟_系统时间, Event::Tick, "refreshClock", [](App& a, int) { refreshClock(a.form, a.platform); }},
-        {时钟_正点报时, Event::Tick, "chimeTick", [](App& a, int) { a.spawn(chimeTick(a)); }},
+        {时钟_正点报时, Event::Tick, "chimeTick", [](App& a, int) { chimeTick(a); }},
         {时钟_F, Event::Tick, "countdownTick", [](App& a, int) { countdownTick(a.form, a.cd); }},
         {时钟_Z, Event::Tick, "targetTick", [](App& a, int) { targetTick(a); }},
     };

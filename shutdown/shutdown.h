@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/task.h"
 
 namespace vintaro {
 
@@ -27,7 +26,7 @@ void onCountdownModeClick(Form& form);
 void onExecuteClick(App& app);
 void onCancelClick(Form& form);
 
-// Speaks the time on the full hour, then powers off once the notice label reads "( 1 )".
-Task chimeTick(App& app);
+// Speaks the time on the full hour, and powers off once the notice label reads "( 1 )".
+void chimeTick(App& app);
 
 }  // namespace vintaro

@@ -6,19 +6,28 @@
 namespace vintaro {
 
 namespace {
+
 constexpr int kPowerOff = 1;
+
+// One voice at a time: a clock set back into second 0 during an announcement does not start another
+// over it.
+Task speakTheTime(App& app) {
+    if (app.announcing) co_return;
+    app.announcing = true;
+    std::string timeText;
+    co_await announceTime(app.platform, timeText);
+    app.announcing = false;
 }
 
-Task chimeTick(App& app) {
+}  // namespace
+
+// Speaks the time on the full hour, then powers off once the notice label reads "( 1 )". The
+// announcement runs on by itself through its pauses while this tick's check is made at once: the label
+// reads "( 1 )" for one second only, so a check that waited for the speech would miss a power-off due
+// on the hour.
+void chimeTick(App& app) {
     const DateTime now = app.platform.nowDateTime();
-    // The announcement pauses between clips while later ticks go on; a clock set back into second 0
-    // during one does not start a second voice over it.
-    if (app.form.checked(选择框_正点报时) && now.minute == 0 && now.second == 0 && !app.announcing) {
-        app.announcing = true;
-        std::string timeText;
-        co_await announceTime(app.platform, timeText);
-        app.announcing = false;
-    }
+    if (app.form.checked(选择框_正点报时) && now.minute == 0 && now.second == 0) app.spawn(speakTheTime(app));
 
     const std::string trigger = concatTexts("( ", toText(1), " )");
     if (app.form.text(透明标签_提示关机) == trigger) {

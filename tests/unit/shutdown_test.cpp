@@ -1,0 +1,351 @@
+// The two shutdown modes end to end on the simulated platform: what the notice label counts, which
+// controls are locked, and when the power-off is asked for.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "sim_fixture.h"
+
+namespace vintaro {
+namespace {
+
+using test::at;
+
+// A program with a record of every text written to the notice label.
+struct Machine : test::Program {
+    explicit Machine(LocalMs start = at(12, 0, 0, 400)) : Program(start) {
+        app.mirror = [this](const Control& c, Prop prop) {
+            if (c.name == 透明标签_提示关机 && prop == Prop::text) notices.push_back(*c.text);
+        };
+    }
+    void fields(std::string h, std::string m, std::string s) {
+        type(编辑框_小时, std::move(h));
+        type(编辑框_分钟, std::move(m));
+        type(编辑框_秒钟, std::move(s));
+    }
+    void countdown(std::string h, std::string m, std::string s) {
+        fields(std::move(h), std::move(m), std::move(s));
+        click(选择框_倒时关机);
+        click(图形按钮_执行);
+    }
+    bool running(ControlName timer) const { return app.form.get(timer, Prop::interval) == 1000; }
+    std::vector<std::string> notices;
+};
+
+std::vector<std::string> counting(std::int64_t from, std::int64_t to) {
+    std::vector<std::string> labels;
+    for (std::int64_t n = from; n >= to; --n) labels.push_back("( " + std::to_string(n) + " )");
+    return labels;
+}
+
+// ---- countdown (倒时关机)
+
+TEST(Countdown, ThreeSecondsCountsThreeTwoOneZeroThenStops) {
+    Machine r;
+    r.countdown("00", "00", "03");
+    r.run(3'000);
+    EXPECT_EQ(r.notices, counting(3, 1));
+    EXPECT_TRUE(r.running(时钟_F));
+    r.run(1'000);
+    EXPECT_EQ(r.notices, counting(3, 0));
+    EXPECT_FALSE(r.running(时钟_F));
+    ASSERT_EQ(r.sim.powerOffs.size(), 1u);
+    EXPECT_EQ(r.sim.powerOffs[0], at(12, 0, 4, kTickDelayMs)) << "between ( 1 ) and ( 0 )";
+    r.run(10'000);
+    EXPECT_EQ(r.notices.size(), 4u);
+    EXPECT_EQ(r.sim.powerOffs.size(), 1u);
+}
+
+TEST(Countdown, BorrowsFromTheHour) {
+    Machine r;
+    r.countdown("01", "00", "00");
+    r.run(1'000);
+    EXPECT_EQ(r.notices.back(), "( 3600 )");
+    r.run(1'000);
+    EXPECT_EQ(r.notices.back(), "( 3599 )");
+    EXPECT_EQ(r.text(编辑框_辅助1), "0");
+    EXPECT_EQ(r.text(编辑框_辅助2), "59");
+    EXPECT_EQ(r.text(编辑框_辅助3), "59");
+}
+
+TEST(Countdown, AllZeroFieldsStartTheDefaultTenHoursThirty) {
+    Machine r;
+    r.countdown("00", "00", "00");
+    EXPECT_EQ(r.text(编辑框_小时), "10");
+    EXPECT_EQ(r.text(编辑框_分钟), "30");
+    EXPECT_EQ(r.app.cd.cdStartTotal, 37'800);
+    r.run(1'000);
+    EXPECT_EQ(r.notices.back(), "( 37800 )");
+}
+
+// Durations with fields beyond their ranges, and runs of a day or more, still show the true number of
+// seconds left on every tick, read "( 1 )" once and end in one power-off one second later.
+TEST(Countdown, AnyDurationCountsItsTrueSecondsToAPowerOff) {
+    struct Case {
+        const char *h, *m, *s;
+        std::int64_t seconds;
+    };
+    const Case cases[] = {
+        {"00", "00", "05", 5},       {"0", "75", "00", 4'500},    {"0", "0", "90", 90},
+        {"24", "00", "00", 86'400},  {"30", "00", "00", 108'000}, {"99", "59", "59", 359'999},
+        {"1.5", "0", "0", 5'400},    {"0", "0.5", "0", 30},       {"00", "59", "60", 3'600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.h) + ":" + c.m + ":" + c.s);
+        const LocalMs executed = at(12, 0, 0, 400);
+        Machine r(executed);
+        r.countdown(c.h, c.m, c.s);
+        r.runTo(executed + (c.seconds + 3) * 1000);
+        ASSERT_EQ(r.notices, counting(c.seconds, 0));
+        ASSERT_EQ(r.sim.powerOffs.size(), 1u);
+        EXPECT_GT(r.sim.powerOffs[0] - executed, c.seconds * 1000);
+        EXPECT_LE(r.sim.powerOffs[0] - executed, (c.seconds + 1) * 1000);
+        EXPECT_FALSE(r.running(时钟_F));
+    }
+}
+
+TEST(Countdown, ZeroOrNegativeOrUnreadableDurationsEndAtOnceWithoutPowerOff) {
+    struct Case {
+        const char *h, *m, *s;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"0", "0", "0", "( 0 )"},     {"000", "", "", "( 0 )"},      {"abc", "00", "00", "( 0 )"},
+        {"-5", "00", "00", "( -18000 )"}, {"0", "-1", "0", "( -60 )"}, {"０５", "00", "00", "( 0 )"},
+        {" ", "x", "-0.5", "( 0 )"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.h) + ":" + c.m + ":" + c.s);
+        Machine r;
+        r.countdown(c.h, c.m, c.s);
+        r.run(5'000);
+        EXPECT_EQ(r.notices, std::vector<std::string>{c.shown});
+        EXPECT_FALSE(r.running(时钟_F));
+        EXPECT_TRUE(r.sim.powerOffs.empty());
+    }
+}
+
+TEST(Countdown, HugeDurationsSaturateAndCountDown) {
+    Machine r;
+    r.countdown("99999999999999999999", "0", "0");
+    r.run(2'000);
+    EXPECT_EQ(r.notices, counting(2'147'483'647, 2'147'483'646));
+    EXPECT_TRUE(r.sim.powerOffs.empty());
+}
+
+TEST(Countdown, TimingOverManyRandomRunsIsBetweenNAndNPlusOneSeconds) {
+    std::mt19937 random(7);
+    for (int i = 0; i < 2'000; ++i) {
+        const int phase = static_cast<int>(random() % 1000);
+        const int seconds = 1 + static_cast<int>(random() % 20);
+        const LocalMs executed = at(12, 0, 0, phase);
+        Machine r(executed);
+        r.sim.lateness = [&] { return static_cast<int>(random() % 300); };
+        r.countdown("00", "00", (seconds < 10 ? "0" : "") + std::to_string(seconds));
+        r.runTo(executed + (seconds + 3) * 1000);
+        ASSERT_EQ(r.sim.powerOffs.size(), 1u) << "run " << i;
+        const LocalMs after = r.sim.powerOffs[0] - executed;
+        ASSERT_GT(after, seconds * 1000) << "run " << i;
+        ASSERT_LT(after, (seconds + 1) * 1000 + 300) << "run " << i;
+    }
+}
+
+// ---- timed shutdown (定时关机)
+
+TEST(TimedShutdown, ShowsSecondsUntilTheTargetTodayOrTomorrow) {
+    struct Case {
+        DateTime now;
+        const char *h, *m, *s;
+        std::int64_t n;
+    };
+    const Case cases[] = {
+        {{2024, 5, 1, 22, 29, 58}, "22", "30", "00", 2},
+        {{2024, 5, 1, 22, 30, 0}, "22", "30", "00", 86'399},
+        {{2024, 5, 1, 12, 30, 45}, "12", "10", "00", 85'154},
+        {{2024, 5, 1, 22, 0, 0}, "08", "00", "00", 35'999},
+        {{2024, 5, 1, 22, 0, 0}, "00", "00", "00", 7'199},
+        {{2024, 5, 1, 23, 59, 59}, "08", "00", "00", 28'800},
+        {{2024, 5, 2, 0, 0, 0}, "08", "00", "00", 28'800},
+        {{2024, 5, 1, 11, 0, 0}, "10", "75", "00", 87'299},
+        {{2024, 5, 1, 11, 0, 0}, "11", "75", "00", 4'500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(dateTimeText(c.now) + " target " + c.h + ":" + c.m + ":" + c.s);
+        Machine r(toLocalMs(c.now) + 300);
+        r.fields(c.h, c.m, c.s);
+        r.click(图形按钮_执行);
+        EXPECT_EQ(r.text(透明标签_提示关机), "( " + std::to_string(c.n) + " )");
+        EXPECT_TRUE(r.running(时钟_Z));
+    }
+}
+
+TEST(TimedShutdown, CountsDownAndPowersOffInTheTargetSecond) {
+    Machine r(at(22, 29, 58, 300));
+    r.fields("22", "30", "00");
+    r.click(图形按钮_执行);
+    r.runTo(at(22, 29, 59, 500));
+    EXPECT_EQ(r.notices, (std::vector<std::string>{"( 2 )", "( 1 )"}));
+    r.runTo(at(22, 30, 0, 500));
+    ASSERT_EQ(r.sim.powerOffs.size(), 1u);
+    EXPECT_EQ(r.sim.powerOffs[0], at(22, 30, 0, kTickDelayMs));
+    EXPECT_FALSE(r.running(时钟_Z)) << "the trigger stops the engine";
+    // Nothing rewrites the label now, so every later tick asks again until the machine goes down.
+    r.runTo(at(22, 30, 3, 500));
+    EXPECT_EQ(r.sim.powerOffs.size(), 4u);
+    EXPECT_EQ(r.text(透明标签_提示关机), "( 1 )");
+}
+
+TEST(TimedShutdown, UntickedModeBoxFreezesTheLabel) {
+    Machine r(at(22, 0, 0, 300));
+    r.click(图形按钮_执行);
+    r.app.form.set(选择框_定时关机, Prop::checked, 0);
+    r.run(3'000);
+    EXPECT_EQ(r.notices, std::vector<std::string>{"( 7199 )"});
+    EXPECT_TRUE(r.running(时钟_Z));
+}
+
+// Targets later the same day. (Targets reached through the next day are counted from 23:59:59, see
+// ShowsSecondsUntilTheTargetTodayOrTomorrow.)
+TEST(TimedShutdown, OverManyRandomRunsThePowerOffLandsInTheTargetSecond) {
+    std::mt19937 random(11);
+    for (int i = 0; i < 2'000; ++i) {
+        const LocalMs start = at(random() % 24, 59, 30, static_cast<int>(random() % 1000)) - static_cast<LocalMs>(random() % 20) * 1000;
+        const DateTime target = toDateTime(start + (2 + static_cast<LocalMs>(random() % 20)) * 1000);
+        Machine r(start);
+        r.sim.lateness = [&] { return static_cast<int>(random() % 300); };
+        r.fields(std::to_string(target.hour), std::to_string(target.minute), std::to_string(target.second));
+        r.click(图形按钮_执行);
+        r.runTo(toLocalMs(target) + 1'500);
+        ASSERT_FALSE(r.sim.powerOffs.empty()) << "missed, run " << i;
+        ASSERT_EQ(secondOf(r.sim.powerOffs[0]), secondOf(toLocalMs(target))) << "run " << i;
+    }
+}
+
+// ---- the trigger
+
+// The hourly announcement takes five seconds; a power-off due on the hour must not wait for it.
+TEST(Trigger, APowerOffDueOnTheHourIsNotHeldUpByTheAnnouncement) {
+    {
+        Machine r(at(12, 59, 50, 300));
+        r.fields("13", "00", "00");
+        r.click(图形按钮_执行);
+        r.runTo(at(13, 0, 10, 0));
+        ASSERT_FALSE(r.sim.powerOffs.empty());
+        EXPECT_EQ(r.sim.powerOffs[0], at(13, 0, 0, kTickDelayMs));
+        EXPECT_FALSE(r.sim.sounds.empty());
+    }
+    {
+        Machine r(at(12, 59, 50, 300));
+        r.countdown("00", "00", "09");
+        r.runTo(at(13, 0, 10, 0));
+        ASSERT_EQ(r.sim.powerOffs.size(), 1u);
+        EXPECT_EQ(r.sim.powerOffs[0], at(13, 0, 0, kTickDelayMs));
+    }
+}
+
+TEST(Trigger, OnlyTheExactTextOneTriggers) {
+    for (const char* label : {"( 0 )", "( 11 )", "(1)", "( 1)", "( xxxxx )", "( -1 )", "", "( 01 )"}) {
+        Machine r;
+        r.app.form.setText(透明标签_提示关机, label);
+        r.run(3'000);
+        EXPECT_TRUE(r.sim.powerOffs.empty()) << label;
+    }
+    Machine r;
+    r.app.form.setText(透明标签_提示关机, "( 1 )");
+    r.run(1'000);
+    ASSERT_EQ(r.sim.powerOffs.size(), 1u);
+    EXPECT_EQ(r.sim.calls.back(), "shutdownSystem 1 force");
+}
+
+TEST(Trigger, IdleProgramNeverPowersOff) {
+    Machine r(at(23, 0, 0, 100));
+    r.run(2 * 3'600'000);
+    EXPECT_TRUE(r.sim.powerOffs.empty());
+}
+
+// ---- execute, cancel and the mode boxes
+
+std::vector<std::string> disabledControls(const Form& form) {
+    std::vector<std::string> names;
+    for (const Control& c : form.controls())
+        if (c.disabled) names.push_back(c.name);
+    return names;
+}
+
+TEST(Modes, EachRunStateLocksItsControls) {
+    const std::vector<std::string> six{"选择框_定时关机", "选择框_倒时关机", "编辑框_小时", "编辑框_分钟", "编辑框_秒钟",
+                                       "图形按钮_执行"};
+    const std::vector<std::string> four{"选择框_定时关机", "编辑框_小时", "编辑框_分钟", "编辑框_秒钟"};
+    struct Case {
+        const char* state;
+        bool countdownMode;
+        const char *h, *m, *s;
+        std::vector<std::string> disabled;
+    };
+    const Case cases[] = {
+        {"timed", false, "22", "30", "00", six},
+        {"countdown, default duration", true, "00", "00", "00", six},
+        {"countdown, entered duration", true, "00", "10", "00", four},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        Machine r;
+        r.fields(c.h, c.m, c.s);
+        if (c.countdownMode) r.click(选择框_倒时关机);
+        r.click(图形按钮_执行);
+        EXPECT_EQ(disabledControls(r.app.form), c.disabled);
+
+        r.click(图形按钮_撤销);
+        EXPECT_TRUE(disabledControls(r.app.form).empty());
+        EXPECT_FALSE(r.running(时钟_F) || r.running(时钟_Z));
+        EXPECT_EQ(r.text(透明标签_提示关机), "( xxxxx )");
+        for (ControlName f : {编辑框_小时, 编辑框_分钟, 编辑框_秒钟}) EXPECT_EQ(r.text(f), "00");
+        r.run(5'000);
+        EXPECT_EQ(r.text(透明标签_提示关机), "( xxxxx )") << "nothing ticks after cancel";
+    }
+}
+
+TEST(Modes, CancelRestoresEveryOptionEvenUntickedChimes) {
+    Machine r;
+    r.click(选择框_正点报时);
+    r.click(选择框_半点报时);
+    r.click(选择框_倒时关机);
+    r.click(图形按钮_撤销);
+    for (auto [box, ticked] : {std::pair{选择框_定时关机, true}, {选择框_倒时关机, false}, {选择框_正点报时, true}, {选择框_半点报时, true}})
+        EXPECT_EQ(r.app.form.checked(box), ticked) << box;
+}
+
+TEST(Modes, ModeBoxesExcludeEachOtherAndBothMayBeUnticked) {
+    Machine r;
+    r.click(选择框_倒时关机);
+    EXPECT_FALSE(r.app.form.checked(选择框_定时关机));
+    r.click(选择框_定时关机);
+    EXPECT_FALSE(r.app.form.checked(选择框_倒时关机));
+    r.click(选择框_定时关机);
+    EXPECT_FALSE(r.app.form.checked(选择框_定时关机) || r.app.form.checked(选择框_倒时关机));
+    r.click(图形按钮_执行);  // neither mode: nothing happens
+    EXPECT_TRUE(disabledControls(r.app.form).empty());
+    r.run(3'000);
+    EXPECT_TRUE(r.notices.empty());
+}
+
+TEST(Modes, EnteredCountdownCanBeRestartedOrLeftRunningAfterUntickingItsBox) {
+    Machine r;
+    r.countdown("00", "00", "30");
+    r.run(5'000);
+    EXPECT_EQ(r.notices.back(), "( 26 )");
+    r.click(图形按钮_执行);  // restarts from the fields
+    r.run(1'000);
+    EXPECT_EQ(r.notices.back(), "( 30 )");
+
+    r.click(选择框_倒时关机);  // unticks; the run carries on
+    r.run(1'000);
+    EXPECT_EQ(r.notices.back(), "( 29 )");
+    r.click(图形按钮_执行);  // neither box ticked now: nothing
+    r.run(1'000);
+    EXPECT_EQ(r.notices.back(), "( 28 )");
+}
+
+}  // namespace
+}  // namespace vintaro

@@ -1,0 +1,145 @@
+// The spoken time: which clips play, in which order, with which pauses, and when.
+
+#include <gtest/gtest.h>
+
+#include "sim_fixture.h"
+#include "speech/announce.h"
+
+namespace vintaro {
+namespace {
+
+using test::at;
+using Clips = std::vector<std::pair<std::string, int>>;
+
+const Clips kIntro{{"提示音", 500}, {"现在时间", 2000}};
+
+Clips withIntro(Clips time) {
+    Clips all = kIntro;
+    all.insert(all.end(), time.begin(), time.end());
+    return all;
+}
+
+// Runs announceTime on its own, as the hourly chime does, and returns what was played.
+Clips announce(int hour, int minute) {
+    SimPlatform sim(at(hour, minute, 0, 2));
+    std::string timeText;
+    Task task = announceTime(sim, timeText);
+    task.start();
+    sim.advance(10'000);
+    EXPECT_TRUE(task.done());
+    return sim.clipsSince(0);
+}
+
+TEST(Announcement, ReadsHourAndMinuteTheChineseWay) {
+    struct Case {
+        int hour, minute;
+        Clips clips;
+    };
+    const Case cases[] = {
+        {13, 0, {{"十", 800}, {"三", 500}, {"点", 500}, {"零", 500}, {"零", 500}, {"分", 0}}},
+        {20, 5, {{"二十", 1000}, {"点", 500}, {"零", 500}, {"五", 500}, {"分", 0}}},
+        {7, 30, {{"七", 500}, {"点", 500}, {"三十", 1000}, {"分", 0}}},
+        {9, 0, {{"九", 500}, {"点", 500}, {"零", 500}, {"零", 500}, {"分", 0}}},
+        {11, 47, {{"十", 800}, {"一", 500}, {"点", 500}, {"四十", 1000}, {"七", 800}, {"分", 0}}},
+        {0, 0, {{"零", 500}, {"点", 500}, {"零", 500}, {"零", 500}, {"分", 0}}},
+        {10, 10, {{"十", 800}, {"点", 500}, {"十", 800}, {"分", 0}}},
+        {23, 59, {{"二十", 1000}, {"三", 500}, {"点", 500}, {"五十", 1000}, {"九", 800}, {"分", 0}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(announce(c.hour, c.minute), withIntro(c.clips)) << c.hour << ":" << c.minute;
+}
+
+TEST(Announcement, GivenTextIsSpokenAndRewrittenWithSeparators) {
+    SimPlatform sim;
+    std::string timeText = "2024年5月1日13时5分0秒";
+    Task task = announceTime(sim, timeText);
+    task.start();
+    sim.advance(10'000);
+    EXPECT_EQ(timeText, "2024\\5\\1\\13\\5\\0\\");
+    EXPECT_EQ(sim.clipsSince(0), withIntro({{"十", 800}, {"三", 500}, {"点", 500}, {"零", 500}, {"五", 500}, {"分", 0}}));
+}
+
+TEST(Announcement, SpeaksOnlyTheFieldsThatExist) {
+    SimPlatform sim;
+    std::string timeText = "2024年5月1日7";
+    Task task = announceTime(sim, timeText);
+    task.start();
+    sim.advance(10'000);
+    EXPECT_EQ(sim.clipsSince(0), withIntro({{"七", 500}, {"点", 500}}));
+}
+
+TEST(Announcement, ClipsStartAtTheirPacedTimes) {
+    SimPlatform sim(at(13, 0, 0));
+    std::string timeText;
+    Task task = announceTime(sim, timeText);
+    task.start();
+    sim.advance(10'000);
+    std::vector<LocalMs> starts;
+    for (const auto& s : sim.sounds)
+        if (!s.word.empty()) starts.push_back(s.at - at(13, 0, 0));
+    // 提示音, 现在时间, 十, 三, 点, 零, 零, 分
+    EXPECT_EQ(starts, (std::vector<LocalMs>{0, 500, 2500, 3300, 3800, 4300, 4800, 5300}));
+}
+
+TEST(HourlyChime, SpeaksOnlyInSecondZeroOfMinuteZero) {
+    test::Program p(at(12, 59, 58, 500));
+    p.runTo(at(13, 0, 0, 0));
+    EXPECT_TRUE(p.sim.sounds.empty());
+    p.runTo(at(13, 0, 0, 500));
+    ASSERT_FALSE(p.sim.sounds.empty());
+    EXPECT_EQ(p.sim.sounds.front().at, at(13, 0, 0, kTickDelayMs));
+    p.runTo(at(13, 59, 59, 0));
+    EXPECT_EQ(p.sim.clipsSince(0).size(), 8u) << "one announcement in the hour";
+}
+
+TEST(HourlyChime, ATickThatSkipsSecondZeroMissesTheHour) {
+    test::Program p(at(12, 59, 57, 500));
+    // Busy machine: the tick for 12:59:59 lands at 12:59:59.9, the next one at 13:00:01.0.
+    std::vector<int> late{899, 999};
+    p.sim.lateness = [&] {
+        if (late.empty()) return 0;
+        const int ms = late.front();
+        late.erase(late.begin());
+        return ms;
+    };
+    std::vector<LocalMs> ticks;
+    p.app.mirror = [&](const Control& c, Prop prop) {
+        if (c.name == 透明标签_系统时间 && prop == Prop::text) ticks.push_back(p.sim.nowMs());
+    };
+    p.runTo(at(13, 0, 30, 0));
+    ASSERT_GE(ticks.size(), 3u);
+    EXPECT_EQ(ticks[1], at(12, 59, 59, 900));
+    EXPECT_EQ(ticks[2], at(13, 0, 1, 0));
+    EXPECT_TRUE(p.sim.sounds.empty());
+}
+
+TEST(HourlyChime, UntickedOptionSpeaksNothing) {
+    test::Program p(at(12, 59, 58, 500));
+    p.click(选择框_正点报时);
+    p.runTo(at(13, 0, 10, 0));
+    EXPECT_TRUE(p.sim.sounds.empty());
+}
+
+TEST(HourlyChime, ClockAndLaterChecksGoOnWhileItSpeaks) {
+    test::Program p(at(12, 59, 58, 500));
+    std::vector<LocalMs> clockTicks;
+    p.app.mirror = [&](const Control& c, Prop prop) {
+        if (c.name == 透明标签_系统时间 && prop == Prop::text) clockTicks.push_back(p.sim.nowMs());
+    };
+    p.runTo(at(13, 0, 2, 500));
+    p.app.form.setText(透明标签_提示关机, "( 1 )");  // as an engine would, during the announcement
+    p.runTo(at(13, 0, 3, 500));
+    ASSERT_EQ(p.sim.powerOffs.size(), 1u);
+    EXPECT_EQ(p.sim.powerOffs[0], at(13, 0, 3, kTickDelayMs));
+    EXPECT_EQ(clockTicks.size(), 5u);  // 12:59:59 through 13:00:03, none held up
+}
+
+TEST(HourlyChime, AClockSetBackIntoSecondZeroDoesNotStartASecondVoice) {
+    test::Program p(at(12, 59, 59, 500));
+    p.runTo(at(13, 0, 1, 500));
+    p.sim.jumpTo(at(12, 59, 59, 500));
+    p.runTo(at(13, 0, 10, 0));
+    EXPECT_EQ(p.sim.clipsSince(0).size(), 8u);
+}
+
+}  // namespace
+}  // namespace vintaro
