@@ -1,0 +1,132 @@
+// Reading WAV images: the clips as committed, and damaged or unusual images.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "platform/wav.h"
+#include "speech/clips.h"
+
+namespace vintaro {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void put32(Bytes& b, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+void put16(Bytes& b, std::uint16_t v) {
+    b.push_back(static_cast<std::uint8_t>(v));
+    b.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+void chunk(Bytes& b, const char* id, const Bytes& body, std::uint32_t declared) {
+    b.insert(b.end(), id, id + 4);
+    put32(b, declared);
+    b.insert(b.end(), body.begin(), body.end());
+}
+void chunk(Bytes& b, const char* id, const Bytes& body) {
+    chunk(b, id, body, static_cast<std::uint32_t>(body.size()));
+    if (body.size() % 2) b.push_back(0);  // pad byte
+}
+Bytes fmt(std::uint16_t tag = 1, std::uint16_t channels = 1, std::uint32_t rate = 11025, std::uint16_t bits = 8) {
+    Bytes f;
+    put16(f, tag);
+    put16(f, channels);
+    put32(f, rate);
+    put32(f, rate * channels * bits / 8);
+    put16(f, static_cast<std::uint16_t>(channels * bits / 8));
+    put16(f, bits);
+    return f;
+}
+Bytes riff(const Bytes& chunks) {
+    Bytes b{'R', 'I', 'F', 'F'};
+    put32(b, static_cast<std::uint32_t>(chunks.size() + 4));
+    b.insert(b.end(), {'W', 'A', 'V', 'E'});
+    b.insert(b.end(), chunks.begin(), chunks.end());
+    return b;
+}
+
+const Bytes kSamples{128, 140, 150, 140, 128};
+
+TEST(Wav, SkipsExtraChunksIncludingOddSizedOnes) {
+    Bytes chunks;
+    chunk(chunks, "LIST", Bytes{'I', 'N', 'F', 'O', 'a'});  // odd size, padded
+    chunk(chunks, "fmt ", fmt());
+    chunk(chunks, "fact", Bytes{5, 0, 0, 0});
+    chunk(chunks, "data", kSamples);
+    const WavResult r = readWav(riff(chunks));
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.image.sampleRate, 11025);
+    EXPECT_EQ(r.image.channels, 1);
+    EXPECT_EQ(r.image.bitsPerSample, 8);
+    EXPECT_EQ(Bytes(r.image.samples.begin(), r.image.samples.end()), kSamples);
+}
+
+TEST(Wav, DamagedImagesGiveOneClearErrorAndNoOverread) {
+    auto withData = [](std::uint32_t declared) {
+        Bytes chunks;
+        chunk(chunks, "fmt ", fmt());
+        chunk(chunks, "data", kSamples, declared);
+        return riff(chunks);
+    };
+    auto only = [](const char* id, const Bytes& body, std::uint32_t declared) {
+        Bytes chunks;
+        chunk(chunks, id, body, declared);
+        return riff(chunks);
+    };
+    struct Case {
+        const char* what;
+        Bytes image;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"empty", {}, "not a RIFF/WAVE image"},
+        {"not RIFF", Bytes(64, 'x'), "not a RIFF/WAVE image"},
+        {"truncated data", withData(4000), "data chunk is truncated: 4000 bytes declared, 5 present"},
+        {"huge data size", withData(0xFFFFFFFF), "data chunk is truncated: 4294967295 bytes declared, 5 present"},
+        {"compressed", [] { Bytes c; chunk(c, "fmt ", fmt(2)); chunk(c, "data", kSamples); return riff(c); }(),
+         "format tag 2 is not plain PCM"},
+        {"24-bit", [] { Bytes c; chunk(c, "fmt ", fmt(1, 1, 11025, 24)); chunk(c, "data", kSamples); return riff(c); }(),
+         "24 bits per sample"},
+        {"short fmt", only("fmt ", Bytes(8, 0), 8), "fmt chunk is too short"},
+        {"fmt cut off", only("fmt ", Bytes(6, 0), 16), "fmt chunk is too short"},
+        {"data first", [] { Bytes c; chunk(c, "data", kSamples); chunk(c, "fmt ", fmt()); return riff(c); }(),
+         "data chunk before the fmt chunk"},
+        {"no data", [] { Bytes c; chunk(c, "fmt ", fmt()); return riff(c); }(), "no data chunk"},
+        {"chunk past end", only("LIST", Bytes(4, 0), 1000), "chunk runs past the end of the image"},
+    };
+    for (const Case& c : cases) {
+        const WavResult r = readWav(c.image);
+        EXPECT_EQ(r.error, c.error) << c.what;
+    }
+}
+
+// The committed clips: plain PCM, mono, 11025 Hz, 8-bit, each short enough to end before the pause
+// that follows it in the announcement.
+TEST(Clips, EveryClipHasTheFormatAndFitsItsPause) {
+    const std::map<std::string_view, double> limit{
+        {"提示音", 0.5}, {"现在时间", 2.0}, {"十", 0.8}, {"二十", 1.0}, {"三十", 1.0}, {"四十", 1.0}, {"五十", 1.0},
+    };
+    for (const Clip* clip : allClips) {
+        SCOPED_TRACE(std::string(clip->word));
+        const std::string path = std::string(VINTARO_SOURCE_DIR "/assets/") + std::string(clip->resource.substr(2));
+        std::ifstream in(path, std::ios::binary);
+        ASSERT_TRUE(in) << path;
+        const Bytes bytes{std::istreambuf_iterator<char>(in), {}};
+        const WavResult r = readWav(bytes);
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(bytes[20], 1);  // format tag 1 in the first fmt chunk
+        EXPECT_EQ(r.image.channels, 1);
+        EXPECT_EQ(r.image.sampleRate, 11025);
+        EXPECT_EQ(r.image.bitsPerSample, 8);
+        const double seconds = static_cast<double>(r.image.samples.size()) / 11025;
+        const auto l = limit.find(clip->word);
+        EXPECT_LE(seconds, l == limit.end() ? 0.5 : l->second);
+        EXPECT_GE(seconds, 0.1) << "nothing recorded";
+    }
+}
+
+}  // namespace
+}  // namespace vintaro
