@@ -5,8 +5,10 @@
 
 #include "app/app.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/toolkit.h"
 
 int main(int argc, char* argv[]) {
+    vintaro::prepareToolkit();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vintaro"));
     QApplication::setApplicationVersion(QStringLiteral("1.4.7.3"));
