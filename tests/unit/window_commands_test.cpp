@@ -1,0 +1,100 @@
+// The tray icon's events, its menu, and the window's own minimise and close buttons.
+
+#include <gtest/gtest.h>
+
+#include "sim_fixture.h"
+
+namespace vintaro {
+namespace {
+
+using test::at;
+
+struct Window : test::Program {
+    Window() {
+        app.mirror = [this](const Control& c, Prop prop) {
+            if (prop == Prop::windowState) states.emplace_back(sim.nowMs(), c.windowState);
+        };
+        sim.calls.clear();
+    }
+    std::vector<std::pair<LocalMs, int>> states;
+};
+
+TEST(Tray, RightClickPopsTheMenuDoubleClickRestoresOthersDoNothing) {
+    struct Case {
+        int code;
+        std::vector<std::string> calls;
+        std::vector<int> states;
+    };
+    const Case cases[] = {
+        {3, {"popupMenu 托盘菜单"}, {}},
+        {2, {}, {kWindowNormal}},
+        {0, {}, {}},
+        {1, {}, {}},  // a single left click
+        {4, {}, {}},
+    };
+    for (const Case& c : cases) {
+        Window w;
+        w.app.dispatch(MainWindow, Event::Tray, c.code);
+        EXPECT_EQ(w.sim.calls, c.calls) << c.code;
+        std::vector<int> states;
+        for (auto [t, s] : w.states) states.push_back(s);
+        EXPECT_EQ(states, c.states) << c.code;
+    }
+}
+
+TEST(Tray, MenuOpenRestoresTheWindowEvenIfItIsAlreadyNormal) {
+    Window w;
+    w.app.dispatch(menuOpenCaption, Event::Click);
+    w.app.dispatch(menuOpenCaption, Event::Click);
+    EXPECT_EQ(w.states.size(), 2u);
+    EXPECT_EQ(w.app.form.get(MainWindow, Prop::windowState), kWindowNormal);
+}
+
+TEST(WindowButtons, MinimiseWaitsATenthOfASecond) {
+    Window w;
+    const LocalMs clicked = w.sim.nowMs();
+    w.click(图形按钮2);
+    EXPECT_TRUE(w.states.empty());
+    w.run(200);
+    ASSERT_EQ(w.states.size(), 1u);
+    EXPECT_EQ(w.states[0], std::pair(clicked + 100, kWindowMinimized));
+    w.app.dispatch(MainWindow, Event::Tray, 2);
+    EXPECT_EQ(w.states.back().second, kWindowNormal);
+}
+
+TEST(WindowButtons, CloseAndMenuExitPauseThenRemoveTheIconThenEnd) {
+    for (ControlName source : {图形按钮1, menuExitCaption}) {
+        SCOPED_TRACE(std::string(source));
+        Window w;
+        w.app.cd.cdMinuteText = "5";
+        w.app.dispatch(source, Event::Click);
+        w.run(499);
+        EXPECT_FALSE(w.sim.ended);
+        w.run(1);
+        EXPECT_EQ(w.sim.calls, (std::vector<std::string>{"pause 500", "removeTrayIcon", "endProgram"}));
+        EXPECT_TRUE(w.sim.ended);
+        EXPECT_FALSE(w.app.cd.cdMinuteText) << "exit clean-up ran";
+    }
+}
+
+TEST(WindowButtons, ExitingWithAShutdownPendingNeverPowersOff) {
+    Window w;
+    w.type(编辑框_秒钟, "02");
+    w.click(选择框_倒时关机);
+    w.click(图形按钮_执行);
+    w.click(图形按钮1);
+    w.run(10'000);
+    EXPECT_TRUE(w.sim.ended);
+    EXPECT_TRUE(w.sim.powerOffs.empty());
+}
+
+TEST(WindowButtons, ClockKeepsTickingDuringTheExitPause) {
+    Window w;
+    w.runTo(at(12, 0, 0, 800));
+    w.click(图形按钮1);
+    w.run(400);
+    EXPECT_EQ(w.text(透明标签_系统时间), "（2024-5-1 ※ 12：0：1）");
+}
+
+}  // namespace
+}  // namespace vintaro
