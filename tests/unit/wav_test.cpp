@@ -56,7 +56,8 @@ TEST(Wav, SkipsExtraChunksIncludingOddSizedOnes) {
     chunk(chunks, "fmt ", fmt());
     chunk(chunks, "fact", Bytes{5, 0, 0, 0});
     chunk(chunks, "data", kSamples);
-    const WavResult r = readWav(riff(chunks));
+    const Bytes image = riff(chunks);  // the samples point into it
+    const WavResult r = readWav(image);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.image.sampleRate, 11025);
     EXPECT_EQ(r.image.channels, 1);
