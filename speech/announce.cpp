@@ -1,6 +1,5 @@
 #include "speech/announce.h"
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,19 +32,21 @@ const Clip* pick(const std::array<Clip, N>& clips, int i) {
     return &clips[i];
 }
 
-struct Digits {
-    int tens;
-    int units;
-};
-
-// Two-digit numbers are read as tens then units; other lengths have no reading.
-std::optional<Digits> twoDigits(int n) {
-    const std::string text = toText(n);
-    if (text.size() != 2) return std::nullopt;
-    return Digits{text.front() - '0', text.back() - '0'};
+// Reads a two-digit number as tens then units: 十 三, 二十, 四十 七. Other lengths have no reading.
+Task speakTensAndUnits(Platform& platform, int n, int pauseAfterUnits) {
+    const std::string digits = toText(n);
+    if (digits.size() != 2) co_return;
+    const int tens = digits.front() - '0';
+    const int units = digits.back() - '0';
+    if (const Clip* clip = pick(clipTens, tens)) {
+        platform.playClip(*clip);
+        co_await platform.pauseMs(tens > 1 ? 1000 : 800);
+    }
+    if (units != 0) {
+        platform.playClip(clipDigit[units]);
+        co_await platform.pauseMs(pauseAfterUnits);
+    }
 }
-
-int pauseAfterTens(int tens) { return tens > 1 ? 1000 : 800; }
 
 }  // namespace
 
@@ -67,42 +68,25 @@ Task announceTime(Platform& platform, std::string& timeText) {
 }
 
 Task speakHour(Platform& platform, int n) {
-    if (n < 10) {
-        if (const Clip* digit = pick(clipDigit, n)) {
-            platform.playClip(*digit);
-            co_await platform.pauseMs(500);
-        }
-    } else if (auto d = twoDigits(n)) {
-        if (const Clip* tens = pick(clipTens, d->tens)) {
-            platform.playClip(*tens);
-            co_await platform.pauseMs(pauseAfterTens(d->tens));
-        }
-        if (d->units != 0) {
-            platform.playClip(clipDigit[d->units]);
-            co_await platform.pauseMs(500);
-        }
+    if (n >= 10) {
+        co_await speakTensAndUnits(platform, n, 500);
+    } else if (const Clip* digit = pick(clipDigit, n)) {
+        platform.playClip(*digit);
+        co_await platform.pauseMs(500);
     }
     platform.playClip(clipHourWord);
     co_await platform.pauseMs(500);
 }
 
+// Minutes below ten are read with a leading zero: 零 五.
 Task speakMinute(Platform& platform, int n) {
-    if (n < 10) {
-        if (const Clip* digit = pick(clipDigit, n)) {
-            platform.playClip(clipDigit[0]);
-            co_await platform.pauseMs(500);
-            platform.playClip(*digit);
-            co_await platform.pauseMs(500);
-        }
-    } else if (auto d = twoDigits(n)) {
-        if (const Clip* tens = pick(clipTens, d->tens)) {
-            platform.playClip(*tens);
-            co_await platform.pauseMs(pauseAfterTens(d->tens));
-        }
-        if (d->units != 0) {
-            platform.playClip(clipDigit[d->units]);
-            co_await platform.pauseMs(800);
-        }
+    if (n >= 10) {
+        co_await speakTensAndUnits(platform, n, 800);
+    } else if (const Clip* digit = pick(clipDigit, n)) {
+        platform.playClip(clipDigit[0]);
+        co_await platform.pauseMs(500);
+        platform.playClip(*digit);
+        co_await platform.pauseMs(500);
     }
     // No pause after the last word: the announcement ends while it is still being spoken.
     platform.playClip(clipMinuteWord);

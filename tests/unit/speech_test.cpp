@@ -19,15 +19,20 @@ Clips withIntro(Clips time) {
     return all;
 }
 
-// Runs announceTime on its own, as the hourly chime does, and returns what was played.
-Clips announce(int hour, int minute) {
-    SimPlatform sim(at(hour, minute, 0, 2));
-    std::string timeText;
+// Runs announceTime to its end on `sim` and returns what was played.
+Clips announce(SimPlatform& sim, std::string& timeText) {
     Task task = announceTime(sim, timeText);
     task.start();
     sim.advance(10'000);
     EXPECT_TRUE(task.done());
     return sim.clipsSince(0);
+}
+
+// As the hourly chime calls it: an empty text stands for now.
+Clips announce(int hour, int minute) {
+    SimPlatform sim(at(hour, minute, 0, 2));
+    std::string timeText;
+    return announce(sim, timeText);
 }
 
 TEST(Announcement, ReadsHourAndMinuteTheChineseWay) {
@@ -51,28 +56,21 @@ TEST(Announcement, ReadsHourAndMinuteTheChineseWay) {
 TEST(Announcement, GivenTextIsSpokenAndRewrittenWithSeparators) {
     SimPlatform sim;
     std::string timeText = "2024年5月1日13时5分0秒";
-    Task task = announceTime(sim, timeText);
-    task.start();
-    sim.advance(10'000);
+    const Clips clips = announce(sim, timeText);
     EXPECT_EQ(timeText, "2024\\5\\1\\13\\5\\0\\");
-    EXPECT_EQ(sim.clipsSince(0), withIntro({{"十", 800}, {"三", 500}, {"点", 500}, {"零", 500}, {"五", 500}, {"分", 0}}));
+    EXPECT_EQ(clips, withIntro({{"十", 800}, {"三", 500}, {"点", 500}, {"零", 500}, {"五", 500}, {"分", 0}}));
 }
 
 TEST(Announcement, SpeaksOnlyTheFieldsThatExist) {
     SimPlatform sim;
     std::string timeText = "2024年5月1日7";
-    Task task = announceTime(sim, timeText);
-    task.start();
-    sim.advance(10'000);
-    EXPECT_EQ(sim.clipsSince(0), withIntro({{"七", 500}, {"点", 500}}));
+    EXPECT_EQ(announce(sim, timeText), withIntro({{"七", 500}, {"点", 500}}));
 }
 
 TEST(Announcement, ClipsStartAtTheirPacedTimes) {
     SimPlatform sim(at(13, 0, 0));
     std::string timeText;
-    Task task = announceTime(sim, timeText);
-    task.start();
-    sim.advance(10'000);
+    announce(sim, timeText);
     std::vector<LocalMs> starts;
     for (const auto& s : sim.sounds)
         if (!s.word.empty()) starts.push_back(s.at - at(13, 0, 0));
