@@ -23,13 +23,19 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void build();
     void showCentred();
 
+    static constexpr int kTitleStripHeight = 21;  // the strip picture's height: pressing there drags
+
     App& app_;
     QHash<QString, QWidget*> widgets_;
+    QPoint dragOffset_;  // mouse position minus window position while dragging without the window manager
+    bool dragging_ = false;
 };
 
 }  // namespace vintaro

@@ -115,7 +115,8 @@ void QtPlatform::playClip(const Clip& clip) {
 }
 
 void QtPlatform::setTrayIcon(std::string_view tip) {
-    tray_->setToolTip(qs(tip));
+    // The tip's lines end in CR LF; a lone line feed is what tooltips and StatusNotifierItem hosts break on.
+    tray_->setToolTip(qs(tip).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     tray_->show();
 }
 

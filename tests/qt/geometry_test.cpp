@@ -1,0 +1,297 @@
+// The real main window, built for a program on the simulated platform: every control where the layout
+// table puts it, the embedded pictures, icon and clips, and the window's own behaviour (time field
+// adjusters, button faces, dragging by the title strip, minimise and restore).
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QWheelEvent>
+#include <set>
+
+#include "app/app.h"
+#include "platform/qt/main_window.h"
+#include "platform/sim_platform.h"
+#include "speech/clips.h"
+#include "ui/layout.h"
+
+namespace vintaro {
+namespace {
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QRect toQRect(ui::Rect r) { return QRect(r.x, r.y, r.w, r.h); }
+
+// A started program whose form the real window mirrors, as QtPlatform wires it.
+struct Window : ::testing::Test {
+    Window() {
+        app.mirror = [this](const Control& c, Prop p) { window.apply(c, p); };
+        app.start();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    SimPlatform sim{toLocalMs({2024, 5, 1, 12, 0, 0}) + 500};
+    App app{sim};
+    MainWindowWidget window{app};
+
+    QWidget* adjuster(ControlName field) const { return window.findChild<QWidget*>(qs(field) + QStringLiteral("_adjuster")); }
+    QLineEdit* field(ControlName name) const { return qobject_cast<QLineEdit*>(window.widget(name)); }
+};
+
+TEST_F(Window, HasFixedSizeTitleAndNoSystemFrame) {
+    const QSize size(ui::kWindowWidth, ui::kWindowHeight);
+    EXPECT_EQ(window.size(), size);
+    EXPECT_EQ(window.minimumSize(), size);
+    EXPECT_EQ(window.maximumSize(), size);
+    EXPECT_EQ(window.windowTitle(), qs(ui::kWindowTitle));
+    EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(window.windowIcon().isNull());
+}
+
+TEST_F(Window, EveryControlSitsAtItsLayoutRectInPaintOrder) {
+    const QObjectList stacking = window.children();  // bottom to top
+    qsizetype below = -1;
+    for (const ui::Item& item : ui::kLayout) {
+        SCOPED_TRACE(item.name);
+        QWidget* w = window.widget(item.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget(), &window);
+        EXPECT_EQ(w->geometry(), toQRect(item.rect));
+        EXPECT_EQ(w->isVisible(), item.look != ui::Look::HiddenField);
+        const qsizetype at = stacking.indexOf(w);
+        EXPECT_GT(at, below) << "drawn below an earlier item";
+        below = at;
+    }
+}
+
+TEST(Assets, EveryPictureLoadsAtItsControlsSize) {
+    for (const ui::Item& item : ui::kLayout) {
+        for (std::string_view image : {item.image, item.hoverImage}) {
+            if (image.empty()) continue;
+            SCOPED_TRACE(image);
+            const QPixmap picture(qs(image));
+            ASSERT_FALSE(picture.isNull());
+            EXPECT_EQ(picture.size(), toQRect(item.rect).size());
+        }
+    }
+}
+
+TEST(Assets, ProgramIconHoldsSixSquareSizes) {
+    QImageReader reader(qs(ui::kAppIcon));
+    ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
+    std::multiset<int> sizes;
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        ASSERT_TRUE(reader.jumpToImage(i));
+        const QImage image = reader.read();
+        ASSERT_FALSE(image.isNull()) << "image " << i;
+        EXPECT_EQ(image.width(), image.height());
+        EXPECT_TRUE(image.hasAlphaChannel()) << image.width() << " px";
+        sizes.insert(image.width());
+    }
+    EXPECT_EQ(sizes, (std::multiset<int>{128, 72, 64, 48, 32, 16}));
+}
+
+TEST(Assets, EveryClipIsAnEmbeddedWave) {
+    for (const Clip* clip : allClips) {
+        SCOPED_TRACE(clip->resource);
+        QFile file(qs(clip->resource));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray head = file.read(12);
+        EXPECT_TRUE(head.startsWith("RIFF") && head.endsWith("WAVE"));
+        EXPECT_GT(file.size(), 44);
+    }
+}
+
+// Each adjuster sits in the gap between its field and the unit picture, as tall as the field, covering
+// nothing but the background panels.
+TEST_F(Window, AdjustersSitBesideTheirFieldsOverNothingElse) {
+    for (const ui::FieldRange& range : ui::kFieldRanges) {
+        SCOPED_TRACE(range.name);
+        const QWidget* adj = adjuster(range.name);
+        ASSERT_NE(adj, nullptr);
+        EXPECT_TRUE(adj->isVisible());
+        const QRect f = field(range.name)->geometry(), a = adj->geometry();
+        EXPECT_GT(a.left(), f.right());
+        EXPECT_EQ(a.top(), f.top());
+        EXPECT_EQ(a.height(), f.height());
+        EXPECT_GE(a.width(), 9);
+        for (const ui::Item& item : ui::kLayout) {
+            if (item.look == ui::Look::Fill || item.look == ui::Look::HiddenField) continue;
+            EXPECT_FALSE(a.intersects(toQRect(item.rect))) << "covers " << item.name;
+        }
+    }
+}
+
+enum class Gesture { AdjusterUp, AdjusterDown, KeyUp, KeyDown, WheelUp, WheelDown };
+
+void perform(QLineEdit* field, QWidget* adjuster, Gesture g) {
+    const auto wheel = [field](int dy) {
+        const QPointF at(field->width() / 2.0, field->height() / 2.0);
+        QWheelEvent e(at, field->mapToGlobal(at), {}, {0, dy}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(field, &e);
+    };
+    switch (g) {
+        case Gesture::AdjusterUp: QTest::mouseClick(adjuster, Qt::LeftButton, {}, QPoint(adjuster->width() / 2, 3)); break;
+        case Gesture::AdjusterDown:
+            QTest::mouseClick(adjuster, Qt::LeftButton, {}, QPoint(adjuster->width() / 2, adjuster->height() - 4));
+            break;
+        case Gesture::KeyUp: QTest::keyClick(field, Qt::Key_Up); break;
+        case Gesture::KeyDown: QTest::keyClick(field, Qt::Key_Down); break;
+        case Gesture::WheelUp: wheel(120); break;
+        case Gesture::WheelDown: wheel(-120); break;
+    }
+}
+
+// Stepping stays within the field's range (no wrapping), shows two digits and reaches the form.
+TEST_F(Window, StepsClampWithinTheFieldsRangeAndReachTheForm) {
+    struct Case {
+        ControlName field;
+        std::string before;
+        Gesture gesture;
+        std::string after;
+    };
+    const Case cases[] = {
+        {编辑框_小时, "22", Gesture::AdjusterUp, "23"},   {编辑框_小时, "23", Gesture::AdjusterUp, "23"},
+        {编辑框_小时, "00", Gesture::AdjusterDown, "00"}, {编辑框_小时, "7", Gesture::AdjusterDown, "06"},
+        {编辑框_小时, "30", Gesture::AdjusterDown, "23"}, {编辑框_小时, "ab", Gesture::AdjusterUp, "01"},
+        {编辑框_分钟, "58", Gesture::AdjusterUp, "59"},   {编辑框_分钟, "59", Gesture::KeyUp, "59"},
+        {编辑框_分钟, "00", Gesture::KeyDown, "00"},      {编辑框_分钟, "23", Gesture::AdjusterUp, "24"},
+        {编辑框_秒钟, "59", Gesture::WheelUp, "59"},      {编辑框_秒钟, "05", Gesture::WheelDown, "04"},
+        {编辑框_秒钟, "00", Gesture::AdjusterDown, "00"}, {编辑框_秒钟, "9", Gesture::KeyUp, "10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " from " + c.before + " gesture " + std::to_string(static_cast<int>(c.gesture)));
+        app.form.setText(c.field, c.before);
+        ASSERT_EQ(field(c.field)->text().toStdString(), c.before);
+        perform(field(c.field), adjuster(c.field), c.gesture);
+        EXPECT_EQ(field(c.field)->text().toStdString(), c.after);
+        EXPECT_EQ(app.form.text(c.field), c.after);
+    }
+}
+
+TEST_F(Window, TypingIsFreeAndReachesTheForm) {
+    QLineEdit* f = field(编辑框_分钟);
+    f->selectAll();
+    QTest::keyClicks(f, "7x");
+    EXPECT_EQ(f->text(), QStringLiteral("7x"));
+    EXPECT_EQ(app.form.text(编辑框_分钟), "7x");
+}
+
+TEST_F(Window, DisabledFieldDisablesItsAdjuster) {
+    app.form.set(编辑框_秒钟, Prop::disabled, 1);
+    EXPECT_FALSE(field(编辑框_秒钟)->isEnabled());
+    EXPECT_FALSE(adjuster(编辑框_秒钟)->isEnabled());
+    EXPECT_TRUE(adjuster(编辑框_分钟)->isEnabled());
+    for (Gesture g : {Gesture::AdjusterUp, Gesture::KeyUp, Gesture::WheelUp}) perform(field(编辑框_秒钟), adjuster(编辑框_秒钟), g);
+    EXPECT_EQ(app.form.text(编辑框_秒钟), "00");
+
+    app.form.set(编辑框_秒钟, Prop::disabled, 0);
+    EXPECT_TRUE(adjuster(编辑框_秒钟)->isEnabled());
+    perform(field(编辑框_秒钟), adjuster(编辑框_秒钟), Gesture::AdjusterUp);
+    EXPECT_EQ(app.form.text(编辑框_秒钟), "01");
+}
+
+QImage faceOf(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage picture(std::string_view path) { return QImage(qs(path)).convertToFormat(QImage::Format_RGB32); }
+
+int maxSaturation(const QImage& image) {
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            most = std::max(most, std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}));
+        }
+    return most;
+}
+
+// Normal face at rest, the second face while hovered or pressed, a grey face while disabled.
+TEST_F(Window, ImageButtonsShowTheirSecondFaceWhileHoveredOrPressed) {
+    for (const ui::Item& item : ui::kLayout) {
+        if (item.look != ui::Look::ImageButton) continue;
+        SCOPED_TRACE(item.name);
+        auto* button = qobject_cast<QAbstractButton*>(window.widget(item.name));
+        ASSERT_NE(button, nullptr);
+        const QImage normal = picture(item.image), second = picture(item.hoverImage);
+        ASSERT_NE(normal, second);
+
+        QTest::mouseMove(&window, QPoint(1, 100));
+        EXPECT_EQ(faceOf(button), normal);
+        QTest::mouseMove(button, button->rect().center());
+        EXPECT_TRUE(button->underMouse());
+        EXPECT_EQ(faceOf(button), second);
+        QTest::mouseMove(&window, QPoint(1, 100));
+        EXPECT_EQ(faceOf(button), normal);
+
+        button->setDown(true);
+        EXPECT_EQ(faceOf(button), second);
+        button->setDown(false);
+
+        // Pressed, then dragged off with the button held: back to the normal face.
+        QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+        EXPECT_EQ(faceOf(button), second);
+        QTest::mouseMove(button, button->rect().center() + QPoint(0, 40));
+        EXPECT_EQ(faceOf(button), normal);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center() + QPoint(0, 40));
+
+        button->setEnabled(false);
+        const QImage greyed = faceOf(button);
+        EXPECT_NE(greyed, normal);
+        EXPECT_LE(maxSaturation(greyed), 6);
+        EXPECT_GT(maxSaturation(normal), 40);
+        button->setEnabled(true);
+    }
+}
+
+// Without a window manager to move it (here: the offscreen platform), the window follows the mouse
+// from any point of the title strip, including the pictures and labels lying on it.
+TEST_F(Window, DraggingTheTitleStripMovesTheWindow) {
+    window.move(100, 100);
+    for (QPoint grip : {QPoint(60, 10), QPoint(300, 2), QPoint(10, 18)}) {
+        SCOPED_TRACE(grip.x());
+        const QPoint start = window.pos();
+        QWidget* under = window.childAt(grip);
+        ASSERT_NE(under, nullptr);
+        const QPoint local = under->mapFrom(&window, grip);
+        QTest::mousePress(under, Qt::LeftButton, {}, local);
+        QTest::mouseMove(under, local + QPoint(40, 25));
+        QTest::mouseRelease(under, Qt::LeftButton, {}, local + QPoint(40, 25));
+        EXPECT_EQ(window.pos(), start + QPoint(40, 25));
+    }
+
+    // Below the strip a press moves nothing.
+    const QPoint start = window.pos();
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(200, 100));
+    QTest::mouseMove(&window, QPoint(240, 140));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(240, 140));
+    EXPECT_EQ(window.pos(), start);
+}
+
+TEST_F(Window, MinimiseThenTrayDoubleClickRestoresCentred) {
+    const QRect area = window.screen()->availableGeometry();
+    EXPECT_LE((window.geometry().center() - area.center()).manhattanLength(), 2);
+
+    window.move(area.topLeft() + QPoint(5, 5));
+    app.dispatch(图形按钮2, Event::Click);
+    sim.advance(100);
+    EXPECT_TRUE(window.isMinimized());
+
+    app.dispatch(MainWindow, Event::Tray, static_cast<int>(TrayCode::DoubleClick));
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_LE((window.geometry().center() - area.center()).manhattanLength(), 2);
+}
+
+}  // namespace
+}  // namespace vintaro
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
