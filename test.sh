@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the unit tests on the simulated platform and
-# the end-to-end tests of the real program under Xvfb. Exits non-zero on any failure.
+# Installs what is missing, builds, and runs every test: the unit tests once more under the address
+# and undefined-behaviour sanitizers, then through ctest the unit tests and the end-to-end tests of the
+# real program under Xvfb. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 tools/build.sh
+
+[ -f build-asan/CMakeCache.txt ] || cmake --preset asan >/dev/null
+cmake --build --preset asan --target unit_tests
+./build-asan/unit_tests --gtest_brief=1
+
 ctest --preset default --timeout 600 "$@"
