@@ -21,8 +21,9 @@ ClipPlayer::~ClipPlayer() {
     if (sink_) sink_->stop();
 }
 
-bool ClipPlayer::ensureSink(int sampleRate, int channels, int bits) {
-    if (sink_ && sinkRate_ == sampleRate && sinkChannels_ == channels && sinkBits_ == bits) return true;
+// Each clip gets a fresh sink: a PulseAudio stream restarted with stop()/start() shrinks its buffer on
+// every restart until short clips no longer start at all.
+bool ClipPlayer::startSink(int sampleRate, int channels, int bits) {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
         if (!warnedNoDevice_) warn(QStringLiteral("no sound output device; the time will not be spoken"));
@@ -33,9 +34,7 @@ bool ClipPlayer::ensureSink(int sampleRate, int channels, int bits) {
     format.setSampleRate(sampleRate);
     format.setChannelCount(channels);
     format.setSampleFormat(bits == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    if (sink_) sink_->stop();
     sink_ = std::make_unique<QAudioSink>(device, format);
-    sinkRate_ = sampleRate, sinkChannels_ = channels, sinkBits_ = bits;
     return true;
 }
 
@@ -52,10 +51,10 @@ void ClipPlayer::play(const Clip& clip) {
         warn(QStringLiteral("clip %1 cannot be played: %2").arg(resource, QString::fromStdString(wav.error)));
         return;
     }
-    if (!ensureSink(wav.image.sampleRate, wav.image.channels, wav.image.bitsPerSample)) return;
-
     // One voice: whatever is still playing stops here.
-    sink_->stop();
+    if (sink_) sink_->stop();
+    sink_.reset();
+    if (!startSink(wav.image.sampleRate, wav.image.channels, wav.image.bitsPerSample)) return;
     samples_ = QByteArray(reinterpret_cast<const char*>(wav.image.samples.data()), static_cast<qsizetype>(wav.image.samples.size()));
     buffer_ = std::make_unique<QBuffer>(&samples_);
     buffer_->open(QIODevice::ReadOnly);

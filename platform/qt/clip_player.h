@@ -23,12 +23,11 @@ public:
     void play(const Clip& clip);
 
 private:
-    bool ensureSink(int sampleRate, int channels, int bits);
+    bool startSink(int sampleRate, int channels, int bits);
 
     std::unique_ptr<QAudioSink> sink_;
     std::unique_ptr<QBuffer> buffer_;
     QByteArray samples_;
-    int sinkRate_ = 0, sinkChannels_ = 0, sinkBits_ = 0;
     bool warnedNoDevice_ = false;
 };
 

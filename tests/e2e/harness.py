@@ -1,0 +1,617 @@
+"""Runs the real program for the end-to-end tests, each run in a small world of its own.
+
+A `Session` owns one temporary folder and everything started in it, and stops all of it when it closes:
+
+- an X server (Xvfb) on a free display, optionally with openbox as window manager;
+- a private D-Bus session bus, and on request private "system" buses, one of which can carry a
+  python-dbusmock logind that records the PowerOff calls (`LogindMock`);
+- on request a PulseAudio server whose only sink is a null sink "rec", recorded with parec (`Recorder`);
+- the program (`Program`): its stdout (the --trace lines) and stderr are read on threads and every line
+  gets a time.monotonic() stamp; the window is driven with xdotool.
+
+Safety: without --dry-run the program asks logind to power off over whatever bus DBUS_SYSTEM_BUS_ADDRESS
+names. `Session.start_program` builds the program's environment from scratch and refuses to start it
+without --dry-run unless that variable names the socket of a system bus this session started and still
+runs. Even --dry-run runs get a private system bus address (a socket path that nobody serves when no bus
+is given).
+
+Faked clock: `fake_clock_env("2026-12-13 12:59:57")` starts the program's wall clock at that local time
+(libfaketime, absolute start, then running at normal speed). CLOCK_MONOTONIC stays real
+(FAKETIME_DONT_FAKE_MONOTONIC=1): Qt's timers, libdbus and PulseAudio time themselves with it. Faking it
+as well also gives one clock tick per second, but there is nothing to gain from it. With an absolute
+start nothing has to be re-read, so libfaketime's cache is left on. The program runs with TZ=UTC so the
+faked local time and the clock label are the same numbers.
+
+Set VINTARO_E2E_KEEP=1 to keep the temporary folder (logs, recordings) after a run.
+"""
+
+import atexit
+import contextlib
+import datetime
+import math
+import os
+import re
+import select
+import shutil
+import signal
+import socket
+import stat
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+# python3-dbusmock is a Debian package: it lives in the system interpreter's dist-packages, which an
+# interpreter from elsewhere (pyenv, venv) does not see. Run the test under /usr/bin/python3 then.
+try:
+    import dbus
+    import dbusmock  # noqa: F401  (run as "python3 -m dbusmock")
+except ImportError:
+    if Path("/usr/bin/python3").exists() and not os.environ.get("VINTARO_E2E_REEXEC"):
+        os.environ["VINTARO_E2E_REEXEC"] = "1"
+        os.execv("/usr/bin/python3", ["/usr/bin/python3", *sys.argv])
+    raise
+
+REPO = Path(__file__).resolve().parents[2]
+BINARY = os.environ.get("VINTARO_BINARY") or str(REPO / "build" / "vintaro")
+LIBFAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+WINDOW_TITLE = "Kestu VintaroKV1.4"
+REAL_SYSTEM_BUS_SOCKETS = ("/run/dbus/system_bus_socket", "/var/run/dbus/system_bus_socket")
+
+# Window-relative rectangles (x, y, w, h) of the controls the tests click; clicks go to the centre.
+CONTROLS = {
+    "选择框_定时关机": (12, 47, 13, 13),
+    "选择框_倒时关机": (104, 47, 13, 13),
+    "编辑框_小时": (109, 137, 22, 24),
+    "编辑框_分钟": (189, 136, 22, 24),
+    "编辑框_秒钟": (269, 135, 22, 24),
+    "图形按钮_撤销": (227, 180, 88, 28),
+    "图形按钮_执行": (320, 182, 85, 30),
+    "图形按钮1": (412, 2, 17, 18),  # close
+    "图形按钮2": (389, 2, 17, 18),  # minimise
+}
+
+IDLE_NOTICE = "( xxxxx )"
+CLOCK_LINE = re.compile(r"^text 透明标签_系统时间 （(\d+)-(\d+)-(\d+) ※ (\d+)：(\d+)：(\d+)）$")
+NOTICE_LINE = re.compile(r"^text 透明标签_提示关机 \( (\d+) \)$")
+DRY_RUN_LINE = re.compile(r"^power-off requested \(dry run\) at (\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3})$")
+
+
+# What the window shows when the program starts, for the controls whose start values the trace does not
+# print; `Program.state()` applies the traced changes on top of it.
+INITIAL_STATE = {
+    ("text", "透明标签_提示关机"): IDLE_NOTICE,
+    ("checked", "选择框_定时关机"): "1",
+    ("checked", "选择框_倒时关机"): "0",
+    **{(prop, field): value for field in ("编辑框_小时", "编辑框_分钟", "编辑框_秒钟")
+       for prop, value in (("text", "00"), ("disabled", "0"))},
+}
+
+
+class UnsafeRun(RuntimeError):
+    """The program would power off over a bus this harness does not own."""
+
+
+def fake_clock_env(start):
+    """Environment that starts the program's wall clock at `start` ("YYYY-MM-DD HH:MM:SS", local time)."""
+    return {
+        "LD_PRELOAD": LIBFAKETIME,
+        "FAKETIME": "@" + start,
+        "FAKETIME_DONT_RESET": "1",
+        "FAKETIME_DONT_FAKE_MONOTONIC": "1",
+    }
+
+
+def parse_time(text):
+    """A naive datetime from "YYYY-MM-DD HH:MM:SS", optionally with ".mmm"."""
+    fmt = "%Y-%m-%d %H:%M:%S.%f" if "." in text else "%Y-%m-%d %H:%M:%S"
+    return datetime.datetime.strptime(text, fmt)
+
+
+def wall_to_monotonic(wall):
+    """A time.time() stamp (e.g. from the dbusmock log) on the time.monotonic() axis."""
+    return wall - (time.time() - time.monotonic())
+
+
+class Line:
+    __slots__ = ("t", "text", "match")
+
+    def __init__(self, t, text):
+        self.t, self.text, self.match = t, text, None
+
+    def __repr__(self):
+        return f"Line({self.t:.3f}, {self.text!r})"
+
+
+def _stop(proc, grace=3.0):
+    """Ends a process started in its own session, and whatever it left in its process group."""
+    with contextlib.suppress(ProcessLookupError, PermissionError):
+        os.killpg(proc.pid, signal.SIGTERM)
+    try:
+        proc.wait(grace)
+    except subprocess.TimeoutExpired:
+        pass
+    with contextlib.suppress(ProcessLookupError, PermissionError):
+        os.killpg(proc.pid, signal.SIGKILL)
+    with contextlib.suppress(subprocess.TimeoutExpired):
+        proc.wait(grace)
+    for pipe in (proc.stdout, proc.stderr):
+        if pipe:
+            pipe.close()
+
+
+def _poll(what, check, timeout, interval=0.05):
+    """Calls check() until it returns something true; raises TimeoutError after `timeout` seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = check()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Bus:
+    """A private dbus-daemon listening on a socket in the session's folder."""
+
+    def __init__(self, kind, socket_path, address, proc):
+        self.kind, self.socket_path, self.address, self.proc = kind, socket_path, address, proc
+
+    def connect(self):
+        return dbus.bus.BusConnection(self.address)
+
+
+class LogindMock:
+    """python-dbusmock's logind template on a private system bus; its log file records every call."""
+
+    def __init__(self, bus, log_path, proc):
+        self.bus, self.log_path, self.proc = bus, log_path, proc
+
+    def power_off_calls(self, since=0.0):
+        """[(monotonic time, argument text)] of the PowerOff calls received at or after `since`."""
+        calls = []
+        with contextlib.suppress(FileNotFoundError):
+            for row in self.log_path.read_text(encoding="utf-8").splitlines():
+                if m := re.match(r"^(\d+\.\d+) PowerOff (.*)$", row):
+                    t = wall_to_monotonic(float(m[1]))
+                    if t >= since:
+                        calls.append((t, m[2]))
+        return calls
+
+    def wait_for_power_off(self, since=0.0, timeout=10.0):
+        return _poll("a PowerOff call", lambda: self.power_off_calls(since), timeout)[0]
+
+
+class SoundServer:
+    """PulseAudio with a null sink "rec" as its default sink; clients reach it through `server`."""
+
+    def __init__(self, session, server, env):
+        self.session, self.server, self.env = session, server, env
+
+    def record(self):
+        """Starts recording what is played into "rec" (u8, mono, 11025 Hz)."""
+        argv = ["parec", "-d", "rec.monitor", "--format=u8", f"--rate={Recorder.RATE}", "--channels=1",
+                "--raw", "--latency-msec=20"]
+        proc = self.session.spawn("parec", argv, self.env, stdout=subprocess.PIPE)
+        return Recorder(proc)
+
+
+class Recorder:
+    """Reads parec's raw samples on a thread and keeps, for each chunk, when it arrived."""
+
+    RATE = 11025
+
+    def __init__(self, proc):
+        self.proc = proc
+        self.data = bytearray()
+        self.chunks = []  # (arrival, total bytes after the chunk)
+        self._lock = threading.Lock()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        while True:
+            try:
+                chunk = self.proc.stdout.read1(4096)
+            except (OSError, ValueError):  # closed when the recording stopped
+                return
+            if not chunk:
+                return
+            now = time.monotonic()
+            with self._lock:
+                self.data += chunk
+                self.chunks.append((now, len(self.data)))
+
+    def wait_started(self, timeout=5.0):
+        _poll("the first recorded samples", lambda: self.chunks, timeout)
+
+    def windows(self, seconds=0.05):
+        """[(monotonic time of the window's start, RMS around the u8 midpoint)] over the whole recording.
+
+        Sample 0 is put at the earliest time the arrivals allow (each chunk arrives after its last sample
+        was recorded), so the times are late by at most the recording latency of the fastest chunk.
+        """
+        with self._lock:
+            data, chunks = bytes(self.data), list(self.chunks)
+        if not chunks:
+            return []
+        start = min(arrival - end / self.RATE for arrival, end in chunks)
+        size = int(self.RATE * seconds)
+        result = []
+        for i in range(0, len(data) - size + 1, size):
+            window = data[i:i + size]
+            rms = math.sqrt(sum((b - 128) ** 2 for b in window) / size)
+            result.append((start + i / self.RATE, rms))
+        return result
+
+
+class Program:
+    """The running program: timestamped output lines and the window, driven through xdotool."""
+
+    def __init__(self, session, proc, env):
+        self.session, self.proc, self.env = session, proc, env
+        self.started = time.monotonic()
+        self.out, self.err = [], []
+        self._changed = threading.Condition()
+        self._readers = [threading.Thread(target=self._read, args=(proc.stdout, self.out), daemon=True),
+                         threading.Thread(target=self._read, args=(proc.stderr, self.err), daemon=True)]
+        for reader in self._readers:
+            reader.start()
+
+    def _read(self, stream, lines):
+        with contextlib.suppress(OSError, ValueError):  # closed when the program was stopped
+            for raw in iter(stream.readline, b""):
+                line = Line(time.monotonic(), raw.decode("utf-8", "replace").rstrip("\n"))
+                with self._changed:
+                    lines.append(line)
+                    self._changed.notify_all()
+        with self._changed:
+            self._changed.notify_all()
+
+    # --- output -------------------------------------------------------------------------------------
+    def wait_for(self, pattern, timeout=10.0, after=0.0, stream="out"):
+        """The first line matching `pattern` (regex, searched) that arrived after `after`; its .match is set."""
+        regex = re.compile(pattern)
+        lines = self.out if stream == "out" else self.err
+        deadline = time.monotonic() + timeout
+        with self._changed:
+            while True:
+                for line in lines:
+                    if line.t >= after and (m := regex.search(line.text)):
+                        line.match = m
+                        return line
+                remaining = deadline - time.monotonic()
+                if remaining <= 0:
+                    tail = "\n".join(l.text for l in lines[-15:])
+                    raise TimeoutError(f"no {stream} line matching {pattern!r} within {timeout} s; last lines:\n{tail}")
+                self._changed.wait(min(remaining, 0.2))
+
+    def lines(self, pattern=None, stream="out", after=0.0):
+        with self._changed:
+            lines = list(self.out if stream == "out" else self.err)
+        regex = re.compile(pattern) if pattern else None
+        return [l for l in lines if l.t >= after and (regex is None or regex.search(l.text))]
+
+    def state(self, until=math.inf):
+        """{(property, control): value} after the traced changes that arrived before `until`."""
+        state = dict(INITIAL_STATE)
+        for line in self.lines():
+            if line.t >= until:
+                break
+            parts = line.text.split(" ", 2)
+            if len(parts) >= 2 and parts[0] in ("text", "checked", "disabled", "interval", "windowState", "visible"):
+                state[(parts[0], parts[1])] = parts[2] if len(parts) == 3 else ""
+        return state
+
+    def clock(self, after=0.0):
+        """[(arrival, datetime shown)] for every change of the clock label."""
+        result = []
+        for line in self.lines(after=after):
+            if m := CLOCK_LINE.match(line.text):
+                result.append((line.t, datetime.datetime(*map(int, m.groups()))))
+        return result
+
+    def shown_time(self, t):
+        """The program's own (possibly faked) local time at monotonic time t, from the clock label.
+
+        The label changes just after each whole second, so every change gives a lower bound of the
+        offset between the two clocks; the largest one is within a few milliseconds of the truth.
+        """
+        epoch = datetime.datetime(1970, 1, 1)
+        offsets = [(shown - epoch).total_seconds() - arrival for arrival, shown in self.clock()]
+        if not offsets:
+            raise AssertionError("the program has not shown the time yet")
+        return epoch + datetime.timedelta(seconds=t + max(offsets))
+
+    def when_shown(self, shown):
+        """The monotonic time at which the program's clock reads `shown` (a naive datetime)."""
+        return (shown - self.shown_time(0.0)).total_seconds()
+
+    # --- process ------------------------------------------------------------------------------------
+    def running(self):
+        return self.proc.poll() is None
+
+    def stop(self):
+        _stop(self.proc)
+
+    def wait_exit(self, timeout=5.0):
+        code = self.proc.wait(timeout)
+        for reader in self._readers:
+            reader.join(2)
+        return code
+
+    # --- window -------------------------------------------------------------------------------------
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *args], env=self.session.x_env, check=True, capture_output=True,
+                              text=True, timeout=15).stdout
+
+    def find_window(self, timeout=10.0):
+        """Waits for the visible window titled WINDOW_TITLE; returns its id."""
+        def find():
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(WINDOW_TITLE)}$"],
+                                   env=self.session.x_env, capture_output=True, text=True).stdout.split()
+            return found[0] if found else None
+        return _poll(f"a window titled {WINDOW_TITLE!r}", find, timeout, 0.1)
+
+    def window_geometry(self):
+        shell = self.xdotool("getwindowgeometry", "--shell", self.find_window())
+        values = dict(row.split("=", 1) for row in shell.split())
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def _centre(self, control):
+        wx, wy, _, _ = self.window_geometry()
+        x, y, w, h = CONTROLS[control]
+        return str(wx + x + w // 2), str(wy + y + h // 2)
+
+    def click(self, control):
+        self.xdotool("mousemove", "--sync", *self._centre(control), "click", "1")
+
+    def type_into(self, field, text):
+        """Clicks the field, selects all of it and types `text` over it."""
+        self.xdotool("mousemove", "--sync", *self._centre(field), "click", "1",
+                     "key", "--clearmodifiers", "ctrl+a", "type", "--delay", "20", text)
+
+    def set_fields(self, hours, minutes, seconds, timeout=5.0):
+        """Types the three time fields and waits until the trace shows each of them (needs --trace)."""
+        for field, value in (("编辑框_小时", hours), ("编辑框_分钟", minutes), ("编辑框_秒钟", seconds)):
+            typed = time.monotonic()
+            self.type_into(field, value)
+            self.wait_for(f"^text {field} {re.escape(value)}$", timeout, after=typed)
+
+
+_open_sessions = set()
+
+
+@atexit.register
+def _close_open_sessions():
+    for session in list(_open_sessions):
+        session.close()
+
+
+def _exit_on_sigterm():
+    """A terminated test still stops what it started (unittest would take SystemExit for a test's error)."""
+    def terminate(*_):
+        _close_open_sessions()
+        os._exit(128 + signal.SIGTERM)
+
+    if threading.current_thread() is threading.main_thread() and signal.getsignal(signal.SIGTERM) == signal.SIG_DFL:
+        signal.signal(signal.SIGTERM, terminate)
+
+
+class Session:
+    """Owns a temporary folder and every process started for one group of tests."""
+
+    def __init__(self, window_manager=False):
+        _exit_on_sigterm()
+        self.dir = Path(tempfile.mkdtemp(prefix="vintaro-e2e-"))
+        self._stack = contextlib.ExitStack()
+        self._stack.callback(self._remove_dir)
+        _open_sessions.add(self)
+        self._stack.callback(_open_sessions.discard, self)
+        self._system_buses = []
+        try:
+            (self.dir / "home").mkdir()
+            self.runtime_dir = self.dir / "runtime"
+            self.runtime_dir.mkdir(mode=0o700)
+            # libpulse must never start a sound server of its own for a client.
+            self.pulse_client_conf = self.dir / "pulse-client.conf"
+            self.pulse_client_conf.write_text("autospawn = no\n")
+            self.display = self._start_x()
+            self.x_env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": self.display,
+                          "HOME": str(self.dir / "home")}
+            if window_manager:
+                self._start_window_manager()
+            self.session_bus = self.start_bus("session")
+        except BaseException:
+            self.close()
+            raise
+
+    # --- lifetime -----------------------------------------------------------------------------------
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def close(self):
+        self._stack.close()
+
+    def _remove_dir(self):
+        if os.environ.get("VINTARO_E2E_KEEP"):
+            print(f"kept {self.dir}", file=sys.stderr)
+        else:
+            shutil.rmtree(self.dir, ignore_errors=True)
+
+    def spawn(self, name, argv, env, stdout=None, stderr=None, **kwargs):
+        """Starts a process in its own session; it is stopped (with its process group) when the session closes."""
+        log = open(self.dir / f"{name}.log", "ab")
+        self._stack.callback(log.close)
+        proc = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=stdout or log, stderr=stderr or log,
+                                start_new_session=True, **kwargs)
+        self._stack.callback(_stop, proc)
+        return proc
+
+    # --- X ------------------------------------------------------------------------------------------
+    def _start_x(self):
+        read_end, write_end = os.pipe()
+        try:
+            env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.dir / "home")}
+            proc = self.spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
+                                       "-nolisten", "tcp", "-noreset"], env, pass_fds=(write_end,))
+            os.close(write_end)
+            write_end = None
+            number = b""
+            deadline = time.monotonic() + 15
+            while not number.endswith(b"\n"):
+                if time.monotonic() > deadline or proc.poll() is not None:
+                    raise RuntimeError(f"Xvfb did not start; see {self.dir / 'xvfb.log'}")
+                readable, _, _ = select.select([read_end], [], [], 0.2)
+                if readable:
+                    more = os.read(read_end, 16)
+                    if not more:
+                        raise RuntimeError(f"Xvfb did not report its display; see {self.dir / 'xvfb.log'}")
+                    number += more
+            return ":" + number.decode().strip()
+        finally:
+            os.close(read_end)
+            if write_end is not None:
+                os.close(write_end)
+
+    def _start_window_manager(self):
+        self.spawn("openbox", ["openbox", "--sm-disable"], self.x_env)
+        _poll("openbox to manage the screen",
+              lambda: "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.x_env,
+                                                    capture_output=True, text=True).stdout, 10)
+
+    # --- D-Bus --------------------------------------------------------------------------------------
+    def start_bus(self, kind):
+        """Starts a dbus-daemon of type "system" or "session" on a socket in the session's folder.
+
+        The configuration names no service folders, so nothing can be activated on it.
+        """
+        number = len(list(self.dir.glob("*-bus-*.conf")))
+        socket_path = self.dir / f"{kind}-bus-{number}.socket"
+        config = self.dir / f"{kind}-bus-{number}.conf"
+        config.write_text(f"""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>{kind}</type>
+  <listen>unix:path={socket_path}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow own="*"/>
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+  </policy>
+</busconfig>
+""")
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.dir / "home")}
+        proc = self.spawn(f"{kind}-bus-{number}", ["dbus-daemon", f"--config-file={config}", "--nofork", "--nopidfile",
+                                                   "--print-address=1"], env, stdout=subprocess.PIPE)
+        address = proc.stdout.readline().decode().strip()
+        if not address.startswith(f"unix:path={socket_path}"):
+            raise RuntimeError(f"dbus-daemon gave address {address!r}; see {self.dir}/{kind}-bus-{number}.log")
+        bus = Bus(kind, socket_path, address, proc)
+        if kind == "system":
+            self._system_buses.append(bus)
+        return bus
+
+    def start_logind_mock(self, bus):
+        """Puts python-dbusmock's logind template on `bus` (a system bus of this session)."""
+        log_path = self.dir / f"logind-{len(list(self.dir.glob('logind-*.calls')))}.calls"
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.dir / "home"),
+               "DBUS_SYSTEM_BUS_ADDRESS": bus.address, "DBUS_SESSION_BUS_ADDRESS": self.session_bus.address}
+        proc = self.spawn("logind-mock", [sys.executable, "-m", "dbusmock", "--system", "--template", "logind",
+                                          "--logfile", str(log_path)], env)
+        connection = bus.connect()
+        try:
+            def ready():
+                if proc.poll() is not None:
+                    raise RuntimeError(f"the logind mock ended; see {self.dir / 'logind-mock.log'}")
+                return connection.name_has_owner("org.freedesktop.login1")
+            _poll("the logind mock on the private system bus", ready, 15)
+        finally:
+            connection.close()
+        return LogindMock(bus, log_path, proc)
+
+    # --- sound --------------------------------------------------------------------------------------
+    def start_sound(self):
+        """Starts PulseAudio with a null sink "rec" and nothing else, reachable only through its socket.
+
+        As root PulseAudio warns that it is not meant to run so but works, given a runtime and state
+        folder of its own; without DISPLAY and with a private session bus it touches nothing outside.
+        """
+        pulse_dir = self.dir / "pulse"
+        pulse_dir.mkdir(mode=0o700)
+        native = pulse_dir / "native"
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.dir / "home"),
+               "XDG_RUNTIME_DIR": str(pulse_dir), "PULSE_RUNTIME_PATH": str(pulse_dir),
+               "PULSE_STATE_PATH": str(pulse_dir / "state"), "DBUS_SESSION_BUS_ADDRESS": self.session_bus.address}
+        proc = self.spawn("pulseaudio", ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                                         "--system=false", "--use-pid-file=no", "--log-target=stderr",
+                                         "-L", "module-null-sink sink_name=rec",
+                                         "-L", f"module-native-protocol-unix auth-anonymous=1 socket={native}"], env)
+        client_env = {"PATH": env["PATH"], "HOME": env["HOME"], "PULSE_SERVER": f"unix:{native}",
+                      "PULSE_CLIENTCONFIG": str(self.pulse_client_conf)}
+
+        def ready():
+            if proc.poll() is not None:
+                raise RuntimeError(f"pulseaudio ended; see {self.dir / 'pulseaudio.log'}")
+            return subprocess.run(["pactl", "info"], env=client_env, capture_output=True).returncode == 0
+        _poll("pulseaudio", ready, 15, 0.1)
+        return SoundServer(self, client_env["PULSE_SERVER"], client_env)
+
+    # --- the program --------------------------------------------------------------------------------
+    def start_program(self, *args, system_bus=None, sound=None, env=None, wait_window=True):
+        """Starts the program with `args`; `env` adds to (or, with None values, removes from) its environment.
+
+        Without --dry-run, `system_bus` must be a system bus this session started.
+        """
+        child_env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": str(self.dir / "home"),
+            "LANG": "C.UTF-8",
+            "TZ": "UTC",
+            "DISPLAY": self.display,
+            "QT_QPA_PLATFORM": "xcb",
+            "XDG_RUNTIME_DIR": str(self.runtime_dir),
+            "XDG_CONFIG_HOME": str(self.dir / "home" / ".config"),
+            "XDG_CACHE_HOME": str(self.dir / "home" / ".cache"),
+            "DBUS_SESSION_BUS_ADDRESS": self.session_bus.address,
+            "DBUS_SYSTEM_BUS_ADDRESS": system_bus.address if system_bus else f"unix:path={self.dir / 'no-system-bus'}",
+            "PULSE_SERVER": sound.server if sound else f"unix:{self.dir / 'no-sound-server'}",
+            "PULSE_CLIENTCONFIG": str(self.pulse_client_conf),
+        }
+        for key, value in (env or {}).items():
+            if value is None:
+                child_env.pop(key, None)
+            else:
+                child_env[key] = value
+        argv = [BINARY, *args]
+        self._check_power_off_goes_to_own_bus(argv, child_env)
+        number = len(list(self.dir.glob("program-*.log")))
+        proc = self.spawn(f"program-{number}", argv, child_env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        program = Program(self, proc, child_env)
+        if wait_window:
+            program.find_window()
+        return program
+
+    def _check_power_off_goes_to_own_bus(self, argv, env):
+        if "--dry-run" in argv[1:]:
+            return
+        address = env.get("DBUS_SYSTEM_BUS_ADDRESS", "")
+        m = re.fullmatch(r"unix:path=([^,;]+)(,guid=[0-9a-f]+)?", address)
+        if not m:
+            raise UnsafeRun(f"refusing to run without --dry-run: DBUS_SYSTEM_BUS_ADDRESS={address!r} is not a private bus")
+        path = os.path.realpath(m[1])
+        own = {os.path.realpath(bus.socket_path): bus for bus in self._system_buses}
+        if path in map(os.path.realpath, REAL_SYSTEM_BUS_SOCKETS) or path not in own:
+            raise UnsafeRun(f"refusing to run without --dry-run: {path} is not a system bus this harness started")
+        if own[path].proc.poll() is not None or not stat.S_ISSOCK(os.stat(path).st_mode):
+            raise UnsafeRun(f"refusing to run without --dry-run: the private system bus at {path} is not running")
+        # Someone must answer on it: the socket accepts connections.
+        with socket.socket(socket.AF_UNIX) as probe:
+            probe.connect(path)

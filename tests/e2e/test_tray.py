@@ -1,0 +1,207 @@
+"""The notification-area icon and the window's minimise, restore and close, with the real program under
+Xvfb, openbox and trayer (an XEmbed tray host), and without any tray host at all."""
+
+import os
+import re
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness  # noqa: E402
+
+WIDTH, HEIGHT = 436, 261
+TITLE_STRIP = (100, 10)  # a point on the title strip, window-relative
+ICON_LINE = re.compile(r'^\s*(0x[0-9a-f]+) "vintaro": \("vintaro" "vintaro"\)\s+(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+)')
+
+
+class Desktop:
+    """X commands against one harness session."""
+
+    def __init__(self, session):
+        self.session = session
+
+    def run(self, *argv):
+        return subprocess.run(argv, env=self.session.x_env, capture_output=True, text=True, timeout=15).stdout
+
+    def xdotool(self, *args):
+        return self.run("xdotool", *args)
+
+    def tray_icons(self):
+        """[(x, y, w, h)] of the program's icon windows embedded in trayer, in screen coordinates."""
+        icons = []
+        for host in self.xdotool("search", "--class", "trayer").split():
+            for row in self.run("xwininfo", "-tree", "-id", host).splitlines():
+                if m := ICON_LINE.match(row):
+                    w, h, x, y = (int(v) for v in m.groups()[1:])
+                    icons.append((x, y, w, h))
+        return icons
+
+    def wait_icon(self, timeout=10.0):
+        return harness._poll("the program's icon in trayer", self.tray_icons, timeout)[0]
+
+    def visible_windows(self):
+        return set(self.xdotool("search", "--onlyvisible", "--class", "vintaro").split())
+
+    def geometry(self, window):
+        """(x, y, w, h) of `window` on the screen."""
+        info = self.run("xwininfo", "-id", window)
+        value = lambda label: int(re.search(rf"{label}:\s+(-?\d+)", info)[1])  # noqa: E731
+        return value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")
+
+    def wm_state(self, window):
+        """"Normal", "Iconic" or "" (never managed), from WM_STATE."""
+        m = re.search(r"window state: (\w+)", self.run("xprop", "-id", window, "WM_STATE"))
+        return m[1] if m else ""
+
+    def net_wm_state(self, window):
+        return self.run("xprop", "-id", window, "_NET_WM_STATE")
+
+    def work_area(self):
+        m = re.search(r"=\s*(\d+), (\d+), (\d+), (\d+)", self.run("xprop", "-root", "_NET_WORKAREA"))
+        return tuple(int(v) for v in m.groups())
+
+    def click_at(self, x, y, button=1, repeat=1):
+        # No --sync: xdotool can wait forever for a motion when the pointer already is at (x, y).
+        self.xdotool("mousemove", str(x), str(y), "sleep", "0.1", "click", "--repeat", str(repeat), "--delay", "100", str(button))
+
+    def wait_state(self, window, state, timeout=5.0):
+        harness._poll(f"window state {state}", lambda: self.wm_state(window) == state, timeout)
+
+
+class WindowChecks:
+    """Assertions shared by the tray and no-tray cases; needs self.desktop."""
+
+    def assertCentred(self, window):
+        ax, ay, aw, ah = self.desktop.work_area()
+        x, y, w, h = self.desktop.geometry(window)
+        self.assertEqual((w, h), (WIDTH, HEIGHT))
+        self.assertLessEqual(abs(x - (ax + (aw - w) / 2)), 2, f"x={x} in work area {aw} wide")
+        self.assertLessEqual(abs(y - (ay + (ah - h) / 2)), 2, f"y={y} in work area {ah} high")
+
+    def minimise(self, program, window):
+        x, y, _, _ = self.desktop.geometry(window)
+        cx, cy, cw, ch = harness.CONTROLS["图形按钮2"]
+        self.desktop.click_at(x + cx + cw // 2, y + cy + ch // 2)
+        try:
+            self.desktop.wait_state(window, "Iconic")
+        except TimeoutError:
+            self.fail("not minimised; the program's window states: "
+                      + repr([line.text for line in program.lines("^windowState")]))
+        self.assertNotIn("SKIP_TASKBAR", self.desktop.net_wm_state(window))
+
+    def close(self, program, window):
+        x, y, _, _ = self.desktop.geometry(window)
+        cx, cy, cw, ch = harness.CONTROLS["图形按钮1"]
+        self.desktop.click_at(x + cx + cw // 2, y + cy + ch // 2)
+        self.assertEqual(program.wait_exit(10), 0)
+
+
+class WithTray(unittest.TestCase, WindowChecks):
+    @classmethod
+    def setUpClass(cls):
+        cls.session = harness.Session(window_manager=True)
+        cls.addClassCleanup(cls.session.close)
+        cls.desktop = Desktop(cls.session)
+        cls.session.spawn("trayer", ["trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "120",
+                                     "--heighttype", "pixel", "--height", "24", "--SetDockType", "true",
+                                     "--SetPartialStrut", "false", "--transparent", "false"], cls.session.x_env)
+        harness._poll("trayer", lambda: cls.desktop.xdotool("search", "--class", "trayer").strip(), 10)
+
+    def setUp(self):
+        self.program = self.session.start_program("--dry-run", "--trace")
+        self.addCleanup(harness._stop, self.program.proc)
+        self.window = self.program.find_window()
+        self.icon = self.desktop.wait_icon()
+
+    def icon_centre(self):
+        x, y, w, h = self.icon
+        return x + w // 2, y + h // 2
+
+    def open_menu(self):
+        """Right-clicks the icon; returns the menu's window and its (x, y, w, h)."""
+        before = self.desktop.visible_windows()
+        self.desktop.click_at(*self.icon_centre(), button=3)
+        popup = harness._poll("the tray menu", lambda: self.desktop.visible_windows() - before, 5)
+        self.assertEqual(len(popup), 1)
+        window = popup.pop()
+        geometry = self.desktop.geometry(window)
+        self.assertGreaterEqual(geometry[2], 60)  # two captions
+        self.assertGreaterEqual(geometry[3], 30)  # two items and a separator
+        return window, geometry
+
+    def choose(self, menu, item):
+        """Clicks item 0 (打开Vintaro) or 1 (退出程序) of the open menu."""
+        x, y, w, h = menu[1]
+        self.desktop.click_at(x + w // 2, y + h // 4 if item == 0 else y + 3 * h // 4)
+
+    def drag_window(self, dx, dy):
+        """Drags the window by its title strip; the window manager may take a moment to start the move."""
+        x, y, _, _ = self.desktop.geometry(self.window)
+        gx, gy = x + TITLE_STRIP[0], y + TITLE_STRIP[1]
+        steps = [("mousemove", str(gx + dx * i // 4), str(gy + dy * i // 4), "sleep", "0.1") for i in range(1, 5)]
+        self.desktop.xdotool("mousemove", str(gx), str(gy), "sleep", "0.1", "mousedown", "1", "sleep", "0.3",
+                             *[arg for step in steps for arg in step], "mouseup", "1")
+        try:
+            harness._poll("the window to follow the mouse",
+                          lambda: self.desktop.geometry(self.window)[:2] == (x + dx, y + dy), 5)
+        except TimeoutError:
+            self.fail(f"window at {self.desktop.geometry(self.window)[:2]}, expected {(x + dx, y + dy)}")
+
+    def test_icon_menu_and_restore_by_double_click(self):
+        self.assertEqual(self.icon[2:], (22, 22))
+        popup, _ = self.open_menu()
+        self.desktop.xdotool("key", "Escape")
+        harness._poll("the menu to close", lambda: popup not in self.desktop.visible_windows(), 5)
+        self.assertCentred(self.window)
+
+        self.drag_window(-150, 90)
+        self.minimise(self.program, self.window)
+
+        self.desktop.click_at(*self.icon_centre())
+        time.sleep(1.0)
+        self.assertEqual(self.desktop.wm_state(self.window), "Iconic", "a single click restored the window")
+
+        self.desktop.click_at(*self.icon_centre(), repeat=2)
+        self.desktop.wait_state(self.window, "Normal")
+        harness._poll("the window on screen", lambda: self.window in self.desktop.visible_windows(), 5)
+        self.assertCentred(self.window)
+
+    def test_menu_open_restores_and_exit_ends_the_program(self):
+        self.minimise(self.program, self.window)
+        self.choose(self.open_menu(), 0)
+        self.desktop.wait_state(self.window, "Normal")
+        self.assertCentred(self.window)
+
+        self.choose(self.open_menu(), 1)
+        self.assertEqual(self.program.wait_exit(10), 0)
+        harness._poll("the icon to leave trayer", lambda: not self.desktop.tray_icons(), 5)
+
+    def test_close_button_ends_the_program_and_removes_the_icon(self):
+        self.close(self.program, self.window)
+        harness._poll("the icon to leave trayer", lambda: not self.desktop.tray_icons(), 5)
+
+
+class WithoutTray(unittest.TestCase, WindowChecks):
+    """No notification area: the program runs, and a minimised window keeps its taskbar entry, so the
+    desktop can bring it back."""
+
+    def setUp(self):
+        self.session = harness.Session(window_manager=True)
+        self.addCleanup(self.session.close)
+        self.desktop = Desktop(self.session)
+
+    def test_minimised_window_stays_reachable(self):
+        program = self.session.start_program("--dry-run", "--trace")
+        window = program.find_window()
+        self.minimise(program, window)
+        self.assertTrue(program.running())
+
+        self.desktop.xdotool("windowactivate", "--sync", window)  # what a taskbar entry does
+        self.desktop.wait_state(window, "Normal")
+        self.close(program, window)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,69 @@
+"""The window appears, its clock label follows the (real or faked) clock, and the close button ends the program."""
+
+import datetime
+import time
+import unittest
+
+import harness
+
+SECOND = datetime.timedelta(seconds=1)
+
+
+class WindowTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.session = harness.Session()
+        cls.addClassCleanup(cls.session.close)
+
+    def start(self, env=None):
+        program = self.session.start_program("--dry-run", "--trace", env=env)
+        self.addCleanup(program.stop)
+        return program
+
+    def test_clock_label_shows_the_time_every_second(self):
+        # (name, faked start or None for the real clock)
+        cases = [
+            ("real clock", None),
+            ("faked, across the new year", "2026-12-31 23:59:58"),
+        ]
+        for name, start in cases:
+            with self.subTest(name):
+                program = self.start(harness.fake_clock_env(start) if start else None)
+                program.wait_for(r"^text 透明标签_系统时间 ", 5)
+                first = program.clock()[0][0]
+                program.wait_for(r"^text 透明标签_系统时间 ", 6, after=first + 3.5)
+                clock = program.clock()
+                shown = [value for _, value in clock]
+
+                self.assertEqual(shown, [shown[0] + i * SECOND for i in range(len(shown))],
+                                 "the label shows every second once, in order")
+                gaps = [later - earlier for (earlier, _), (later, _) in zip(clock[1:], clock[2:])]
+                for gap in gaps:
+                    self.assertAlmostEqual(gap, 1.0, delta=0.2, msg=f"the label changes once a second: {gaps}")
+
+                if start is None:
+                    # Each value is shown just after its second begins.
+                    for arrival, value in clock[1:]:
+                        now = datetime.datetime.now(datetime.timezone.utc).replace(tzinfo=None)
+                        lag = (now - value).total_seconds() - (time.monotonic() - arrival)
+                        self.assertTrue(-0.01 <= lag < 0.25, f"{value} shown {lag:.3f} s after it began")
+                else:
+                    began = harness.parse_time(start)
+                    self.assertIn(shown[0], (began, began + SECOND), "the label starts at the faked time")
+                    self.assertIn(datetime.datetime(2027, 1, 1, 0, 0, 0), shown, "the date rolls over at midnight")
+
+    def test_close_button_ends_the_program(self):
+        program = self.start()
+        self.assertEqual(program.window_geometry()[2:], (436, 261))
+        program.wait_for(r"^text 透明标签_系统时间 ", 5)
+
+        clicked = time.monotonic()
+        program.click("图形按钮1")
+        self.assertEqual(program.wait_exit(5), 0)
+        took = time.monotonic() - clicked
+        # It waits half a second before it goes.
+        self.assertTrue(0.45 <= took <= 2.0, f"the program ended {took:.2f} s after the click")
+
+
+if __name__ == "__main__":
+    unittest.main()
