@@ -36,12 +36,14 @@ void App::dispatch(ControlName source, Event event, int arg) {
         if (form.control(source).kind == Kind::Checkbox) form.set(source, Prop::checked, 1 - form.get(source, Prop::checked));
     }
     if (const Binding* b = handlerFor(source, event)) b->run(*this, arg);
-    running_.remove_if([](const Task& t) { return t.done(); });
+    running_.remove_if([](const Running& r) { return r.task.done(); });
 }
 
-void App::spawn(Task task) {
-    running_.push_back(std::move(task));
-    running_.back().start();
+void App::spawn(std::string_view routine, Task task) {
+    for (const Running& r : running_)
+        if (r.routine == routine && !r.task.done()) return;
+    running_.push_back({routine, std::move(task)});
+    running_.back().task.start();
 }
 
 void App::endProgram() {

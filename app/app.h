@@ -42,7 +42,6 @@ public:
     Platform& platform;
     Form form;
     CountdownState cd;
-    bool announcing = false;  // a spoken announcement is under way
 
     // Registers the exit clean-up, runs the start-up routine, starts the timers and delivers the
     // window-created event. The toolkit shows the window in between (see onFormChange).
@@ -52,8 +51,10 @@ public:
     // its own tick before its handler runs.
     void dispatch(ControlName source, Event event, int arg = 0);
 
-    // Runs a pausing handler; it keeps running across pauses until it finishes.
-    void spawn(Task task);
+    // Runs a routine that pauses; it goes on across its pauses until it finishes. A routine is never
+    // started on top of its own paused run: a second click on close during its pause, or a clock set
+    // back into second 0 while the time is being spoken, is ignored.
+    void spawn(std::string_view routine, Task task);
 
     // Leaves the event loop after running the exit clean-up. Later events are ignored.
     void endProgram();
@@ -80,7 +81,11 @@ private:
 
     std::function<void()> exitCleanup_;
     bool ended_ = false;
-    std::list<Task> running_;
+    struct Running {
+        std::string_view routine;
+        Task task;
+    };
+    std::list<Running> running_;
 };
 
 }  // namespace vintaro

@@ -9,14 +9,10 @@ namespace {
 
 constexpr int kPowerOff = 1;
 
-// One voice at a time: a clock set back into second 0 during an announcement does not start another
-// over it.
-Task speakTheTime(App& app) {
-    if (app.announcing) co_return;
-    app.announcing = true;
+// The current time, spoken.
+Task speakTheTime(Platform& platform) {
     std::string timeText;
-    co_await announceTime(app.platform, timeText);
-    app.announcing = false;
+    co_await announceTime(platform, timeText);
 }
 
 }  // namespace
@@ -27,7 +23,7 @@ Task speakTheTime(App& app) {
 // on the hour.
 void chimeTick(App& app) {
     const DateTime now = app.platform.nowDateTime();
-    if (app.form.checked(选择框_正点报时) && now.minute == 0 && now.second == 0) app.spawn(speakTheTime(app));
+    if (app.form.checked(选择框_正点报时) && now.minute == 0 && now.second == 0) app.spawn("announceTime", speakTheTime(app.platform));
 
     const std::string trigger = concatTexts("( ", toText(1), " )");
     if (app.form.text(透明标签_提示关机) == trigger) {

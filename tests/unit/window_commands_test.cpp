@@ -77,6 +77,22 @@ TEST(WindowButtons, CloseAndMenuExitPauseThenRemoveTheIconThenEnd) {
     }
 }
 
+TEST(WindowButtons, ASecondClickDuringThePauseStartsNothingNew) {
+    Window w;
+    w.click(图形按钮2);
+    w.run(50);
+    w.click(图形按钮2);
+    w.run(500);
+    EXPECT_EQ(w.sim.calls, std::vector<std::string>{"pause 100"});
+    EXPECT_EQ(w.states.size(), 1u);
+
+    w.click(图形按钮1);
+    w.run(300);
+    w.click(图形按钮1);
+    w.run(1000);
+    EXPECT_EQ(w.sim.calls, (std::vector<std::string>{"pause 100", "pause 500", "removeTrayIcon", "endProgram"}));
+}
+
 TEST(WindowButtons, ExitingWithAShutdownPendingNeverPowersOff) {
     Window w;
     w.type(编辑框_秒钟, "02");
