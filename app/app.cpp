@@ -33,7 +33,8 @@ void App::dispatch(ControlName source, Event event, int arg) {
     if (ended_) return;
     if (event == Event::Click && form.has(source)) {
         if (form.get(source, Prop::disabled) == 1) return;
-        if (form.control(source).kind == Kind::Checkbox) form.set(source, Prop::checked, 1 - form.get(source, Prop::checked));
+        if (form.control(source).kind == Kind::Checkbox)
+            form.set(source, Prop::checked, 1 - form.get(source, Prop::checked));
     }
     if (const Binding* b = handlerFor(source, event)) b->run(*this, arg);
     running_.remove_if([](const Running& r) { return r.task.done(); });

@@ -96,12 +96,18 @@ void Form::setText(ControlName name, std::string value) {
 int Form::get(ControlName name, Prop prop) const {
     const Control& c = control(name);
     switch (prop) {
-        case Prop::checked: return c.checked;
-        case Prop::disabled: return c.disabled;
-        case Prop::interval: return c.interval;
-        case Prop::windowState: return c.windowState;
-        case Prop::visible: return c.visible;
-        case Prop::text: break;
+        case Prop::checked:
+            return c.checked;
+        case Prop::disabled:
+            return c.disabled;
+        case Prop::interval:
+            return c.interval;
+        case Prop::windowState:
+            return c.windowState;
+        case Prop::visible:
+            return c.visible;
+        case Prop::text:
+            break;
     }
     throw std::invalid_argument("text is not an integer property");
 }
@@ -110,12 +116,23 @@ void Form::set(ControlName name, Prop prop, int value) {
     Control& c = at(name);
     int* slot = nullptr;
     switch (prop) {
-        case Prop::checked: slot = &c.checked; break;
-        case Prop::disabled: slot = &c.disabled; break;
-        case Prop::interval: slot = &c.interval; break;
-        case Prop::windowState: slot = &c.windowState; break;
-        case Prop::visible: slot = &c.visible; break;
-        case Prop::text: throw std::invalid_argument("text is not an integer property");
+        case Prop::checked:
+            slot = &c.checked;
+            break;
+        case Prop::disabled:
+            slot = &c.disabled;
+            break;
+        case Prop::interval:
+            slot = &c.interval;
+            break;
+        case Prop::windowState:
+            slot = &c.windowState;
+            break;
+        case Prop::visible:
+            slot = &c.visible;
+            break;
+        case Prop::text:
+            throw std::invalid_argument("text is not an integer property");
     }
     // Writing a window state or a timer interval acts even when the value is unchanged: restoring an
     // already-normal window re-centres it, and re-arming a timer is a request the grid must see.

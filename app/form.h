@@ -17,7 +17,7 @@ enum class Kind { Window, Label, Checkbox, EditBox, ImageButton, Timer, Menu };
 enum class Prop { text, checked, disabled, interval, windowState, visible };
 
 inline constexpr int kTimerPeriodMs = 1000;
-inline constexpr int kWindowNormal = 1;     // normal size, centred on screen
+inline constexpr int kWindowNormal = 1;  // normal size, centred on screen
 inline constexpr int kWindowMinimized = 2;
 
 struct Control {

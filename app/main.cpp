@@ -18,10 +18,12 @@ int main(int argc, char* argv[]) {
     parser.setApplicationDescription(QStringLiteral("Kestu Vintaro"));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption dryRun(QStringLiteral("dry-run"),
-                                    QStringLiteral("Run normally, but print a line instead of powering the computer off."));
+    const QCommandLineOption dryRun(
+        QStringLiteral("dry-run"),
+        QStringLiteral("Run normally, but print a line instead of powering the computer off."));
     parser.addOption(dryRun);
-    const QCommandLineOption trace(QStringLiteral("trace"), QStringLiteral("Print every change of the window's controls."));
+    const QCommandLineOption trace(QStringLiteral("trace"),
+                                   QStringLiteral("Print every change of the window's controls."));
     parser.addOption(trace);
     parser.process(qapp);
 

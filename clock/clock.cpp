@@ -9,6 +9,8 @@ std::string clockText(const DateTime& now) {
                        "：", toText(now.minute), "：", toText(now.second), "）");
 }
 
-void refreshClock(Form& form, Platform& platform) { form.setText(透明标签_系统时间, clockText(platform.nowDateTime())); }
+void refreshClock(Form& form, Platform& platform) {
+    form.setText(透明标签_系统时间, clockText(platform.nowDateTime()));
+}
 
 }  // namespace vintaro

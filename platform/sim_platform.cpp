@@ -52,7 +52,9 @@ void SimPlatform::cancelPending() {
 
 std::optional<SimPlatform::Pending> SimPlatform::nextDue() const {
     std::optional<Pending> next;
-    auto earlier = [](const Pending& a, const Pending& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; };
+    auto earlier = [](const Pending& a, const Pending& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    };
     if (wake_) next = Pending{wake_->first, wakeOrder_, {}};
     for (const Pending& p : resumes_)
         if (!next || earlier(p, *next)) next = p;

@@ -16,8 +16,8 @@ void onExecuteClick(App& app) {
     }
     if (!form.checked(选择框_倒时关机)) return;
 
-    const bool allZero =
-        form.text(编辑框_小时) == fieldZero && form.text(编辑框_分钟) == fieldZero && form.text(编辑框_秒钟) == fieldZero;
+    const bool allZero = form.text(编辑框_小时) == fieldZero && form.text(编辑框_分钟) == fieldZero &&
+                         form.text(编辑框_秒钟) == fieldZero;
     if (allZero) {
         // Nothing entered: the default run of 10 hours 30 minutes, locked like a timed run.
         form.setText(编辑框_小时, "10");

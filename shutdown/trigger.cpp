@@ -23,7 +23,8 @@ Task speakTheTime(Platform& platform) {
 // on the hour.
 void chimeTick(App& app) {
     const DateTime now = app.platform.nowDateTime();
-    if (app.form.checked(选择框_正点报时) && now.minute == 0 && now.second == 0) app.spawn("announceTime", speakTheTime(app.platform));
+    if (app.form.checked(选择框_正点报时) && now.minute == 0 && now.second == 0)
+        app.spawn("announceTime", speakTheTime(app.platform));
 
     const std::string trigger = concatTexts("( ", toText(1), " )");
     if (app.form.text(透明标签_提示关机) == trigger) {

@@ -11,9 +11,15 @@ inline constexpr Clip clipIntroA{"提示音", ":/clips/intro_a.wav"};
 inline constexpr Clip clipIntroB{"现在时间", ":/clips/intro_b.wav"};
 
 inline constexpr std::array<Clip, 10> clipDigit{{
-    {"零", ":/clips/digit_0.wav"}, {"一", ":/clips/digit_1.wav"}, {"二", ":/clips/digit_2.wav"},
-    {"三", ":/clips/digit_3.wav"}, {"四", ":/clips/digit_4.wav"}, {"五", ":/clips/digit_5.wav"},
-    {"六", ":/clips/digit_6.wav"}, {"七", ":/clips/digit_7.wav"}, {"八", ":/clips/digit_8.wav"},
+    {"零", ":/clips/digit_0.wav"},
+    {"一", ":/clips/digit_1.wav"},
+    {"二", ":/clips/digit_2.wav"},
+    {"三", ":/clips/digit_3.wav"},
+    {"四", ":/clips/digit_4.wav"},
+    {"五", ":/clips/digit_5.wav"},
+    {"六", ":/clips/digit_6.wav"},
+    {"七", ":/clips/digit_7.wav"},
+    {"八", ":/clips/digit_8.wav"},
     {"九", ":/clips/digit_9.wav"},
 }};
 
@@ -32,9 +38,9 @@ inline constexpr Clip clipMinuteWord{"分", ":/clips/minute_word.wav"};
 
 // Every clip once, for loading and checking them.
 inline constexpr std::array<const Clip*, 19> allClips{
-    &clipIntroA,  &clipIntroB,  &clipDigit[0], &clipDigit[1], &clipDigit[2], &clipDigit[3], &clipDigit[4],
-    &clipDigit[5], &clipDigit[6], &clipDigit[7], &clipDigit[8], &clipDigit[9], &clipTens[1],  &clipTens[2],
-    &clipTens[3], &clipTens[4], &clipTens[5], &clipHourWord, &clipMinuteWord,
+    &clipIntroA,   &clipIntroB,   &clipDigit[0], &clipDigit[1], &clipDigit[2],   &clipDigit[3], &clipDigit[4],
+    &clipDigit[5], &clipDigit[6], &clipDigit[7], &clipDigit[8], &clipDigit[9],   &clipTens[1],  &clipTens[2],
+    &clipTens[3],  &clipTens[4],  &clipTens[5],  &clipHourWord, &clipMinuteWord,
 };
 
 }  // namespace vintaro

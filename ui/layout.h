@@ -46,7 +46,7 @@ struct Item {
     Font font = {};
 };
 
-inline constexpr Rgb kPanel{232, 238, 232};   // the colour every picture below the strip is drawn on
+inline constexpr Rgb kPanel{232, 238, 232};  // the colour every picture below the strip is drawn on
 inline constexpr Rgb kStrip{65, 65, 65};
 inline constexpr Rgb kEdge{128, 128, 128};
 inline constexpr Rgb kFieldText{84, 112, 84};
@@ -56,6 +56,7 @@ inline constexpr Font kYaHei14{"Microsoft YaHei", 14, true};
 inline constexpr Font kPanelFont{"SimSun", 12, false};
 
 // In paint order: later items sit above earlier ones.
+// clang-format off
 inline constexpr std::array kLayout{
     Item{"标签1", Look::Fill, {2, 22, 432, 236}, {}, {}, kPanel},
     Item{"标签2", Look::Fill, {2, 76, 432, 140}, {}, {}, kPanel},
@@ -94,6 +95,7 @@ inline constexpr std::array kLayout{
     Item{"图片框10", Look::Picture, {2, 222, 408, 32}, ":/images/notice_strip.jpg"},
     Item{"透明标签_提示关机", Look::TransparentLabel, {250, 229, 65, 19}, {}, {}, {128, 0, 0}, kYaHei14},
 };
+// clang-format on
 
 // Adjuster ranges of the three time fields.
 struct FieldRange {

@@ -46,7 +46,8 @@ void ClipPlayer::play(const Clip& clip) {
         return;
     }
     const QByteArray bytes = file.readAll();
-    const WavResult wav = readWav({reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
+    const WavResult wav =
+        readWav({reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
     if (!wav.ok()) {
         warn(QStringLiteral("clip %1 cannot be played: %2").arg(resource, QString::fromStdString(wav.error)));
         return;
@@ -55,7 +56,8 @@ void ClipPlayer::play(const Clip& clip) {
     if (sink_) sink_->stop();
     sink_.reset();
     if (!startSink(wav.image.sampleRate, wav.image.channels, wav.image.bitsPerSample)) return;
-    samples_ = QByteArray(reinterpret_cast<const char*>(wav.image.samples.data()), static_cast<qsizetype>(wav.image.samples.size()));
+    samples_ = QByteArray(reinterpret_cast<const char*>(wav.image.samples.data()),
+                          static_cast<qsizetype>(wav.image.samples.size()));
     buffer_ = std::make_unique<QBuffer>(&samples_);
     buffer_->open(QIODevice::ReadOnly);
     sink_->start(buffer_.get());

@@ -28,7 +28,8 @@ QRect toQRect(ui::Rect r) { return QRect(r.x, r.y, r.w, r.h); }
 // 微软雅黑 and SimSun are Windows fonts; elsewhere the installed CJK font stands in.
 QFont toQFont(const ui::Font& f) {
     QFont font(qs(f.family));
-    font.setFamilies({qs(f.family), QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("sans-serif")});
+    font.setFamilies({qs(f.family), QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
+                      QStringLiteral("sans-serif")});
     font.setPixelSize(f.pixelSize);
     font.setBold(f.bold);
     return font;
@@ -109,7 +110,7 @@ private:
 // repeating while the button is held. It never takes the keyboard focus.
 class FieldAdjuster : public QWidget {
 public:
-    static constexpr int kGap = 2;    // from the field's right edge
+    static constexpr int kGap = 2;  // from the field's right edge
     static constexpr int kWidth = 11;
 
     explicit FieldAdjuster(TimeField* field) : QWidget(field->parentWidget()), field_(field) {
@@ -134,9 +135,12 @@ protected:
         for (int i = 0; i < 2; ++i) {
             const int dir = i == 0 ? +1 : -1;
             QColor face(192, 192, 192);
-            if (!isEnabled()) face = QColor(212, 214, 212);
-            else if (pressed_ == dir) face = QColor(160, 160, 160);
-            else if (hovered_ == dir) face = QColor(212, 212, 212);
+            if (!isEnabled())
+                face = QColor(212, 214, 212);
+            else if (pressed_ == dir)
+                face = QColor(160, 160, 160);
+            else if (hovered_ == dir)
+                face = QColor(212, 212, 212);
             p.fillRect(halves[i], face);
         }
         p.setPen(QColor(128, 128, 128));
@@ -225,7 +229,8 @@ void MainWindowWidget::build() {
             case ui::Look::TransparentLabel: {
                 auto* label = new QLabel(this);
                 label->setFont(toQFont(item.font));
-                label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour(item.colour).name()));
+                label->setStyleSheet(
+                    QStringLiteral("color: %1; background: transparent;").arg(colour(item.colour).name()));
                 label->setAlignment(item.look == ui::Look::Title ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
                 if (item.look == ui::Look::Title) label->setText(qs(ui::kWindowTitle));
                 w = label;
@@ -244,9 +249,10 @@ void MainWindowWidget::build() {
                     if (r.name == item.name) min = r.min, max = r.max;
                 auto* field = new TimeField(min, max, this);
                 field->setFont(toQFont(item.font.family.empty() ? ui::kYaHei12 : item.font));
-                field->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: %2; border: 1px solid #808080; }"
-                                                    " QLineEdit:disabled { color: #8c8c8c; }")
-                                         .arg(colour(item.colour).name(), colour(ui::kFieldBackground).name()));
+                field->setStyleSheet(
+                    QStringLiteral("QLineEdit { color: %1; background: %2; border: 1px solid #808080; }"
+                                   " QLineEdit:disabled { color: #8c8c8c; }")
+                        .arg(colour(item.colour).name(), colour(ui::kFieldBackground).name()));
                 auto store = [this, field, n = item.name] { app_.form.setText(n, field->text().toStdString()); };
                 connect(field, &QLineEdit::textEdited, this, store);
                 field->edited = store;
@@ -254,12 +260,14 @@ void MainWindowWidget::build() {
                 w = field;
                 w->setObjectName(name);
                 w->setGeometry(toQRect(item.rect));
-                if (item.look == ui::Look::TimeField) (new FieldAdjuster(field))->setObjectName(name + QStringLiteral("_adjuster"));
+                if (item.look == ui::Look::TimeField)
+                    (new FieldAdjuster(field))->setObjectName(name + QStringLiteral("_adjuster"));
                 break;
             }
             case ui::Look::ImageButton: {
                 auto* button = new ImageButton(qs(item.image), qs(item.hoverImage), this);
-                connect(button, &QAbstractButton::clicked, this, [this, n = item.name] { app_.dispatch(n, Event::Click); });
+                connect(button, &QAbstractButton::clicked, this,
+                        [this, n = item.name] { app_.dispatch(n, Event::Click); });
                 w = button;
                 break;
             }
@@ -292,8 +300,11 @@ void MainWindowWidget::apply(const Control& c, Prop prop) {
         case Prop::checked:
             if (auto* box = qobject_cast<QCheckBox*>(w)) box->setChecked(c.checked == 1);
             break;
-        case Prop::disabled: w->setEnabled(c.disabled == 0); break;
-        default: break;
+        case Prop::disabled:
+            w->setEnabled(c.disabled == 0);
+            break;
+        default:
+            break;
     }
 }
 

@@ -18,7 +18,9 @@ public:
     // Shows a property change of the form.
     void apply(const Control& control, Prop prop);
 
-    QWidget* widget(ControlName name) const { return widgets_.value(QString::fromUtf8(name.data(), static_cast<int>(name.size()))); }
+    QWidget* widget(ControlName name) const {
+        return widgets_.value(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

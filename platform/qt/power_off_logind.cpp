@@ -1,9 +1,9 @@
-#include "platform/qt/power_off.h"
-
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+
+#include "platform/qt/power_off.h"
 
 namespace vintaro {
 
@@ -22,7 +22,8 @@ void PowerOff::request() {
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         w->deleteLater();
         const QDBusPendingReply<> reply = *w;
-        if (reply.isError()) failed_(reply.error().message().isEmpty() ? reply.error().name() : reply.error().message());
+        if (reply.isError())
+            failed_(reply.error().message().isEmpty() ? reply.error().name() : reply.error().message());
     });
 }
 

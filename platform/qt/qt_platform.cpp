@@ -33,12 +33,24 @@ void trace(const Control& c, Prop p) {
     const int i = static_cast<int>(p);
     std::string value;
     switch (p) {
-        case Prop::text: value = c.text.value_or(""); break;
-        case Prop::checked: value = std::to_string(c.checked); break;
-        case Prop::disabled: value = std::to_string(c.disabled); break;
-        case Prop::interval: value = std::to_string(c.interval); break;
-        case Prop::windowState: value = std::to_string(c.windowState); break;
-        case Prop::visible: value = std::to_string(c.visible); break;
+        case Prop::text:
+            value = c.text.value_or("");
+            break;
+        case Prop::checked:
+            value = std::to_string(c.checked);
+            break;
+        case Prop::disabled:
+            value = std::to_string(c.disabled);
+            break;
+        case Prop::interval:
+            value = std::to_string(c.interval);
+            break;
+        case Prop::windowState:
+            value = std::to_string(c.windowState);
+            break;
+        case Prop::visible:
+            value = std::to_string(c.visible);
+            break;
     }
     std::printf("%s %s %s\n", names[i], c.name.c_str(), value.c_str());
     std::fflush(stdout);
@@ -70,7 +82,8 @@ void QtPlatform::attach(App& app) {
     menu_->addAction(qs(menuExitCaption), this, [this] { app_->dispatch(menuExitCaption, Event::Click); });
 
     tray_ = std::make_unique<QSystemTrayIcon>(QIcon(qs(ui::kAppIcon)));
-    connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) { onTrayActivated(r); });
+    connect(tray_.get(), &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason r) { onTrayActivated(r); });
 
     // Told once per run: the trigger asks again every second while the label reads "( 1 )".
     powerOff_ = std::make_unique<PowerOff>([this](const QString& reason) {
@@ -132,12 +145,18 @@ void QtPlatform::popupMenu(std::string_view) {
 
 void QtPlatform::onTrayActivated(int reason) {
     switch (reason) {
-        case QSystemTrayIcon::Context: app_->dispatch(MainWindow, Event::Tray, static_cast<int>(TrayCode::RightClick)); break;
-        case QSystemTrayIcon::DoubleClick: app_->dispatch(MainWindow, Event::Tray, static_cast<int>(TrayCode::DoubleClick)); break;
-        case QSystemTrayIcon::Trigger:
-            if (trayHostIsStatusNotifier()) app_->dispatch(MainWindow, Event::Tray, static_cast<int>(TrayCode::DoubleClick));
+        case QSystemTrayIcon::Context:
+            app_->dispatch(MainWindow, Event::Tray, static_cast<int>(TrayCode::RightClick));
             break;
-        default: break;
+        case QSystemTrayIcon::DoubleClick:
+            app_->dispatch(MainWindow, Event::Tray, static_cast<int>(TrayCode::DoubleClick));
+            break;
+        case QSystemTrayIcon::Trigger:
+            if (trayHostIsStatusNotifier())
+                app_->dispatch(MainWindow, Event::Tray, static_cast<int>(TrayCode::DoubleClick));
+            break;
+        default:
+            break;
     }
 }
 

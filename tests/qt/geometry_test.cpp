@@ -39,7 +39,9 @@ struct Window : ::testing::Test {
     App app{sim};
     MainWindowWidget window{app};
 
-    QWidget* adjuster(ControlName field) const { return window.findChild<QWidget*>(qs(field) + QStringLiteral("_adjuster")); }
+    QWidget* adjuster(ControlName field) const {
+        return window.findChild<QWidget*>(qs(field) + QStringLiteral("_adjuster"));
+    }
     QLineEdit* field(ControlName name) const { return qobject_cast<QLineEdit*>(window.widget(name)); }
 };
 
@@ -136,14 +138,24 @@ void perform(QLineEdit* field, QWidget* adjuster, Gesture g) {
         QApplication::sendEvent(field, &e);
     };
     switch (g) {
-        case Gesture::AdjusterUp: QTest::mouseClick(adjuster, Qt::LeftButton, {}, QPoint(adjuster->width() / 2, 3)); break;
+        case Gesture::AdjusterUp:
+            QTest::mouseClick(adjuster, Qt::LeftButton, {}, QPoint(adjuster->width() / 2, 3));
+            break;
         case Gesture::AdjusterDown:
             QTest::mouseClick(adjuster, Qt::LeftButton, {}, QPoint(adjuster->width() / 2, adjuster->height() - 4));
             break;
-        case Gesture::KeyUp: QTest::keyClick(field, Qt::Key_Up); break;
-        case Gesture::KeyDown: QTest::keyClick(field, Qt::Key_Down); break;
-        case Gesture::WheelUp: wheel(120); break;
-        case Gesture::WheelDown: wheel(-120); break;
+        case Gesture::KeyUp:
+            QTest::keyClick(field, Qt::Key_Up);
+            break;
+        case Gesture::KeyDown:
+            QTest::keyClick(field, Qt::Key_Down);
+            break;
+        case Gesture::WheelUp:
+            wheel(120);
+            break;
+        case Gesture::WheelDown:
+            wheel(-120);
+            break;
     }
 }
 
@@ -165,7 +177,8 @@ TEST_F(Window, StepsClampWithinTheFieldsRangeAndReachTheForm) {
         {编辑框_秒钟, "00", Gesture::AdjusterDown, "00"}, {编辑框_秒钟, "9", Gesture::KeyUp, "10"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.field) + " from " + c.before + " gesture " + std::to_string(static_cast<int>(c.gesture)));
+        SCOPED_TRACE(std::string(c.field) + " from " + c.before + " gesture " +
+                     std::to_string(static_cast<int>(c.gesture)));
         app.form.setText(c.field, c.before);
         ASSERT_EQ(field(c.field)->text().toStdString(), c.before);
         perform(field(c.field), adjuster(c.field), c.gesture);
@@ -187,7 +200,8 @@ TEST_F(Window, DisabledFieldDisablesItsAdjuster) {
     EXPECT_FALSE(field(编辑框_秒钟)->isEnabled());
     EXPECT_FALSE(adjuster(编辑框_秒钟)->isEnabled());
     EXPECT_TRUE(adjuster(编辑框_分钟)->isEnabled());
-    for (Gesture g : {Gesture::AdjusterUp, Gesture::KeyUp, Gesture::WheelUp}) perform(field(编辑框_秒钟), adjuster(编辑框_秒钟), g);
+    for (Gesture g : {Gesture::AdjusterUp, Gesture::KeyUp, Gesture::WheelUp})
+        perform(field(编辑框_秒钟), adjuster(编辑框_秒钟), g);
     EXPECT_EQ(app.form.text(编辑框_秒钟), "00");
 
     app.form.set(编辑框_秒钟, Prop::disabled, 0);

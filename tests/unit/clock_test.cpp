@@ -1,6 +1,7 @@
+#include "clock/clock.h"
+
 #include <gtest/gtest.h>
 
-#include "clock/clock.h"
 #include "sim_fixture.h"
 
 namespace vintaro {
@@ -14,10 +15,8 @@ TEST(ClockText, PlainDecimalFieldsWithFullWidthMarks) {
         const char* shown;
     };
     const Case cases[] = {
-        {{2024, 5, 1, 13, 5, 9}, "（2024-5-1 ※ 13：5：9）"},
-        {{2024, 1, 3, 9, 0, 0}, "（2024-1-3 ※ 9：0：0）"},
-        {{2024, 12, 31, 23, 59, 59}, "（2024-12-31 ※ 23：59：59）"},
-        {{2025, 1, 1, 0, 0, 0}, "（2025-1-1 ※ 0：0：0）"},
+        {{2024, 5, 1, 13, 5, 9}, "（2024-5-1 ※ 13：5：9）"},         {{2024, 1, 3, 9, 0, 0}, "（2024-1-3 ※ 9：0：0）"},
+        {{2024, 12, 31, 23, 59, 59}, "（2024-12-31 ※ 23：59：59）"}, {{2025, 1, 1, 0, 0, 0}, "（2025-1-1 ※ 0：0：0）"},
         {{2024, 2, 29, 10, 10, 10}, "（2024-2-29 ※ 10：10：10）"},
     };
     for (const Case& c : cases) EXPECT_EQ(clockText(c.when), c.shown);
@@ -28,8 +27,8 @@ TEST(DateTimeText, UnitCharactersAfterEachField) {
 }
 
 TEST(LocalTime, RoundTripsAcrossYearAndLeapDay) {
-    for (DateTime dt : {DateTime{2024, 2, 29, 23, 59, 59}, DateTime{1999, 12, 31, 0, 0, 1}, DateTime{2100, 3, 1, 12, 0, 0},
-                        DateTime{1969, 12, 31, 23, 59, 59}})
+    for (DateTime dt : {DateTime{2024, 2, 29, 23, 59, 59}, DateTime{1999, 12, 31, 0, 0, 1},
+                        DateTime{2100, 3, 1, 12, 0, 0}, DateTime{1969, 12, 31, 23, 59, 59}})
         EXPECT_EQ(toDateTime(toLocalMs(dt)), dt);
     EXPECT_EQ(toDateTime(toLocalMs({2024, 12, 31, 23, 59, 59}) + 1000), (DateTime{2025, 1, 1, 0, 0, 0}));
 }

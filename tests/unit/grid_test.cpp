@@ -44,7 +44,8 @@ TEST(Grid, DueTimersTickInTableOrderInOneWakeup) {
     test::Program p(at(12, 0, 0, 300));
     std::vector<std::string> order;
     p.app.mirror = [&](const Control& c, Prop prop) {
-        if (prop == Prop::text && (c.name == 透明标签_系统时间 || c.name == 编辑框_辅助1 || c.name == 透明标签_提示关机))
+        if (prop == Prop::text &&
+            (c.name == 透明标签_系统时间 || c.name == 编辑框_辅助1 || c.name == 透明标签_提示关机))
             order.push_back(c.name);
     };
     p.type(编辑框_分钟, "01");

@@ -87,9 +87,9 @@ TEST(Countdown, AnyDurationCountsItsTrueSecondsToAPowerOff) {
         std::int64_t seconds;
     };
     const Case cases[] = {
-        {"00", "00", "05", 5},       {"0", "75", "00", 4'500},    {"0", "0", "90", 90},
-        {"24", "00", "00", 86'400},  {"30", "00", "00", 108'000}, {"99", "59", "59", 359'999},
-        {"1.5", "0", "0", 5'400},    {"0", "0.5", "0", 30},       {"00", "59", "60", 3'600},
+        {"00", "00", "05", 5},      {"0", "75", "00", 4'500},    {"0", "0", "90", 90},
+        {"24", "00", "00", 86'400}, {"30", "00", "00", 108'000}, {"99", "59", "59", 359'999},
+        {"1.5", "0", "0", 5'400},   {"0", "0.5", "0", 30},       {"00", "59", "60", 3'600},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.h) + ":" + c.m + ":" + c.s);
@@ -111,7 +111,7 @@ TEST(Countdown, ZeroOrNegativeOrUnreadableDurationsEndAtOnceWithoutPowerOff) {
         const char* shown;
     };
     const Case cases[] = {
-        {"0", "0", "0", "( 0 )"},     {"000", "", "", "( 0 )"},      {"abc", "00", "00", "( 0 )"},
+        {"0", "0", "0", "( 0 )"},         {"000", "", "", "( 0 )"},    {"abc", "00", "00", "( 0 )"},
         {"-5", "00", "00", "( -18000 )"}, {"0", "-1", "0", "( -60 )"}, {"０５", "00", "00", "( 0 )"},
         {" ", "x", "-0.5", "( 0 )"},
     };
@@ -160,14 +160,10 @@ TEST(TimedShutdown, ShowsSecondsUntilTheTargetTodayOrTomorrow) {
         std::int64_t n;
     };
     const Case cases[] = {
-        {{2024, 5, 1, 22, 29, 58}, "22", "30", "00", 2},
-        {{2024, 5, 1, 22, 30, 0}, "22", "30", "00", 86'399},
-        {{2024, 5, 1, 12, 30, 45}, "12", "10", "00", 85'154},
-        {{2024, 5, 1, 22, 0, 0}, "08", "00", "00", 35'999},
-        {{2024, 5, 1, 22, 0, 0}, "00", "00", "00", 7'199},
-        {{2024, 5, 1, 23, 59, 59}, "08", "00", "00", 28'800},
-        {{2024, 5, 2, 0, 0, 0}, "08", "00", "00", 28'800},
-        {{2024, 5, 1, 11, 0, 0}, "10", "75", "00", 87'299},
+        {{2024, 5, 1, 22, 29, 58}, "22", "30", "00", 2},      {{2024, 5, 1, 22, 30, 0}, "22", "30", "00", 86'399},
+        {{2024, 5, 1, 12, 30, 45}, "12", "10", "00", 85'154}, {{2024, 5, 1, 22, 0, 0}, "08", "00", "00", 35'999},
+        {{2024, 5, 1, 22, 0, 0}, "00", "00", "00", 7'199},    {{2024, 5, 1, 23, 59, 59}, "08", "00", "00", 28'800},
+        {{2024, 5, 2, 0, 0, 0}, "08", "00", "00", 28'800},    {{2024, 5, 1, 11, 0, 0}, "10", "75", "00", 87'299},
         {{2024, 5, 1, 11, 0, 0}, "11", "75", "00", 4'500},
     };
     for (const Case& c : cases) {
@@ -210,7 +206,8 @@ TEST(TimedShutdown, UntickedModeBoxFreezesTheLabel) {
 TEST(TimedShutdown, OverManyRandomRunsThePowerOffLandsInTheTargetSecond) {
     std::mt19937 random(11);
     for (int i = 0; i < 2'000; ++i) {
-        const LocalMs start = at(random() % 24, 59, 30, static_cast<int>(random() % 1000)) - static_cast<LocalMs>(random() % 20) * 1000;
+        const LocalMs start =
+            at(random() % 24, 59, 30, static_cast<int>(random() % 1000)) - static_cast<LocalMs>(random() % 20) * 1000;
         const DateTime target = toDateTime(start + (2 + static_cast<LocalMs>(random() % 20)) * 1000);
         Machine r(start);
         r.sim.lateness = [&] { return static_cast<int>(random() % 300); };
@@ -274,8 +271,8 @@ std::vector<std::string> disabledControls(const Form& form) {
 }
 
 TEST(Modes, EachRunStateLocksItsControls) {
-    const std::vector<std::string> six{"选择框_定时关机", "选择框_倒时关机", "编辑框_小时", "编辑框_分钟", "编辑框_秒钟",
-                                       "图形按钮_执行"};
+    const std::vector<std::string> six{"选择框_定时关机", "选择框_倒时关机", "编辑框_小时",
+                                       "编辑框_分钟",     "编辑框_秒钟",     "图形按钮_执行"};
     const std::vector<std::string> four{"选择框_定时关机", "编辑框_小时", "编辑框_分钟", "编辑框_秒钟"};
     struct Case {
         const char* state;
@@ -312,7 +309,8 @@ TEST(Modes, CancelRestoresEveryOptionEvenUntickedChimes) {
     r.click(选择框_半点报时);
     r.click(选择框_倒时关机);
     r.click(图形按钮_撤销);
-    for (auto [box, ticked] : {std::pair{选择框_定时关机, true}, {选择框_倒时关机, false}, {选择框_正点报时, true}, {选择框_半点报时, true}})
+    for (auto [box, ticked] :
+         {std::pair{选择框_定时关机, true}, {选择框_倒时关机, false}, {选择框_正点报时, true}, {选择框_半点报时, true}})
         EXPECT_EQ(r.app.form.checked(box), ticked) << box;
 }
 

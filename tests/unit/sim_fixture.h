@@ -8,7 +8,9 @@
 
 namespace vintaro::test {
 
-inline LocalMs at(int y, int mo, int d, int h, int mi, int s, int ms = 0) { return toLocalMs({y, mo, d, h, mi, s}) + ms; }
+inline LocalMs at(int y, int mo, int d, int h, int mi, int s, int ms = 0) {
+    return toLocalMs({y, mo, d, h, mi, s}) + ms;
+}
 inline LocalMs at(int h, int mi, int s, int ms = 0) { return at(2024, 5, 1, h, mi, s, ms); }
 
 struct Program {

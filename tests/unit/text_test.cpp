@@ -1,8 +1,8 @@
+#include "app/text.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
-
-#include "app/text.h"
 
 namespace vintaro {
 namespace {
@@ -13,9 +13,9 @@ TEST(ToNumber, ReadsTheLeadingDecimalNumberOfAnyText) {
         double value;
     };
     const Case cases[] = {
-        {"00", 0},     {"", 0},       {"7", 7},        {"23", 23},   {"-5", -5},     {"+8", 8},
-        {" 12", 12},   {"12 ", 12},   {"12ab", 12},    {"ab12", 0},  {"7.5", 7.5},   {".5", 0.5},
-        {"1e5", 1},    {"-", 0},      {"１２", 0},     {"0x1F", 0},  {"000", 0},     {"  -0.25x", -0.25},
+        {"00", 0},   {"", 0},     {"7", 7},     {"23", 23},  {"-5", -5},   {"+8", 8},
+        {" 12", 12}, {"12 ", 12}, {"12ab", 12}, {"ab12", 0}, {"7.5", 7.5}, {".5", 0.5},
+        {"1e5", 1},  {"-", 0},    {"１２", 0},  {"0x1F", 0}, {"000", 0},   {"  -0.25x", -0.25},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(toNumber(c.text), c.value) << '"' << c.text << '"';
 }
@@ -32,8 +32,14 @@ TEST(TruncToInt, RoundsTowardZeroAndSaturates) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {2.9, 2},   {-2.9, -2},  {0.0, 0},          {37800.0, 37800},           {2147483647.0, L::max()},
-        {1e12, L::max()},        {-1e12, L::min()}, {std::numeric_limits<double>::infinity(), L::max()},
+        {2.9, 2},
+        {-2.9, -2},
+        {0.0, 0},
+        {37800.0, 37800},
+        {2147483647.0, L::max()},
+        {1e12, L::max()},
+        {-1e12, L::min()},
+        {std::numeric_limits<double>::infinity(), L::max()},
         {std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const Case& c : cases) EXPECT_EQ(truncToInt(c.value), c.expected) << c.value;

@@ -1,12 +1,13 @@
 // Reading WAV images: the clips as committed, and damaged or unusual images.
 
+#include "platform/wav.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <map>
 
-#include "platform/wav.h"
 #include "speech/clips.h"
 
 namespace vintaro {
@@ -48,15 +49,22 @@ Bytes riff(const Bytes& chunks) {
     return b;
 }
 
+// A whole image from its chunks, in order.
+Bytes wave(std::initializer_list<std::pair<const char*, Bytes>> chunks) {
+    Bytes all;
+    for (const auto& [id, body] : chunks) chunk(all, id, body);
+    return riff(all);
+}
+
 const Bytes kSamples{128, 140, 150, 140, 128};
 
 TEST(Wav, SkipsExtraChunksIncludingOddSizedOnes) {
-    Bytes chunks;
-    chunk(chunks, "LIST", Bytes{'I', 'N', 'F', 'O', 'a'});  // odd size, padded
-    chunk(chunks, "fmt ", fmt());
-    chunk(chunks, "fact", Bytes{5, 0, 0, 0});
-    chunk(chunks, "data", kSamples);
-    const Bytes image = riff(chunks);  // the samples point into it
+    const Bytes image = wave({
+        {"LIST", Bytes{'I', 'N', 'F', 'O', 'a'}},  // odd size, padded
+        {"fmt ", fmt()},
+        {"fact", Bytes{5, 0, 0, 0}},
+        {"data", kSamples},
+    });  // the samples point into it
     const WavResult r = readWav(image);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.image.sampleRate, 11025);
@@ -87,15 +95,12 @@ TEST(Wav, DamagedImagesGiveOneClearErrorAndNoOverread) {
         {"not RIFF", Bytes(64, 'x'), "not a RIFF/WAVE image"},
         {"truncated data", withData(4000), "data chunk is truncated: 4000 bytes declared, 5 present"},
         {"huge data size", withData(0xFFFFFFFF), "data chunk is truncated: 4294967295 bytes declared, 5 present"},
-        {"compressed", [] { Bytes c; chunk(c, "fmt ", fmt(2)); chunk(c, "data", kSamples); return riff(c); }(),
-         "format tag 2 is not plain PCM"},
-        {"24-bit", [] { Bytes c; chunk(c, "fmt ", fmt(1, 1, 11025, 24)); chunk(c, "data", kSamples); return riff(c); }(),
-         "24 bits per sample"},
+        {"compressed", wave({{"fmt ", fmt(2)}, {"data", kSamples}}), "format tag 2 is not plain PCM"},
+        {"24-bit", wave({{"fmt ", fmt(1, 1, 11025, 24)}, {"data", kSamples}}), "24 bits per sample"},
         {"short fmt", only("fmt ", Bytes(8, 0), 8), "fmt chunk is too short"},
         {"fmt cut off", only("fmt ", Bytes(6, 0), 16), "fmt chunk is too short"},
-        {"data first", [] { Bytes c; chunk(c, "data", kSamples); chunk(c, "fmt ", fmt()); return riff(c); }(),
-         "data chunk before the fmt chunk"},
-        {"no data", [] { Bytes c; chunk(c, "fmt ", fmt()); return riff(c); }(), "no data chunk"},
+        {"data first", wave({{"data", kSamples}, {"fmt ", fmt()}}), "data chunk before the fmt chunk"},
+        {"no data", wave({{"fmt ", fmt()}}), "no data chunk"},
         {"chunk past end", only("LIST", Bytes(4, 0), 1000), "chunk runs past the end of the image"},
     };
     for (const Case& c : cases) {
