@@ -93,47 +93,36 @@ void Form::setText(ControlName name, std::string value) {
     if (onChange) onChange(c, Prop::text);
 }
 
-int Form::get(ControlName name, Prop prop) const {
-    const Control& c = control(name);
+namespace {
+
+// Where an integer property lives in a control.
+int Control::*slotOf(Prop prop) {
     switch (prop) {
         case Prop::checked:
-            return c.checked;
+            return &Control::checked;
         case Prop::disabled:
-            return c.disabled;
+            return &Control::disabled;
         case Prop::interval:
-            return c.interval;
+            return &Control::interval;
         case Prop::windowState:
-            return c.windowState;
+            return &Control::windowState;
         case Prop::visible:
-            return c.visible;
+            return &Control::visible;
         case Prop::text:
             break;
     }
     throw std::invalid_argument("text is not an integer property");
 }
 
+}  // namespace
+
+int integerProperty(const Control& control, Prop prop) { return control.*slotOf(prop); }
+
+int Form::get(ControlName name, Prop prop) const { return integerProperty(control(name), prop); }
+
 void Form::set(ControlName name, Prop prop, int value) {
     Control& c = at(name);
-    int* slot = nullptr;
-    switch (prop) {
-        case Prop::checked:
-            slot = &c.checked;
-            break;
-        case Prop::disabled:
-            slot = &c.disabled;
-            break;
-        case Prop::interval:
-            slot = &c.interval;
-            break;
-        case Prop::windowState:
-            slot = &c.windowState;
-            break;
-        case Prop::visible:
-            slot = &c.visible;
-            break;
-        case Prop::text:
-            throw std::invalid_argument("text is not an integer property");
-    }
+    int* slot = &(c.*slotOf(prop));
     // Writing a window state or a timer interval acts even when the value is unchanged: restoring an
     // already-normal window re-centres it, and re-arming a timer is a request the grid must see.
     const bool always = prop == Prop::windowState || prop == Prop::interval;

@@ -31,6 +31,9 @@ struct Control {
     int visible = 1;
 };
 
+// The value of an integer property (every property but text).
+int integerProperty(const Control& control, Prop prop);
+
 class Form {
 public:
     // Every control in its initial state.

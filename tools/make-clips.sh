@@ -2,7 +2,7 @@
 # Generates the voice clips that the hourly announcement plays, into assets/clips/.
 #
 #   tools/make-clips.sh                 regenerate all clips
-#   tools/make-clips.sh --spectrogram   also draw docs/clips-spectrogram.png
+#   tools/make-clips.sh --picture   also draw docs/clips-frequencies.png
 #
 # Needs espeak-ng and sox (tools/install-deps.sh installs both). The output is
 # repeatable: the same tool versions give byte-identical files.
@@ -21,10 +21,10 @@ export LC_ALL=C
 
 usage() { sed -n '2,5p' "$0" | sed 's/^# \{0,1\}//'; }
 
-spectrogram=0
+picture=0
 for arg in "$@"; do
   case "$arg" in
-    --spectrogram) spectrogram=1 ;;
+    --picture) picture=1 ;;
     -h|--help) usage; exit 0 ;;
     *) echo "make-clips: unknown argument: $arg" >&2; usage >&2; exit 2 ;;
   esac
@@ -159,7 +159,7 @@ if [ "$failed" -ne 0 ]; then
   exit 1
 fi
 
-if [ "$spectrogram" -eq 1 ]; then
+if [ "$picture" -eq 1 ]; then
   # All clips in announcement order with 0.25 s gaps, one picture.
   sox -R -D -n "${out_fmt[@]}" "$tmp/gap.wav" trim 0 0.25
   parts=()
@@ -169,7 +169,7 @@ if [ "$spectrogram" -eq 1 ]; then
   mkdir -p "$root/docs"
   sox -R "${parts[@]}" -n spectrogram -x 1600 -y 257 -z 80 \
     -t "assets/clips in order: intro_a intro_b digit_0-9 tens_1-5 hour_word minute_word" \
-    -o "$root/docs/clips-spectrogram.png"
-  echo "wrote docs/clips-spectrogram.png"
+    -o "$root/docs/clips-frequencies.png"
+  echo "wrote docs/clips-frequencies.png"
 fi
 echo "wrote ${#clips[@]} clips to assets/clips/"

@@ -31,27 +31,7 @@ bool trayHostIsStatusNotifier() {
 void trace(const Control& c, Prop p) {
     static constexpr const char* names[] = {"text", "checked", "disabled", "interval", "windowState", "visible"};
     const int i = static_cast<int>(p);
-    std::string value;
-    switch (p) {
-        case Prop::text:
-            value = c.text.value_or("");
-            break;
-        case Prop::checked:
-            value = std::to_string(c.checked);
-            break;
-        case Prop::disabled:
-            value = std::to_string(c.disabled);
-            break;
-        case Prop::interval:
-            value = std::to_string(c.interval);
-            break;
-        case Prop::windowState:
-            value = std::to_string(c.windowState);
-            break;
-        case Prop::visible:
-            value = std::to_string(c.visible);
-            break;
-    }
+    const std::string value = p == Prop::text ? c.text.value_or("") : std::to_string(integerProperty(c, p));
     std::printf("%s %s %s\n", names[i], c.name.c_str(), value.c_str());
     std::fflush(stdout);
 }
