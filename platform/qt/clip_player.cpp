@@ -6,6 +6,7 @@
 #include <QMediaDevices>
 #include <cstdio>
 
+#include "platform/qt/qtext.h"
 #include "platform/wav.h"
 
 namespace vintaro {
@@ -39,7 +40,7 @@ bool ClipPlayer::startSink(int sampleRate, int channels, int bits) {
 }
 
 void ClipPlayer::play(const Clip& clip) {
-    const QString resource = QString::fromUtf8(clip.resource.data(), static_cast<qsizetype>(clip.resource.size()));
+    const QString resource = qs(clip.resource);
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) {
         warn(QStringLiteral("clip %1 is missing").arg(resource));

@@ -16,12 +16,12 @@
 #include <QWindow>
 
 #include "app/app.h"
+#include "platform/qt/qtext.h"
 #include "ui/layout.h"
 
 namespace vintaro {
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 QColor colour(ui::Rgb c) { return QColor(c.r, c.g, c.b); }
 QRect toQRect(ui::Rect r) { return QRect(r.x, r.y, r.w, r.h); }
 
@@ -258,10 +258,6 @@ void MainWindowWidget::build() {
                 field->edited = store;
                 if (item.look == ui::Look::HiddenField) field->hide();
                 w = field;
-                w->setObjectName(name);
-                w->setGeometry(toQRect(item.rect));
-                if (item.look == ui::Look::TimeField)
-                    (new FieldAdjuster(field))->setObjectName(name + QStringLiteral("_adjuster"));
                 break;
             }
             case ui::Look::ImageButton: {
@@ -275,6 +271,9 @@ void MainWindowWidget::build() {
         w->setObjectName(name);
         w->setGeometry(toQRect(item.rect));
         widgets_.insert(name, w);
+        // The adjuster sits beside its field, so it is placed once the field has its geometry.
+        if (item.look == ui::Look::TimeField)
+            (new FieldAdjuster(static_cast<TimeField*>(w)))->setObjectName(name + QStringLiteral("_adjuster"));
     }
     // Every control starts as the form has it.
     for (const Control& c : app_.form.controls())

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "app/form.h"
+#include "platform/qt/qtext.h"
 
 namespace vintaro {
 
@@ -18,9 +19,7 @@ public:
     // Shows a property change of the form.
     void apply(const Control& control, Prop prop);
 
-    QWidget* widget(ControlName name) const {
-        return widgets_.value(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
-    }
+    QWidget* widget(ControlName name) const { return widgets_.value(qs(name)); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -12,12 +12,11 @@
 #include "platform/qt/clip_player.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/power_off.h"
+#include "platform/qt/qtext.h"
 #include "ui/layout.h"
 
 namespace vintaro {
 namespace {
-
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // StatusNotifierItem hosts report a single "activate" gesture and never a double click, so there the
 // activation stands for the double click that restores the window.
