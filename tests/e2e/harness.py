@@ -365,12 +365,14 @@ class Program:
         x, y, w, h = CONTROLS[control]
         return str(wx + x + w // 2), str(wy + y + h // 2)
 
+    # No --sync on mousemove: xdotool can wait forever for a motion when the pointer already is there
+    # (clicking the same control twice); a short sleep lets the move arrive instead.
     def click(self, control):
-        self.xdotool("mousemove", "--sync", *self._centre(control), "click", "1")
+        self.xdotool("mousemove", *self._centre(control), "sleep", "0.05", "click", "1")
 
     def type_into(self, field, text):
         """Clicks the field, selects all of it and types `text` over it."""
-        self.xdotool("mousemove", "--sync", *self._centre(field), "click", "1",
+        self.xdotool("mousemove", *self._centre(field), "sleep", "0.05", "click", "1",
                      "key", "--clearmodifiers", "ctrl+a", "type", "--delay", "20", text)
 
     def set_fields(self, hours, minutes, seconds, timeout=5.0):

@@ -198,7 +198,7 @@ class WithoutTray(unittest.TestCase, WindowChecks):
         self.minimise(program, window)
         self.assertTrue(program.running())
 
-        self.desktop.xdotool("windowactivate", "--sync", window)  # what a taskbar entry does
+        self.desktop.xdotool("windowactivate", window)  # what a taskbar entry does
         self.desktop.wait_state(window, "Normal")
         self.close(program, window)
 
