@@ -5,7 +5,7 @@
 namespace vintaro {
 
 App::App(Platform& p) : platform(p) {
-    for (ControlName t : timerOrder()) timers_.emplace(std::string(t), TimerState{});
+    for (ControlName t : kTimerOrder) timers_.emplace(std::string(t), TimerState{});
     form.onChange = [this](const Control& c, Prop prop) { onFormChange(c, prop); };
 }
 
@@ -18,29 +18,23 @@ App::~App() {
 void App::start() {
     exitCleanup_ = [this] { atExit(cd); };
     startUp();
-    for (ControlName t : timerOrder()) onFormChange(form.control(t), Prop::interval);
+    for (ControlName t : kTimerOrder) onFormChange(form.control(t), Prop::interval);
     if (mirror) mirror(form.control(MainWindow), Prop::windowState);
     dispatch(MainWindow, Event::Created);
 }
 
-const Binding* App::handlerFor(ControlName source, Event event) {
-    for (const Binding& b : eventTable())
-        if (b.source == source && b.event == event) return &b;
-    return nullptr;
-}
-
-void App::dispatch(ControlName source, Event event, int arg) {
+void App::dispatch(ControlName source, Event event, TrayCode code) {
     if (ended_) return;
     if (event == Event::Click && form.has(source)) {
-        if (form.get(source, Prop::disabled) == 1) return;
-        if (form.control(source).kind == Kind::Checkbox)
-            form.set(source, Prop::checked, 1 - form.get(source, Prop::checked));
+        if (form.disabled(source)) return;
+        if (form.control(source).kind == Kind::Checkbox) form.setChecked(source, !form.checked(source));
     }
-    if (const Binding* b = handlerFor(source, event)) b->run(*this, arg);
+    for (const Binding& b : eventTable())
+        if (b.source == source && b.event == event) b.run(*this, code);
     running_.remove_if([](const Running& r) { return r.task.done(); });
 }
 
-void App::spawn(std::string_view routine, Task task) {
+void App::spawn(Routine routine, Task task) {
     for (const Running& r : running_)
         if (r.routine == routine && !r.task.done()) return;
     running_.push_back({routine, std::move(task)});
@@ -79,7 +73,7 @@ void App::wake() {
     if (second != lastSecond_) {
         lastSecond_ = second;
         const std::uint64_t now = ++generation_;
-        for (ControlName name : timerOrder()) {
+        for (ControlName name : kTimerOrder) {
             const TimerState& t = timers_.find(name)->second;
             if (t.running && t.startedAt < now) dispatch(name, Event::Tick);
         }

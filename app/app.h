@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "app/form.h"
-#include "app/task.h"
+#include "core/form.h"
+#include "core/task.h"
 #include "platform/platform.h"
 #include "shutdown/countdown_state.h"
 
@@ -22,8 +22,7 @@ class App;
 struct Binding {
     ControlName source;
     Event event;
-    std::string_view handler;
-    void (*run)(App& app, int arg);
+    void (*run)(App& app, TrayCode code);
 };
 
 // Which handler each event reaches. Every other control and event has none.
@@ -32,7 +31,7 @@ const std::vector<Binding>& eventTable();
 // Ticks land this long after each whole second, never before it.
 inline constexpr int kTickDelayMs = 1;
 
-class App {
+class App final : public Routines {
 public:
     explicit App(Platform& platform);
     ~App();
@@ -48,19 +47,17 @@ public:
     void start();
 
     // Delivers an event to its handler. Clicks on a disabled control are ignored; a checkbox flips
-    // its own tick before its handler runs.
-    void dispatch(ControlName source, Event event, int arg = 0);
+    // its own tick before its handler runs. `code` is the tray event's code.
+    void dispatch(ControlName source, Event event, TrayCode code = TrayCode::other);
 
-    // Runs a routine that pauses; it goes on across its pauses until it finishes. A routine is never
-    // started on top of its own paused run: a second click on close during its pause, or a clock set
-    // back into second 0 while the time is being spoken, is ignored.
-    void spawn(std::string_view routine, Task task);
+    // What the user typed into a field.
+    void typed(ControlName field, std::string text) { form.setText(field, std::move(text)); }
+
+    void spawn(Routine routine, Task task) override;
 
     // Leaves the event loop after running the exit clean-up. Later events are ignored.
     void endProgram();
     bool ended() const { return ended_; }
-
-    static const Binding* handlerFor(ControlName source, Event event);
 
     // Told of every property change, after the app has acted on it (the toolkit mirrors the form).
     std::function<void(const Control&, Prop)> mirror;
@@ -82,7 +79,7 @@ private:
     std::function<void()> exitCleanup_;
     bool ended_ = false;
     struct Running {
-        std::string_view routine;
+        Routine routine;
         Task task;
     };
     std::list<Running> running_;

@@ -4,24 +4,31 @@
 #include "shutdown/shutdown.h"
 
 namespace vintaro {
+namespace {
+
+void startExit(App& a) {
+    a.spawn(Routine::exit, exitProgram(a.platform, [&a] { a.endProgram(); }));
+}
+
+}  // namespace
 
 const std::vector<Binding>& eventTable() {
     static const std::vector<Binding> table{
-        {MainWindow, Event::Created, "onWindowCreated", [](App& a, int) { onWindowCreated(a); }},
-        {MainWindow, Event::Tray, "onTrayEvent", [](App& a, int code) { onTrayEvent(a, code); }},
-        {menuOpenCaption, Event::Click, "onMenuOpen", [](App& a, int) { onMenuOpen(a); }},
-        {menuExitCaption, Event::Click, "onMenuExit", [](App& a, int) { a.spawn("onMenuExit", onMenuExit(a)); }},
-        {图形按钮1, Event::Click, "onCloseClick", [](App& a, int) { a.spawn("onCloseClick", onCloseClick(a)); }},
-        {图形按钮2, Event::Click, "onMinimizeClick",
-         [](App& a, int) { a.spawn("onMinimizeClick", onMinimizeClick(a)); }},
-        {图形按钮_执行, Event::Click, "onExecuteClick", [](App& a, int) { onExecuteClick(a); }},
-        {图形按钮_撤销, Event::Click, "onCancelClick", [](App& a, int) { onCancelClick(a.form); }},
-        {选择框_定时关机, Event::Click, "onTimedModeClick", [](App& a, int) { onTimedModeClick(a.form); }},
-        {选择框_倒时关机, Event::Click, "onCountdownModeClick", [](App& a, int) { onCountdownModeClick(a.form); }},
-        {时钟_系统时间, Event::Tick, "refreshClock", [](App& a, int) { refreshClock(a.form, a.platform); }},
-        {时钟_正点报时, Event::Tick, "chimeTick", [](App& a, int) { chimeTick(a); }},
-        {时钟_F, Event::Tick, "countdownTick", [](App& a, int) { countdownTick(a.form, a.cd); }},
-        {时钟_Z, Event::Tick, "targetTick", [](App& a, int) { targetTick(a); }},
+        {MainWindow, Event::Created, [](App& a, TrayCode) { onWindowCreated(a.form, a.platform); }},
+        {MainWindow, Event::Tray, [](App& a, TrayCode code) { onTrayEvent(a.form, a.platform, code); }},
+        {menuOpenCaption, Event::Click, [](App& a, TrayCode) { onMenuOpen(a.form); }},
+        {menuExitCaption, Event::Click, [](App& a, TrayCode) { startExit(a); }},                       // onMenuExit
+        {图形按钮1, Event::Click, [](App& a, TrayCode) { startExit(a); }},                             // onCloseClick
+        {图形按钮2, Event::Click,
+         [](App& a, TrayCode) { a.spawn(Routine::minimise, onMinimizeClick(a.form, a.platform)); }},
+        {图形按钮_执行, Event::Click, [](App& a, TrayCode) { onExecuteClick(a.form, a.platform, a.cd); }},
+        {图形按钮_撤销, Event::Click, [](App& a, TrayCode) { onCancelClick(a.form); }},
+        {选择框_定时关机, Event::Click, [](App& a, TrayCode) { onTimedModeClick(a.form); }},
+        {选择框_倒时关机, Event::Click, [](App& a, TrayCode) { onCountdownModeClick(a.form); }},
+        {时钟_系统时间, Event::Tick, [](App& a, TrayCode) { refreshClock(a.form, a.platform); }},
+        {时钟_正点报时, Event::Tick, [](App& a, TrayCode) { chimeTick(a.form, a.platform, a); }},
+        {时钟_F, Event::Tick, [](App& a, TrayCode) { countdownTick(a.form, a.cd); }},
+        {时钟_Z, Event::Tick, [](App& a, TrayCode) { targetTick(a.form, a.platform); }},
     };
     return table;
 }

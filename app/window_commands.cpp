@@ -1,38 +1,31 @@
 #include "app/window_commands.h"
 
-#include "app/app.h"
 #include "clock/clock.h"
+#include "core/version.h"
 
 namespace vintaro {
-namespace {
 
-Task exitProgram(App& app) {
-    co_await app.platform.pauseMs(500);
-    app.platform.removeTrayIcon();
-    app.endProgram();
+void onWindowCreated(Form& form, Platform& platform) {
+    platform.setTrayIcon(kTrayTip);
+    refreshClock(form, platform);
 }
 
-}  // namespace
-
-void onWindowCreated(App& app) {
-    app.platform.setTrayIcon(trayTip);
-    refreshClock(app.form, app.platform);
+void onTrayEvent(Form& form, Platform& platform, TrayCode code) {
+    if (code == TrayCode::rightClick) platform.popupMenu();
+    if (code == TrayCode::doubleClick) form.setWindowState(WindowState::normal);
 }
 
-void onTrayEvent(App& app, int code) {
-    if (code == static_cast<int>(TrayCode::RightClick)) app.platform.popupMenu(托盘菜单);
-    if (code == static_cast<int>(TrayCode::DoubleClick)) app.form.set(MainWindow, Prop::windowState, kWindowNormal);
+void onMenuOpen(Form& form) { form.setWindowState(WindowState::normal); }
+
+Task exitProgram(Platform& platform, std::function<void()> endProgram) {
+    co_await platform.pauseMs(500);
+    platform.removeTrayIcon();
+    endProgram();
 }
 
-void onMenuOpen(App& app) { app.form.set(MainWindow, Prop::windowState, kWindowNormal); }
-
-Task onMenuExit(App& app) { return exitProgram(app); }
-
-Task onCloseClick(App& app) { return exitProgram(app); }
-
-Task onMinimizeClick(App& app) {
-    co_await app.platform.pauseMs(100);
-    app.form.set(MainWindow, Prop::windowState, kWindowMinimized);
+Task onMinimizeClick(Form& form, Platform& platform) {
+    co_await platform.pauseMs(100);
+    form.setWindowState(WindowState::minimized);
 }
 
 }  // namespace vintaro

@@ -1,21 +1,20 @@
 #pragma once
 // The tray icon, its menu, and the window's own minimise and close buttons.
 
-#include <string_view>
+#include <functional>
 
-#include "app/task.h"
+#include "core/form.h"
+#include "core/task.h"
+#include "platform/platform.h"
 
 namespace vintaro {
 
-class App;
+void onWindowCreated(Form& form, Platform& platform);
+void onTrayEvent(Form& form, Platform& platform, TrayCode code);
+void onMenuOpen(Form& form);
 
-inline constexpr std::string_view trayTip = "Kestu Vintaro\r\n版本号：KV1.4.7.3";
-
-void onWindowCreated(App& app);
-void onTrayEvent(App& app, int code);
-void onMenuOpen(App& app);
-Task onMenuExit(App& app);
-Task onCloseClick(App& app);
-Task onMinimizeClick(App& app);
+// The close button and the menu's exit item: a short pause, the tray icon removed, then the end.
+Task exitProgram(Platform& platform, std::function<void()> endProgram);
+Task onMinimizeClick(Form& form, Platform& platform);
 
 }  // namespace vintaro

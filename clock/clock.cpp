@@ -1,6 +1,6 @@
 #include "clock/clock.h"
 
-#include "app/text.h"
+#include "core/text.h"
 
 namespace vintaro {
 

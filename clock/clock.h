@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/form.h"
+#include "core/form.h"
 #include "platform/platform.h"
 
 namespace vintaro {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/datetime.h"
+#include "core/datetime.h"
 
 namespace vintaro {
 
@@ -17,7 +17,8 @@ struct Clip {
     std::string_view resource;
 };
 
-enum class TrayCode { DoubleClick = 2, RightClick = 3 };
+// What happened at the tray icon, with the codes the window definition gives the tray event.
+enum class TrayCode { other = 0, click = 1, doubleClick = 2, rightClick = 3 };
 
 class Platform {
 public:
@@ -39,7 +40,8 @@ public:
 
     virtual void setTrayIcon(std::string_view tip) = 0;
     virtual void removeTrayIcon() = 0;
-    virtual void popupMenu(std::string_view menu) = 0;
+    // Pops the tray menu (托盘菜单) up at the tray icon.
+    virtual void popupMenu() = 0;
 
     // Asks the operating system to power off. mode 1 is power off.
     virtual void shutdownSystem(int mode, bool force) = 0;

@@ -26,7 +26,7 @@ void SimPlatform::setTrayIcon(std::string_view tip) { calls.push_back("setTrayIc
 
 void SimPlatform::removeTrayIcon() { calls.emplace_back("removeTrayIcon"); }
 
-void SimPlatform::popupMenu(std::string_view menu) { calls.push_back("popupMenu " + std::string(menu)); }
+void SimPlatform::popupMenu() { calls.emplace_back("popupMenu"); }
 
 void SimPlatform::shutdownSystem(int mode, bool force) {
     powerOffs.push_back(now_);

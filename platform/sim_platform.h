@@ -24,7 +24,7 @@ public:
     void playClip(const Clip& clip) override;
     void setTrayIcon(std::string_view tip) override;
     void removeTrayIcon() override;
-    void popupMenu(std::string_view menu) override;
+    void popupMenu() override;
     void shutdownSystem(int mode, bool force) override;
     void endProgram() override;
     void cancelPending() override;

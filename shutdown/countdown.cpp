@@ -1,6 +1,4 @@
-#include "app/form.h"
-#include "app/text.h"
-#include "shutdown/countdown_state.h"
+#include "core/text.h"
 #include "shutdown/shutdown.h"
 
 namespace vintaro {
@@ -8,11 +6,6 @@ namespace {
 
 // Replaces a countdown text with the current value of its field.
 void refresh(std::optional<std::string>& text, std::int32_t value) { text = toText(value); }
-
-std::int32_t readHiddenTotal(const Form& form) {
-    return truncToInt(toNumber(form.text(编辑框_辅助1)) * 3600 + toNumber(form.text(编辑框_辅助2)) * 60 +
-                      toNumber(form.text(编辑框_辅助3)));
-}
 
 void stepBackOneSecond(CountdownState& cd) {
     if (cd.cdSecond > 0) {
@@ -34,10 +27,14 @@ void stepBackOneSecond(CountdownState& cd) {
 
 std::string bracketed(std::int64_t n) { return concatTexts("( ", toText(n), " )"); }
 
+std::int32_t fieldsTotalSeconds(const Form& form, ControlName hours, ControlName minutes, ControlName seconds) {
+    return truncToInt(toNumber(form.text(hours)) * 3600 + toNumber(form.text(minutes)) * 60 +
+                      toNumber(form.text(seconds)));
+}
+
 void startCountdown(Form& form, CountdownState& cd) {
-    cd.cdStartTotal = truncToInt(toNumber(form.text(编辑框_小时)) * 3600 + toNumber(form.text(编辑框_分钟)) * 60 +
-                                 toNumber(form.text(编辑框_秒钟)));
-    form.set(时钟_F, Prop::interval, kTimerPeriodMs);
+    cd.cdStartTotal = fieldsTotalSeconds(form, 编辑框_小时, 编辑框_分钟, 编辑框_秒钟);
+    form.start(时钟_F);
     // The hour, minute and second fields are taken from the total rather than from the typed fields, so
     // 0:75:00 runs as 1:15:00 and 0:0:90 as 0:1:30. For fields within their ranges this is the same as
     // reading them directly.
@@ -56,11 +53,11 @@ void countdownTick(Form& form, CountdownState& cd) {
     form.setText(编辑框_辅助1, cd.cdHourText.value_or(""));
     form.setText(编辑框_辅助2, cd.cdMinuteText.value_or(""));
     form.setText(编辑框_辅助3, cd.cdSecondText.value_or(""));
-    cd.cdTotal = readHiddenTotal(form);
+    cd.cdTotal = fieldsTotalSeconds(form, 编辑框_辅助1, 编辑框_辅助2, 编辑框_辅助3);
     form.setText(透明标签_提示关机, bracketed(cd.cdTotal));
 
     if (cd.cdTicksLeft <= 0) {
-        form.set(时钟_F, Prop::interval, 0);
+        form.stop(时钟_F);
         return;
     }
     --cd.cdTicksLeft;

@@ -1,17 +1,15 @@
-#include "app/app.h"
 #include "shutdown/shutdown.h"
 
 namespace vintaro {
 
-void onTimedModeClick(Form& form) { form.set(选择框_倒时关机, Prop::checked, 0); }
+void onTimedModeClick(Form& form) { form.setChecked(选择框_倒时关机, false); }
 
-void onCountdownModeClick(Form& form) { form.set(选择框_定时关机, Prop::checked, 0); }
+void onCountdownModeClick(Form& form) { form.setChecked(选择框_定时关机, false); }
 
-void onExecuteClick(App& app) {
-    Form& form = app.form;
+void onExecuteClick(Form& form, Platform& platform, CountdownState& cd) {
     if (form.checked(选择框_定时关机)) {
-        form.setDisabled({选择框_定时关机, 选择框_倒时关机, 编辑框_小时, 编辑框_分钟, 编辑框_秒钟, 图形按钮_执行}, 1);
-        targetTick(app);
+        form.setDisabled({选择框_定时关机, 选择框_倒时关机, 编辑框_小时, 编辑框_分钟, 编辑框_秒钟, 图形按钮_执行}, true);
+        targetTick(form, platform);
         return;
     }
     if (!form.checked(选择框_倒时关机)) return;
@@ -22,27 +20,27 @@ void onExecuteClick(App& app) {
         // Nothing entered: the default run of 10 hours 30 minutes, locked like a timed run.
         form.setText(编辑框_小时, "10");
         form.setText(编辑框_分钟, "30");
-        form.setDisabled({选择框_倒时关机, 选择框_定时关机, 编辑框_小时, 编辑框_分钟, 编辑框_秒钟, 图形按钮_执行}, 1);
+        form.setDisabled({选择框_倒时关机, 选择框_定时关机, 编辑框_小时, 编辑框_分钟, 编辑框_秒钟, 图形按钮_执行}, true);
     } else {
         // An entered duration leaves execute enabled, so the run can be restarted from the fields.
-        form.setDisabled({选择框_定时关机, 编辑框_小时, 编辑框_分钟, 编辑框_秒钟}, 1);
+        form.setDisabled({选择框_定时关机, 编辑框_小时, 编辑框_分钟, 编辑框_秒钟}, true);
     }
-    startCountdown(form, app.cd);
+    startCountdown(form, cd);
 }
 
 void onCancelClick(Form& form) {
-    form.set(时钟_F, Prop::interval, 0);
-    form.set(时钟_Z, Prop::interval, 0);
+    form.stop(时钟_F);
+    form.stop(时钟_Z);
 
-    form.set(选择框_定时关机, Prop::checked, 1);
-    form.set(选择框_倒时关机, Prop::checked, 0);
-    form.set(选择框_正点报时, Prop::checked, 1);
-    form.set(选择框_半点报时, Prop::checked, 1);
+    form.setChecked(选择框_定时关机, true);
+    form.setChecked(选择框_倒时关机, false);
+    form.setChecked(选择框_正点报时, true);
+    form.setChecked(选择框_半点报时, true);
 
     for (ControlName field : {编辑框_小时, 编辑框_分钟, 编辑框_秒钟}) form.setText(field, std::string(fieldZero));
     form.setText(透明标签_提示关机, std::string(idleNotice));
 
-    form.setDisabled({编辑框_小时, 编辑框_分钟, 编辑框_秒钟, 选择框_倒时关机, 选择框_定时关机, 图形按钮_执行}, 0);
+    form.setDisabled({编辑框_小时, 编辑框_分钟, 编辑框_秒钟, 选择框_倒时关机, 选择框_定时关机, 图形按钮_执行}, false);
 }
 
 }  // namespace vintaro

@@ -2,30 +2,45 @@
 // Shutdown scheduling: the countdown and target-time engines, the buttons and boxes that drive them,
 // and the once-a-second trigger that powers the machine off.
 
+#include <cstdint>
 #include <string>
+
+#include "core/form.h"
+#include "core/task.h"
+#include "platform/platform.h"
+#include "shutdown/countdown_state.h"
 
 namespace vintaro {
 
-class App;
-class Form;
-struct CountdownState;
-
 // "( N )": the notice label's text, and what the trigger compares it with.
 std::string bracketed(std::int64_t n);
+
+// Hours × 3600 + minutes × 60 + seconds of three fields, summed as reals and cut to an integer.
+std::int32_t fieldsTotalSeconds(const Form& form, ControlName hours, ControlName minutes, ControlName seconds);
 
 // Countdown shutdown (倒时关机): counts the duration in the three fields down once a second.
 void startCountdown(Form& form, CountdownState& cd);
 void countdownTick(Form& form, CountdownState& cd);
 
+// A clock time as the target engine compares it: each part already in seconds (hours × 3600, ...).
+struct TimeParts {
+    std::int64_t hour, minute, second;
+    std::int64_t total() const { return hour + minute + second; }
+};
+
+// Seconds from `now` until `target`: later today (part by part, not by total) counts to it; otherwise
+// it counts to tomorrow from the last second of the day, 23:59:59.
+std::int64_t secondsUntilTarget(const TimeParts& target, const TimeParts& now);
+
 // Timed shutdown (定时关机): shows the seconds until the clock time in the three fields.
-void targetTick(App& app);
+void targetTick(Form& form, Platform& platform);
 
 void onTimedModeClick(Form& form);
 void onCountdownModeClick(Form& form);
-void onExecuteClick(App& app);
+void onExecuteClick(Form& form, Platform& platform, CountdownState& cd);
 void onCancelClick(Form& form);
 
 // Speaks the time on the full hour, and powers off once the notice label reads "( 1 )".
-void chimeTick(App& app);
+void chimeTick(Form& form, Platform& platform, Routines& routines);
 
 }  // namespace vintaro

@@ -1,5 +1,4 @@
-#include "app/app.h"
-#include "app/text.h"
+#include "core/text.h"
 #include "shutdown/shutdown.h"
 
 namespace vintaro {
@@ -9,11 +8,6 @@ namespace {
 // so the day's last second is not counted: with target 08:00:00, both 23:59:59 and 00:00:00 show 28800.
 constexpr std::int64_t kLastSecondOfDay = 23 * 3600 + 59 * 60 + 59;
 
-struct TimeParts {
-    std::int64_t hour, minute, second;  // each already in seconds
-    std::int64_t total() const { return hour + minute + second; }
-};
-
 // Part by part, not by total: 10:75:00 is not later than 11:00:00.
 bool isLater(const TimeParts& target, const TimeParts& now) {
     if (target.hour != now.hour) return target.hour > now.hour;
@@ -21,23 +15,23 @@ bool isLater(const TimeParts& target, const TimeParts& now) {
     return target.second > now.second;
 }
 
+TimeParts targetOf(const Form& form) {
+    return {truncToInt(toNumber(form.text(编辑框_小时)) * 3600), truncToInt(toNumber(form.text(编辑框_分钟)) * 60),
+            truncToInt(toNumber(form.text(编辑框_秒钟)))};
+}
+
 }  // namespace
 
-void targetTick(App& app) {
-    Form& form = app.form;
-    const TimeParts target{truncToInt(toNumber(form.text(编辑框_小时)) * 3600),
-                           truncToInt(toNumber(form.text(编辑框_分钟)) * 60),
-                           truncToInt(toNumber(form.text(编辑框_秒钟)))};
-    const DateTime clock = app.platform.nowDateTime();
-    const TimeParts now{clock.hour * 3600, clock.minute * 60, clock.second};
+std::int64_t secondsUntilTarget(const TimeParts& target, const TimeParts& now) {
+    if (isLater(target, now)) return target.total() - now.total();
+    return kLastSecondOfDay - now.total() + target.total();
+}
 
-    const std::int64_t untilToday = target.total() - now.total();
-    const std::int64_t untilTomorrow = kLastSecondOfDay - now.total() + target.total();
-
+void targetTick(Form& form, Platform& platform) {
     if (!form.checked(选择框_定时关机)) return;
-
-    const std::int64_t n = isLater(target, now) ? untilToday : untilTomorrow;
-    form.set(时钟_Z, Prop::interval, kTimerPeriodMs);
+    const DateTime clock = platform.nowDateTime();
+    const std::int64_t n = secondsUntilTarget(targetOf(form), {clock.hour * 3600, clock.minute * 60, clock.second});
+    form.start(时钟_Z);
     form.setText(透明标签_提示关机, bracketed(n));
 }
 

@@ -1,10 +1,7 @@
-#include "app/app.h"
-#include "app/text.h"
 #include "shutdown/shutdown.h"
 #include "speech/announce.h"
 
 namespace vintaro {
-
 namespace {
 
 constexpr int kPowerOff = 1;
@@ -21,15 +18,14 @@ Task speakTheTime(Platform& platform) {
 // announcement runs on by itself through its pauses while this tick's check is made at once: the label
 // reads "( 1 )" for one second only, so a check that waited for the speech would miss a power-off due
 // on the hour.
-void chimeTick(App& app) {
-    const DateTime now = app.platform.nowDateTime();
-    if (app.form.checked(选择框_正点报时) && now.minute == 0 && now.second == 0)
-        app.spawn("announceTime", speakTheTime(app.platform));
+void chimeTick(Form& form, Platform& platform, Routines& routines) {
+    const DateTime now = platform.nowDateTime();
+    if (form.checked(选择框_正点报时) && now.minute == 0 && now.second == 0)
+        routines.spawn(Routine::announcement, speakTheTime(platform));
 
-    const std::string trigger = concatTexts("( ", toText(1), " )");
-    if (app.form.text(透明标签_提示关机) == trigger) {
-        app.form.set(时钟_Z, Prop::interval, 0);
-        app.platform.shutdownSystem(kPowerOff, true);
+    if (form.text(透明标签_提示关机) == bracketed(1)) {
+        form.stop(时钟_Z);
+        platform.shutdownSystem(kPowerOff, true);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/text.h"
+#include "core/text.h"
 #include "speech/clips.h"
 
 namespace vintaro {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/task.h"
+#include "core/task.h"
 #include "platform/platform.h"
 
 namespace vintaro {

@@ -8,7 +8,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 binary=${VINTARO_BINARY:-$root/build/vintaro}
 output=${1:-$root/docs/screenshot.png}
-title='Kestu VintaroKV1.4'
 
 [ -x "$binary" ] || { echo "screenshot: $binary not built (cmake --build --preset default)" >&2; exit 1; }
 for tool in Xvfb xdotool import convert; do
@@ -34,7 +33,7 @@ export DISPLAY=":$number"
 
 XDG_RUNTIME_DIR=$work "$binary" --dry-run >"$work/vintaro.log" 2>&1 &
 app_pid=$!
-window=$(timeout 15 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) ||
+window=$(timeout 15 xdotool search --sync --onlyvisible --class vintaro | head -n 1) ||
   { echo "screenshot: the window did not appear" >&2; cat "$work/vintaro.log" >&2; exit 1; }
 
 xdotool mousemove 0 0  # no hover face on any button

@@ -28,6 +28,7 @@ Set VINTARO_E2E_KEEP=1 to keep the temporary folder (logs, recordings) after a r
 import atexit
 import contextlib
 import datetime
+import json
 import math
 import os
 import re
@@ -57,23 +58,15 @@ except ImportError:
 REPO = Path(__file__).resolve().parents[2]
 BINARY = os.environ.get("VINTARO_BINARY") or str(REPO / "build" / "vintaro")
 LIBFAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
-WINDOW_TITLE = "Kestu VintaroKV1.4"
 REAL_SYSTEM_BUS_SOCKETS = ("/run/dbus/system_bus_socket", "/var/run/dbus/system_bus_socket")
 
-# Window-relative rectangles (x, y, w, h) of the controls the tests click; clicks go to the centre.
-CONTROLS = {
-    "选择框_定时关机": (12, 47, 13, 13),
-    "选择框_倒时关机": (104, 47, 13, 13),
-    "编辑框_小时": (109, 137, 22, 24),
-    "编辑框_分钟": (189, 136, 22, 24),
-    "编辑框_秒钟": (269, 135, 22, 24),
-    "图形按钮_撤销": (227, 180, 88, 28),
-    "图形按钮_执行": (320, 182, 85, 30),
-    "图形按钮1": (412, 2, 17, 18),  # close
-    "图形按钮2": (389, 2, 17, 18),  # minimise
-}
-
-IDLE_NOTICE = "( xxxxx )"
+# The window title, the idle notice, the trace's property names and every control's window-relative
+# rectangle (x, y, w, h), as the build wrote them from the program's own definitions.
+NAMES = json.loads(Path(os.environ.get("VINTARO_NAMES") or Path(BINARY).parent / "e2e-names.json").read_text())
+WINDOW_TITLE = NAMES["title"]
+CONTROLS = {name: tuple(rect) for name, rect in NAMES["controls"].items()}  # clicks go to the centre
+PROPERTIES = tuple(NAMES["properties"])
+IDLE_NOTICE = NAMES["idleNotice"]
 CLOCK_LINE = re.compile(r"^text 透明标签_系统时间 （(\d+)-(\d+)-(\d+) ※ (\d+)：(\d+)：(\d+)）$")
 NOTICE_LINE = re.compile(r"^text 透明标签_提示关机 \( (\d+) \)$")
 DRY_RUN_LINE = re.compile(r"^power-off requested \(dry run\) at (\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3})$")
@@ -86,7 +79,7 @@ INITIAL_STATE = {
     ("checked", "选择框_定时关机"): "1",
     ("checked", "选择框_倒时关机"): "0",
     **{(prop, field): value for field in ("编辑框_小时", "编辑框_分钟", "编辑框_秒钟")
-       for prop, value in (("text", "00"), ("disabled", "0"))},
+       for prop, value in (("text", NAMES["fieldZero"]), ("disabled", "0"))},
 }
 
 
@@ -301,7 +294,7 @@ class Program:
             if line.t >= until:
                 break
             parts = line.text.split(" ", 2)
-            if len(parts) >= 2 and parts[0] in ("text", "checked", "disabled", "interval", "windowState", "visible"):
+            if len(parts) >= 2 and parts[0] in PROPERTIES:
                 state[(parts[0], parts[1])] = parts[2] if len(parts) == 3 else ""
         return state
 

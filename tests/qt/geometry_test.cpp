@@ -17,7 +17,8 @@
 #include <set>
 
 #include "app/app.h"
-#include "platform/qt/main_window.h"
+#include "core/version.h"
+#include "qt/main_window.h"
 #include "platform/sim_platform.h"
 #include "speech/clips.h"
 #include "ui/layout.h"
@@ -37,10 +38,11 @@ struct Window : ::testing::Test {
     }
     SimPlatform sim{toLocalMs({2024, 5, 1, 12, 0, 0}) + 500};
     App app{sim};
-    MainWindowWidget window{app};
+    MainWindowWidget window{app.form, {.clicked = [this](ControlName n) { app.dispatch(n, Event::Click); },
+                                       .typed = [this](ControlName n, std::string t) { app.typed(n, std::move(t)); }}};
 
     QWidget* adjuster(ControlName field) const {
-        return window.findChild<QWidget*>(qs(field) + QStringLiteral("_adjuster"));
+        return window.adjuster(field);
     }
     QLineEdit* field(ControlName name) const { return qobject_cast<QLineEdit*>(window.widget(name)); }
 };
@@ -50,7 +52,7 @@ TEST_F(Window, HasFixedSizeTitleAndNoSystemFrame) {
     EXPECT_EQ(window.size(), size);
     EXPECT_EQ(window.minimumSize(), size);
     EXPECT_EQ(window.maximumSize(), size);
-    EXPECT_EQ(window.windowTitle(), qs(ui::kWindowTitle));
+    EXPECT_EQ(window.windowTitle(), qs(kWindowTitle));
     EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_FALSE(window.windowIcon().isNull());
 }
@@ -196,7 +198,7 @@ TEST_F(Window, TypingIsFreeAndReachesTheForm) {
 }
 
 TEST_F(Window, DisabledFieldDisablesItsAdjuster) {
-    app.form.set(编辑框_秒钟, Prop::disabled, 1);
+    app.form.setDisabled({编辑框_秒钟}, true);
     EXPECT_FALSE(field(编辑框_秒钟)->isEnabled());
     EXPECT_FALSE(adjuster(编辑框_秒钟)->isEnabled());
     EXPECT_TRUE(adjuster(编辑框_分钟)->isEnabled());
@@ -204,7 +206,7 @@ TEST_F(Window, DisabledFieldDisablesItsAdjuster) {
         perform(field(编辑框_秒钟), adjuster(编辑框_秒钟), g);
     EXPECT_EQ(app.form.text(编辑框_秒钟), "00");
 
-    app.form.set(编辑框_秒钟, Prop::disabled, 0);
+    app.form.setDisabled({编辑框_秒钟}, false);
     EXPECT_TRUE(adjuster(编辑框_秒钟)->isEnabled());
     perform(field(编辑框_秒钟), adjuster(编辑框_秒钟), Gesture::AdjusterUp);
     EXPECT_EQ(app.form.text(编辑框_秒钟), "01");
@@ -294,7 +296,7 @@ TEST_F(Window, MinimiseThenTrayDoubleClickRestoresCentred) {
     sim.advance(100);
     EXPECT_TRUE(window.isMinimized());
 
-    app.dispatch(MainWindow, Event::Tray, static_cast<int>(TrayCode::DoubleClick));
+    app.dispatch(MainWindow, Event::Tray, TrayCode::doubleClick);
     EXPECT_FALSE(window.isMinimized());
     EXPECT_TRUE(window.isVisible());
     EXPECT_LE((window.geometry().center() - area.center()).manhattanLength(), 2);

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "sim_fixture.h"
+#include "shutdown/shutdown.h"
 
 namespace vintaro {
 namespace {
@@ -29,7 +30,7 @@ struct Machine : test::Program {
         click(选择框_倒时关机);
         click(图形按钮_执行);
     }
-    bool running(ControlName timer) const { return app.form.get(timer, Prop::interval) == 1000; }
+    bool running(ControlName timer) const { return app.form.running(timer); }
     std::vector<std::string> notices;
 };
 
@@ -153,27 +154,29 @@ TEST(Countdown, TimingOverManyRandomRunsIsBetweenNAndNPlusOneSeconds) {
 
 // ---- timed shutdown (定时关机)
 
-TEST(TimedShutdown, ShowsSecondsUntilTheTargetTodayOrTomorrow) {
+TEST(TimedShutdown, SecondsUntilTheTargetTodayOrTomorrow) {
     struct Case {
-        DateTime now;
-        const char *h, *m, *s;
+        int nowH, nowM, nowS;
+        int h, m, s;  // the target as typed; 75 minutes stays 75 minutes
         std::int64_t n;
     };
     const Case cases[] = {
-        {{2024, 5, 1, 22, 29, 58}, "22", "30", "00", 2},      {{2024, 5, 1, 22, 30, 0}, "22", "30", "00", 86'399},
-        {{2024, 5, 1, 12, 30, 45}, "12", "10", "00", 85'154}, {{2024, 5, 1, 22, 0, 0}, "08", "00", "00", 35'999},
-        {{2024, 5, 1, 22, 0, 0}, "00", "00", "00", 7'199},    {{2024, 5, 1, 23, 59, 59}, "08", "00", "00", 28'800},
-        {{2024, 5, 2, 0, 0, 0}, "08", "00", "00", 28'800},    {{2024, 5, 1, 11, 0, 0}, "10", "75", "00", 87'299},
-        {{2024, 5, 1, 11, 0, 0}, "11", "75", "00", 4'500},
+        {22, 29, 58, 22, 30, 0, 2},      {22, 30, 0, 22, 30, 0, 86'399}, {12, 30, 45, 12, 10, 0, 85'154},
+        {22, 0, 0, 8, 0, 0, 35'999},     {22, 0, 0, 0, 0, 0, 7'199},     {23, 59, 59, 8, 0, 0, 28'800},
+        {0, 0, 0, 8, 0, 0, 28'800},      {11, 0, 0, 10, 75, 0, 87'299},  {11, 0, 0, 11, 75, 0, 4'500},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(dateTimeText(c.now) + " target " + c.h + ":" + c.m + ":" + c.s);
-        Machine r(toLocalMs(c.now) + 300);
-        r.fields(c.h, c.m, c.s);
-        r.click(图形按钮_执行);
-        EXPECT_EQ(r.text(透明标签_提示关机), "( " + std::to_string(c.n) + " )");
-        EXPECT_TRUE(r.running(时钟_Z));
-    }
+    auto parts = [](int h, int m, int s) { return TimeParts{h * 3600, m * 60, s}; };
+    for (const Case& c : cases)
+        EXPECT_EQ(secondsUntilTarget(parts(c.h, c.m, c.s), parts(c.nowH, c.nowM, c.nowS)), c.n)
+            << c.h << ":" << c.m << ":" << c.s << " at " << c.nowH << ":" << c.nowM << ":" << c.nowS;
+}
+
+TEST(TimedShutdown, ExecuteShowsTheFirstCountAndStartsTheTimer) {
+    Machine r(at(22, 0, 0, 300));
+    r.fields("08", "1.5", "00");  // fractions are cut per part: 1.5 minutes is 90 s
+    r.click(图形按钮_执行);
+    EXPECT_EQ(r.text(透明标签_提示关机), "( 36089 )");
+    EXPECT_TRUE(r.running(时钟_Z));
 }
 
 TEST(TimedShutdown, CountsDownAndPowersOffInTheTargetSecond) {
@@ -195,7 +198,7 @@ TEST(TimedShutdown, CountsDownAndPowersOffInTheTargetSecond) {
 TEST(TimedShutdown, UntickedModeBoxFreezesTheLabel) {
     Machine r(at(22, 0, 0, 300));
     r.click(图形按钮_执行);
-    r.app.form.set(选择框_定时关机, Prop::checked, 0);
+    r.app.form.setChecked(选择框_定时关机, false);
     r.run(3'000);
     EXPECT_EQ(r.notices, std::vector<std::string>{"( 7199 )"});
     EXPECT_TRUE(r.running(时钟_Z));

@@ -16,29 +16,28 @@ struct Window : test::Program {
         };
         sim.calls.clear();
     }
-    std::vector<std::pair<LocalMs, int>> states;
+    std::vector<std::pair<LocalMs, WindowState>> states;
 };
 
 TEST(Tray, RightClickPopsTheMenuDoubleClickRestoresOthersDoNothing) {
     struct Case {
-        int code;
+        TrayCode code;
         std::vector<std::string> calls;
-        std::vector<int> states;
+        std::vector<WindowState> states;
     };
     const Case cases[] = {
-        {3, {"popupMenu 托盘菜单"}, {}},
-        {2, {}, {kWindowNormal}},
-        {0, {}, {}},
-        {1, {}, {}},  // a single left click
-        {4, {}, {}},
+        {TrayCode::rightClick, {"popupMenu"}, {}},
+        {TrayCode::doubleClick, {}, {WindowState::normal}},
+        {TrayCode::other, {}, {}},
+        {TrayCode::click, {}, {}},  // a single left click
     };
     for (const Case& c : cases) {
         Window w;
         w.app.dispatch(MainWindow, Event::Tray, c.code);
-        EXPECT_EQ(w.sim.calls, c.calls) << c.code;
-        std::vector<int> states;
+        EXPECT_EQ(w.sim.calls, c.calls) << static_cast<int>(c.code);
+        std::vector<WindowState> states;
         for (auto [t, s] : w.states) states.push_back(s);
-        EXPECT_EQ(states, c.states) << c.code;
+        EXPECT_EQ(states, c.states) << static_cast<int>(c.code);
     }
 }
 
@@ -47,7 +46,7 @@ TEST(Tray, MenuOpenRestoresTheWindowEvenIfItIsAlreadyNormal) {
     w.app.dispatch(menuOpenCaption, Event::Click);
     w.app.dispatch(menuOpenCaption, Event::Click);
     EXPECT_EQ(w.states.size(), 2u);
-    EXPECT_EQ(w.app.form.get(MainWindow, Prop::windowState), kWindowNormal);
+    EXPECT_EQ(w.app.form.windowState(), WindowState::normal);
 }
 
 TEST(WindowButtons, MinimiseWaitsATenthOfASecond) {
@@ -57,9 +56,9 @@ TEST(WindowButtons, MinimiseWaitsATenthOfASecond) {
     EXPECT_TRUE(w.states.empty());
     w.run(200);
     ASSERT_EQ(w.states.size(), 1u);
-    EXPECT_EQ(w.states[0], std::pair(clicked + 100, kWindowMinimized));
-    w.app.dispatch(MainWindow, Event::Tray, 2);
-    EXPECT_EQ(w.states.back().second, kWindowNormal);
+    EXPECT_EQ(w.states[0], std::pair(clicked + 100, WindowState::minimized));
+    w.app.dispatch(MainWindow, Event::Tray, TrayCode::doubleClick);
+    EXPECT_EQ(w.states.back().second, WindowState::normal);
 }
 
 TEST(WindowButtons, CloseAndMenuExitPauseThenRemoveTheIconThenEnd) {

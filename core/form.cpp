@@ -1,4 +1,6 @@
-#include "app/form.h"
+#include "core/form.h"
+
+#include "core/version.h"
 
 #include <stdexcept>
 #include <utility>
@@ -8,15 +10,14 @@ namespace {
 
 std::vector<Control> initialControls() {
     auto window = Control{std::string(MainWindow), Kind::Window, {}};
-    window.windowState = kWindowNormal;
-    window.text = "Kestu VintaroKV1.4";
+    window.text = std::string(kWindowTitle);
 
     auto label = [](ControlName n, std::optional<std::string> text) {
         Control c{std::string(n), Kind::Label, {}};
         c.text = std::move(text);
         return c;
     };
-    auto checkbox = [](ControlName n, int checked) {
+    auto checkbox = [](ControlName n, bool checked) {
         Control c{std::string(n), Kind::Checkbox, {}};
         c.checked = checked;
         return c;
@@ -29,7 +30,6 @@ std::vector<Control> initialControls() {
     auto hidden = [](ControlName n) {
         Control c{std::string(n), Kind::EditBox, {}};
         c.text = "";
-        c.visible = 0;
         return c;
     };
     auto button = [](ControlName n) { return Control{std::string(n), Kind::ImageButton, {}}; };
@@ -43,10 +43,10 @@ std::vector<Control> initialControls() {
         window,
         label(透明标签_系统时间, ""),
         label(透明标签_提示关机, std::string(idleNotice)),
-        checkbox(选择框_定时关机, 1),
-        checkbox(选择框_倒时关机, 0),
-        checkbox(选择框_正点报时, 1),
-        checkbox(选择框_半点报时, 1),
+        checkbox(选择框_定时关机, true),
+        checkbox(选择框_倒时关机, false),
+        checkbox(选择框_正点报时, true),
+        checkbox(选择框_半点报时, true),
         field(编辑框_小时),
         field(编辑框_分钟),
         field(编辑框_秒钟),
@@ -68,8 +68,6 @@ std::vector<Control> initialControls() {
 
 }  // namespace
 
-std::vector<ControlName> timerOrder() { return {时钟_系统时间, 时钟_正点报时, 时钟_半点报时, 时钟_F, 时钟_Z}; }
-
 Form::Form() : controls_(initialControls()) {
     for (std::size_t i = 0; i < controls_.size(); ++i) index_.emplace(controls_[i].name, i);
 }
@@ -90,49 +88,57 @@ void Form::setText(ControlName name, std::string value) {
     Control& c = at(name);
     if (c.text == value) return;
     c.text = std::move(value);
-    if (onChange) onChange(c, Prop::text);
+    changed(c, Prop::text);
 }
 
-namespace {
-
-// Where an integer property lives in a control.
-int Control::*slotOf(Prop prop) {
+std::string propertyText(const Control& c, Prop prop) {
     switch (prop) {
-        case Prop::checked:
-            return &Control::checked;
-        case Prop::disabled:
-            return &Control::disabled;
-        case Prop::interval:
-            return &Control::interval;
-        case Prop::windowState:
-            return &Control::windowState;
-        case Prop::visible:
-            return &Control::visible;
         case Prop::text:
-            break;
+            return c.text.value_or("");
+        case Prop::checked:
+            return c.checked ? "1" : "0";
+        case Prop::disabled:
+            return c.disabled ? "1" : "0";
+        case Prop::interval:
+            return std::to_string(c.interval);
+        case Prop::windowState:
+            return std::to_string(static_cast<int>(c.windowState));
     }
-    throw std::invalid_argument("text is not an integer property");
+    return {};
 }
 
-}  // namespace
-
-int integerProperty(const Control& control, Prop prop) { return control.*slotOf(prop); }
-
-int Form::get(ControlName name, Prop prop) const { return integerProperty(control(name), prop); }
-
-void Form::set(ControlName name, Prop prop, int value) {
+void Form::setChecked(ControlName name, bool checked) {
     Control& c = at(name);
-    int* slot = &(c.*slotOf(prop));
-    // Writing a window state or a timer interval acts even when the value is unchanged: restoring an
-    // already-normal window re-centres it, and re-arming a timer is a request the grid must see.
-    const bool always = prop == Prop::windowState || prop == Prop::interval;
-    if (*slot == value && !always) return;
-    *slot = value;
-    if (onChange) onChange(c, prop);
+    if (c.checked == checked) return;
+    c.checked = checked;
+    changed(c, Prop::checked);
 }
 
-void Form::setDisabled(std::initializer_list<ControlName> names, int value) {
-    for (ControlName n : names) set(n, Prop::disabled, value);
+void Form::setDisabled(std::initializer_list<ControlName> names, bool disabled) {
+    for (ControlName n : names) {
+        Control& c = at(n);
+        if (c.disabled == disabled) continue;
+        c.disabled = disabled;
+        changed(c, Prop::disabled);
+    }
+}
+
+void Form::start(ControlName timer) {
+    Control& c = at(timer);
+    c.interval = kTimerPeriodMs;
+    changed(c, Prop::interval);
+}
+
+void Form::stop(ControlName timer) {
+    Control& c = at(timer);
+    c.interval = 0;
+    changed(c, Prop::interval);
+}
+
+void Form::setWindowState(WindowState state) {
+    Control& c = at(MainWindow);
+    c.windowState = state;
+    changed(c, Prop::windowState);
 }
 
 }  // namespace vintaro

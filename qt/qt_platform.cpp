@@ -1,4 +1,4 @@
-#include "platform/qt/qt_platform.h"
+#include "qt/qt_platform.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -9,11 +9,14 @@
 #include <cstdio>
 
 #include "app/app.h"
-#include "platform/qt/clip_player.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/power_off.h"
-#include "platform/qt/qtext.h"
+#include "qt/clip_player.h"
+#include "qt/log.h"
+#include "qt/main_window.h"
+#include "qt/power_off.h"
+#include "qt/qtext.h"
 #include "ui/layout.h"
+
+Q_LOGGING_CATEGORY(lcVintaro, "vintaro", QtWarningMsg)
 
 namespace vintaro {
 namespace {
@@ -28,10 +31,7 @@ bool trayHostIsStatusNotifier() {
 
 // One line per change: "<property> <control> <value>".
 void trace(const Control& c, Prop p) {
-    static constexpr const char* names[] = {"text", "checked", "disabled", "interval", "windowState", "visible"};
-    const int i = static_cast<int>(p);
-    const std::string value = p == Prop::text ? c.text.value_or("") : std::to_string(integerProperty(c, p));
-    std::printf("%s %s %s\n", names[i], c.name.c_str(), value.c_str());
+    std::printf("%s %s %s\n", std::string(propName(p)).c_str(), c.name.c_str(), propertyText(c, p).c_str());
     std::fflush(stdout);
 }
 
@@ -49,7 +49,9 @@ QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::attach(App& app) {
     app_ = &app;
-    window_ = std::make_unique<MainWindowWidget>(app);
+    window_ = std::make_unique<MainWindowWidget>(
+        app.form, WindowInput{.clicked = [&app](ControlName n) { app.dispatch(n, Event::Click); },
+                              .typed = [&app](ControlName n, std::string text) { app.typed(n, std::move(text)); }});
     app.mirror = [this](const Control& c, Prop p) {
         window_->apply(c, p);
         if (options_.trace) trace(c, p);
@@ -62,7 +64,7 @@ void QtPlatform::attach(App& app) {
 
     tray_ = std::make_unique<QSystemTrayIcon>(QIcon(qs(ui::kAppIcon)));
     connect(tray_.get(), &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason r) { onTrayActivated(r); });
+            [this](QSystemTrayIcon::ActivationReason r) { app_->dispatch(MainWindow, Event::Tray, trayCode(r)); });
 
     // Told once per run: the trigger asks again every second while the label reads "( 1 )".
     powerOff_ = std::make_unique<PowerOff>([this](const QString& reason) {
@@ -117,25 +119,21 @@ void QtPlatform::removeTrayIcon() {
     tray_->setToolTip({});
 }
 
-void QtPlatform::popupMenu(std::string_view) {
+void QtPlatform::popupMenu() {
     const QRect at = tray_->geometry();
     menu_->popup(at.isValid() ? at.center() : QCursor::pos());
 }
 
-void QtPlatform::onTrayActivated(int reason) {
+TrayCode QtPlatform::trayCode(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
         case QSystemTrayIcon::Context:
-            app_->dispatch(MainWindow, Event::Tray, static_cast<int>(TrayCode::RightClick));
-            break;
+            return TrayCode::rightClick;
         case QSystemTrayIcon::DoubleClick:
-            app_->dispatch(MainWindow, Event::Tray, static_cast<int>(TrayCode::DoubleClick));
-            break;
+            return TrayCode::doubleClick;
         case QSystemTrayIcon::Trigger:
-            if (trayHostIsStatusNotifier())
-                app_->dispatch(MainWindow, Event::Tray, static_cast<int>(TrayCode::DoubleClick));
-            break;
+            return trayHostIsStatusNotifier() ? TrayCode::doubleClick : TrayCode::click;
         default:
-            break;
+            return TrayCode::other;
     }
 }
 
@@ -150,7 +148,7 @@ void QtPlatform::shutdownSystem(int, bool) {
 }
 
 void QtPlatform::tellUser(const QString& title, const QString& message) {
-    std::fprintf(stderr, "vintaro: %s: %s\n", title.toUtf8().constData(), message.toUtf8().constData());
+    qCWarning(lcVintaro).noquote() << title + QStringLiteral(": ") + message;
     if (tray_ && tray_->isVisible() && QSystemTrayIcon::supportsMessages())
         tray_->showMessage(title, message, QSystemTrayIcon::Warning);
 }

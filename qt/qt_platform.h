@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <memory>
 #include <vector>
@@ -11,7 +12,6 @@
 #include "platform/platform.h"
 
 class QMenu;
-class QSystemTrayIcon;
 
 namespace vintaro {
 
@@ -40,7 +40,7 @@ public:
     void playClip(const Clip& clip) override;
     void setTrayIcon(std::string_view tip) override;
     void removeTrayIcon() override;
-    void popupMenu(std::string_view menu) override;
+    void popupMenu() override;
     void shutdownSystem(int mode, bool force) override;
     void endProgram() override;
     void cancelPending() override;
@@ -48,7 +48,7 @@ public:
     MainWindowWidget* window() const { return window_.get(); }
 
 private:
-    void onTrayActivated(int reason);
+    static TrayCode trayCode(QSystemTrayIcon::ActivationReason reason);
     void tellUser(const QString& title, const QString& message);
 
     Options options_;

@@ -3,7 +3,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
-#include "platform/qt/power_off.h"
+#include "qt/power_off.h"
 
 namespace vintaro {
 

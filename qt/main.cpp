@@ -4,18 +4,20 @@
 #include <QCommandLineParser>
 
 #include "app/app.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/toolkit.h"
+#include "core/version.h"
+#include "qt/qt_platform.h"
+#include "qt/qtext.h"
+#include "qt/toolkit.h"
 
 int main(int argc, char* argv[]) {
     vintaro::prepareToolkit();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vintaro"));
-    QApplication::setApplicationVersion(QStringLiteral("1.4.7.3"));
+    QApplication::setApplicationVersion(vintaro::qs(vintaro::kVersion));
     QApplication::setQuitOnLastWindowClosed(false);  // the program lives on in the tray
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Kestu Vintaro"));
+    parser.setApplicationDescription(vintaro::qs(vintaro::kProductName));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption dryRun(

@@ -1,6 +1,6 @@
-#include "platform/datetime.h"
+#include "core/datetime.h"
 
-#include "app/text.h"
+#include "core/text.h"
 
 namespace vintaro {
 namespace {

@@ -67,4 +67,18 @@ private:
     Handle handle_;
 };
 
+// The routines that pause. Each runs at most once at a time.
+enum class Routine { announcement, exit, minimise };
+
+// Starts a routine that pauses; it goes on across its pauses until it finishes. A routine is never
+// started on top of its own paused run: a second click on close during its pause, or a clock set back
+// into second 0 while the time is being spoken, is ignored.
+class Routines {
+public:
+    virtual void spawn(Routine routine, Task task) = 0;
+
+protected:
+    ~Routines() = default;
+};
+
 }  // namespace vintaro

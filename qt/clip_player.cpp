@@ -1,20 +1,14 @@
-#include "platform/qt/clip_player.h"
+#include "qt/clip_player.h"
 
 #include <QAudioSink>
 #include <QBuffer>
 #include <QFile>
 #include <QMediaDevices>
-#include <cstdio>
-
-#include "platform/qt/qtext.h"
 #include "platform/wav.h"
+#include "qt/log.h"
+#include "qt/qtext.h"
 
 namespace vintaro {
-namespace {
-
-void warn(const QString& message) { std::fprintf(stderr, "vintaro: %s\n", message.toUtf8().constData()); }
-
-}  // namespace
 
 ClipPlayer::ClipPlayer() = default;
 
@@ -27,7 +21,7 @@ ClipPlayer::~ClipPlayer() {
 bool ClipPlayer::startSink(int sampleRate, int channels, int bits) {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
-        if (!warnedNoDevice_) warn(QStringLiteral("no sound output device; the time will not be spoken"));
+        if (!warnedNoDevice_) qCWarning(lcVintaro, "no sound output device; the time will not be spoken");
         warnedNoDevice_ = true;
         return false;
     }
@@ -43,14 +37,15 @@ void ClipPlayer::play(const Clip& clip) {
     const QString resource = qs(clip.resource);
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) {
-        warn(QStringLiteral("clip %1 is missing").arg(resource));
+        qCWarning(lcVintaro).noquote() << QStringLiteral("clip %1 is missing").arg(resource);
         return;
     }
     const QByteArray bytes = file.readAll();
     const WavResult wav =
         readWav({reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
     if (!wav.ok()) {
-        warn(QStringLiteral("clip %1 cannot be played: %2").arg(resource, QString::fromStdString(wav.error)));
+        qCWarning(lcVintaro).noquote()
+            << QStringLiteral("clip %1 cannot be played: %2").arg(resource, QString::fromStdString(wav.error));
         return;
     }
     // One voice: whatever is still playing stops here.

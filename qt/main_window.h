@@ -3,23 +3,34 @@
 
 #include <QHash>
 #include <QWidget>
+#include <functional>
+#include <string>
 
-#include "app/form.h"
-#include "platform/qt/qtext.h"
+#include "core/form.h"
+#include "qt/qtext.h"
 
 namespace vintaro {
 
-class App;
+class TimeField;
+
+// What the window tells the program: a click on a button or box, and a field's new text.
+struct WindowInput {
+    std::function<void(ControlName)> clicked;
+    std::function<void(ControlName, std::string)> typed;
+};
 
 class MainWindowWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit MainWindowWidget(App& app);
+    // Builds every control as `form` has it.
+    MainWindowWidget(const Form& form, WindowInput input);
 
     // Shows a property change of the form.
     void apply(const Control& control, Prop prop);
 
     QWidget* widget(ControlName name) const { return widgets_.value(qs(name)); }
+    // The up/down adjuster beside a time field, or none.
+    QWidget* adjuster(ControlName field) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -28,12 +39,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void build();
+    void build(const Form& form);
     void showCentred();
 
     static constexpr int kTitleStripHeight = 21;  // the strip picture's height: pressing there drags
 
-    App& app_;
+    WindowInput input_;
     QHash<QString, QWidget*> widgets_;
     QPoint dragOffset_;  // mouse position minus window position while dragging without the window manager
     bool dragging_ = false;

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "platform/qt/power_off.h"
+#include "qt/power_off.h"
 
 namespace vintaro {
 namespace {

@@ -1,0 +1,196 @@
+#include "qt/main_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include "core/version.h"
+#include "qt/widgets.h"
+#include "ui/layout.h"
+
+namespace vintaro {
+namespace {
+
+const QString kAdjusterSuffix = QStringLiteral("_adjuster");
+
+QColor colour(ui::Rgb c) { return QColor(c.r, c.g, c.b); }
+QRect toQRect(ui::Rect r) { return QRect(r.x, r.y, r.w, r.h); }
+
+// 微软雅黑 and SimSun are Windows fonts; elsewhere the installed CJK font stands in.
+QFont toQFont(const ui::Font& f) {
+    QFont font(qs(f.family));
+    font.setFamilies({qs(f.family), QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
+                      QStringLiteral("sans-serif")});
+    font.setPixelSize(f.pixelSize);
+    font.setBold(f.bold);
+    return font;
+}
+
+}  // namespace
+
+MainWindowWidget::MainWindowWidget(const Form& form, WindowInput input)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), input_(std::move(input)) {
+    setWindowTitle(qs(kWindowTitle));
+    setWindowIcon(QIcon(qs(ui::kAppIcon)));
+    setFixedSize(ui::kWindowWidth, ui::kWindowHeight);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour(ui::kPanel));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    build(form);
+}
+
+void MainWindowWidget::build(const Form& form) {
+    for (const ui::Item& item : ui::kLayout) {
+        const QString name = qs(item.name);
+        QWidget* w = nullptr;
+        switch (item.look) {
+            case ui::Look::Picture: {
+                auto* label = new QLabel(this);
+                label->setPixmap(QPixmap(qs(item.image)));
+                w = label;
+                break;
+            }
+            case ui::Look::Fill: {
+                auto* label = new QLabel(this);
+                label->setAutoFillBackground(true);
+                QPalette pal = label->palette();
+                pal.setColor(QPalette::Window, colour(item.colour));
+                label->setPalette(pal);
+                w = label;
+                break;
+            }
+            case ui::Look::Title:
+            case ui::Look::TransparentLabel: {
+                auto* label = new QLabel(this);
+                label->setFont(toQFont(item.font));
+                label->setStyleSheet(
+                    QStringLiteral("color: %1; background: transparent;").arg(colour(item.colour).name()));
+                label->setAlignment(item.look == ui::Look::Title ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+                if (item.look == ui::Look::Title) label->setText(qs(kWindowTitle));
+                w = label;
+                break;
+            }
+            case ui::Look::Checkbox: {
+                auto* box = new QCheckBox(this);
+                connect(box, &QCheckBox::clicked, this, [this, n = item.name] { input_.clicked(n); });
+                w = box;
+                break;
+            }
+            case ui::Look::TimeField:
+            case ui::Look::HiddenField: {
+                int min = 0, max = 99;
+                for (const auto& r : ui::kFieldRanges)
+                    if (r.name == item.name) min = r.min, max = r.max;
+                auto* field = new TimeField(min, max, this);
+                field->setFont(toQFont(item.font.family.empty() ? ui::kYaHei12 : item.font));
+                field->setStyleSheet(
+                    QStringLiteral("QLineEdit { color: %1; background: %2; border: 1px solid #808080; }"
+                                   " QLineEdit:disabled { color: #8c8c8c; }")
+                        .arg(colour(item.colour).name(), colour(ui::kFieldBackground).name()));
+                auto store = [this, field, n = item.name] { input_.typed(n, field->text().toStdString()); };
+                connect(field, &QLineEdit::textEdited, this, store);
+                field->stepped = store;
+                if (item.look == ui::Look::HiddenField) field->hide();
+                w = field;
+                break;
+            }
+            case ui::Look::ImageButton: {
+                auto* button = new ImageButton(qs(item.image), qs(item.hoverImage), this);
+                connect(button, &QAbstractButton::clicked, this,
+                        [this, n = item.name] { input_.clicked(n); });
+                w = button;
+                break;
+            }
+        }
+        w->setObjectName(name);
+        w->setGeometry(toQRect(item.rect));
+        widgets_.insert(name, w);
+        // The adjuster sits beside its field, so it is placed once the field has its geometry.
+        if (item.look == ui::Look::TimeField)
+            (new FieldAdjuster(static_cast<TimeField*>(w)))->setObjectName(name + kAdjusterSuffix);
+    }
+    // Every control starts as the form has it.
+    for (const Control& c : form.controls())
+        for (Prop p : {Prop::text, Prop::checked, Prop::disabled}) apply(c, p);
+}
+
+void MainWindowWidget::apply(const Control& c, Prop prop) {
+    if (c.kind == Kind::Window) {
+        // Minimising iconifies the window and leaves its taskbar entry in place (the window never asks
+        // to skip the taskbar), so it stays reachable when the desktop has no notification area.
+        if (prop == Prop::windowState && c.windowState == WindowState::minimized) showMinimized();
+        if (prop == Prop::windowState && c.windowState == WindowState::normal) showCentred();
+        return;
+    }
+    QWidget* w = widgets_.value(QString::fromStdString(c.name));
+    if (!w) return;
+    const QString text = QString::fromStdString(c.text.value_or(""));
+    switch (prop) {
+        case Prop::text:
+            if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
+            if (auto* edit = qobject_cast<QLineEdit*>(w); edit && edit->text() != text) edit->setText(text);
+            break;
+        case Prop::checked:
+            if (auto* box = qobject_cast<QCheckBox*>(w)) box->setChecked(c.checked);
+            break;
+        case Prop::disabled:
+            w->setEnabled(!c.disabled);
+            break;
+        default:
+            break;
+    }
+}
+
+QWidget* MainWindowWidget::adjuster(ControlName field) const {
+    return findChild<QWidget*>(qs(field) + kAdjusterSuffix);
+}
+
+void MainWindowWidget::showCentred() {
+    showNormal();
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    raise();
+    activateWindow();
+}
+
+// The window has no system frame; a close request from the desktop acts like the close button.
+void MainWindowWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    input_.clicked(图形按钮1);
+}
+
+// The title strip moves the window, as a system caption would: the window manager moves it where it
+// can; otherwise (no window manager, or one without _NET_WM_MOVERESIZE) the window follows the mouse.
+void MainWindowWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && event->position().y() < kTitleStripHeight) {
+        if (windowHandle() && windowHandle()->startSystemMove()) return;
+        dragOffset_ = event->globalPosition().toPoint() - pos();
+        dragging_ = true;
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void MainWindowWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_ && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPosition().toPoint() - dragOffset_);
+        return;
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void MainWindowWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (dragging_ && event->button() == Qt::LeftButton) {
+        dragging_ = false;
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+}  // namespace vintaro

@@ -1,0 +1,73 @@
+#pragma once
+// The window's own widgets: picture buttons, the time fields and the up/down adjusters beside them.
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTimer>
+#include <functional>
+
+namespace vintaro {
+
+// A button drawn from two pictures: its normal face, and the second face while hovered or pressed. A
+// disabled button shows its normal face in washed-out grey and ignores the mouse.
+class ImageButton : public QAbstractButton {
+public:
+    ImageButton(const QString& normal, const QString& hover, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap normal_, hover_, greyed_;
+};
+
+// A centred one-line time field. Typing is free; the arrow keys, the mouse wheel and the adjuster beside
+// it step the value within the field's range (no wrapping) and show it with two digits.
+class TimeField : public QLineEdit {
+public:
+    TimeField(int min, int max, QWidget* parent);
+
+    // Told after a step changed the text (typing is reported by QLineEdit::textEdited).
+    std::function<void()> stepped;
+    QWidget* adjuster = nullptr;  // follows the field's enabled state
+
+    void step(int by);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    int min_, max_;
+};
+
+// The up/down adjuster beside a time field: the upper half steps the field up, the lower half down,
+// repeating while the button is held. It never takes the keyboard focus.
+class FieldAdjuster : public QWidget {
+public:
+    static constexpr int kGap = 2;  // from the field's right edge
+    static constexpr int kWidth = 11;
+
+    explicit FieldAdjuster(TimeField* field);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent*) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    int half(QPoint at) const;
+    void setHovered(int h);
+
+    TimeField* field_;
+    QTimer repeat_;
+    int pressed_ = 0;  // +1 upper half held, -1 lower half held
+    int hovered_ = 0;
+};
+
+}  // namespace vintaro
