@@ -1,16 +1,20 @@
 #include "app/app.h"
 
 #include "app/lifecycle.h"
+#include "app/window_commands.h"
+#include "shutdown/shutdown.h"
 
 namespace vintaro {
 
 App::App(Platform& p) : platform(p) {
     for (ControlName t : kTimerOrder) timers_.emplace(std::string(t), TimerState{});
     form.onChange = [this](const Control& c, Prop prop) { onFormChange(c, prop); };
+    platform.powerOffReplied = [this](const PowerOffReply& reply) { onPowerOffReply(platform, run, reply); };
 }
 
 App::~App() {
     platform.cancelPending();
+    platform.powerOffReplied = nullptr;
     form.onChange = nullptr;
     running_.clear();  // paused handlers are dropped where they stand
 }
@@ -25,6 +29,7 @@ void App::start() {
 
 void App::dispatch(ControlName source, Event event, TrayCode code) {
     if (ended_) return;
+    if (exiting_ && event == Event::Click) return;  // nothing may start a run once the user asked to exit
     if (event == Event::Click && form.has(source)) {
         if (form.disabled(source)) return;
         if (form.control(source).kind == Kind::Checkbox) form.setChecked(source, !form.checked(source));
@@ -32,6 +37,17 @@ void App::dispatch(ControlName source, Event event, TrayCode code) {
     for (const Binding& b : eventTable())
         if (b.source == source && b.event == event) b.run(*this, code);
     running_.remove_if([](const Running& r) { return r.task.done(); });
+}
+
+void App::typed(ControlName field, std::string text) {
+    form.setText(field, std::move(text));
+    form.setInvalid(field, false);
+}
+
+void App::startExit() {
+    exiting_ = true;
+    stopShutdown(form);
+    spawn(Routine::exit, exitProgram(platform, [this] { endProgram(); }));
 }
 
 void App::spawn(Routine routine, Task task) {

@@ -11,7 +11,7 @@
 #include "core/form.h"
 #include "core/task.h"
 #include "platform/platform.h"
-#include "shutdown/countdown_state.h"
+#include "shutdown/state.h"
 
 namespace vintaro {
 
@@ -41,6 +41,7 @@ public:
     Platform& platform;
     Form form;
     CountdownState cd;
+    RunState run;
 
     // Registers the exit clean-up, runs the start-up routine, starts the timers and delivers the
     // window-created event. The toolkit shows the window in between (see onFormChange).
@@ -50,14 +51,20 @@ public:
     // its own tick before its handler runs. `code` is the tray event's code.
     void dispatch(ControlName source, Event event, TrayCode code = TrayCode::other);
 
-    // What the user typed into a field.
-    void typed(ControlName field, std::string text) { form.setText(field, std::move(text)); }
+    // What the user typed into a field; a field marked unreadable is unmarked once it is edited.
+    void typed(ControlName field, std::string text);
 
     void spawn(Routine routine, Task task) override;
+
+    // Stops the engines and the trigger, then leaves after the exit pause (the close button and the
+    // menu's exit item). From here on clicks are ignored.
+    void startExit();
 
     // Leaves the event loop after running the exit clean-up. Later events are ignored.
     void endProgram();
     bool ended() const { return ended_; }
+    // Routines started and not yet finished (a finished one is let go at the next event).
+    std::size_t routinesKept() const { return running_.size(); }
 
     // Told of every property change, after the app has acted on it (the toolkit mirrors the form).
     std::function<void(const Control&, Prop)> mirror;
@@ -77,6 +84,7 @@ private:
     bool wakeArmed_ = false;
 
     std::function<void()> exitCleanup_;
+    bool exiting_ = false;
     bool ended_ = false;
     struct Running {
         Routine routine;

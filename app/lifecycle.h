@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shutdown/countdown_state.h"
+#include "shutdown/state.h"
 
 namespace vintaro {
 

@@ -103,6 +103,8 @@ std::string propertyText(const Control& c, Prop prop) {
             return std::to_string(c.interval);
         case Prop::windowState:
             return std::to_string(static_cast<int>(c.windowState));
+        case Prop::invalid:
+            return c.invalid ? "1" : "0";
     }
     return {};
 }
@@ -121,6 +123,13 @@ void Form::setDisabled(std::initializer_list<ControlName> names, bool disabled) 
         c.disabled = disabled;
         changed(c, Prop::disabled);
     }
+}
+
+void Form::setInvalid(ControlName field, bool invalid) {
+    Control& c = at(field);
+    if (c.invalid == invalid) return;
+    c.invalid = invalid;
+    changed(c, Prop::invalid);
 }
 
 void Form::start(ControlName timer) {

@@ -16,10 +16,10 @@ namespace vintaro {
 enum class Kind { Window, Label, Checkbox, EditBox, ImageButton, Timer, Menu };
 
 // The properties the logic reads and writes. Each change is reported with the property that changed.
-enum class Prop { text, checked, disabled, interval, windowState };
+enum class Prop { text, checked, disabled, interval, windowState, invalid };
 
 // The names the change trace prints ("<property> <control> <value>"), indexed by Prop.
-inline constexpr std::string_view kPropNames[] = {"text", "checked", "disabled", "interval", "windowState"};
+inline constexpr std::string_view kPropNames[] = {"text", "checked", "disabled", "interval", "windowState", "invalid"};
 inline constexpr std::string_view propName(Prop p) { return kPropNames[static_cast<int>(p)]; }
 
 // Window states keep the numbers the window definition gives them; the trace prints the numbers.
@@ -35,6 +35,7 @@ struct Control {
     bool disabled = false;
     int interval = 0;  // a timer's period in ms; 0 is stopped
     WindowState windowState = WindowState::normal;
+    bool invalid = false;  // a field whose text is not a number, marked when execute refused it
 };
 
 // A property's value as the trace prints it: the text, or the number (yes/no as 1/0).
@@ -58,6 +59,9 @@ public:
 
     bool disabled(ControlName name) const { return control(name).disabled; }
     void setDisabled(std::initializer_list<ControlName> names, bool disabled);
+
+    bool invalid(ControlName field) const { return control(field).invalid; }
+    void setInvalid(ControlName field, bool invalid);
 
     // (Re)starts a timer at one tick a second; a restart is a request the timer grid must see even when
     // the timer already runs.

@@ -3,6 +3,7 @@
 // optional texts see "" and the program's own comparisons are plain byte equality.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@ std::string toText(std::int64_t n);
 // not fit ends the number, so "12ab" is 12 and "1e5" is 1. A text with no digits at all (empty,
 // "abc", full-width "１２") is 0.
 double toNumber(std::string_view text);
+
+// The value of a typed field when the whole text is a number: blanks around it are allowed, then an
+// optional sign and decimal digits with an optional fraction ("12", " -3 ", "7.5", ".5"). An empty (or
+// blank) text is 0. Anything else ("1e9", "2abc", "1 2", full-width "１２") has no value.
+std::optional<double> readNumber(std::string_view text);
 
 // The integer part, rounding toward zero. Values beyond the 32-bit range saturate at its ends and NaN
 // gives 0: typed field values can reach this, and a plain cast would be undefined there.

@@ -5,6 +5,7 @@
 
 #include <coroutine>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "core/datetime.h"
@@ -19,6 +20,14 @@ struct Clip {
 
 // What happened at the tray icon, with the codes the window definition gives the tray event.
 enum class TrayCode { other = 0, click = 1, doubleClick = 2, rightClick = 3 };
+
+// The operating system's answer to a power-off request: accepted when `error` is empty, otherwise the
+// error's name (a D-Bus error name on Linux) and the system's own text.
+struct PowerOffReply {
+    std::string error;
+    std::string message;
+    bool accepted() const { return error.empty(); }
+};
 
 class Platform {
 public:
@@ -43,8 +52,13 @@ public:
     // Pops the tray menu (托盘菜单) up at the tray icon.
     virtual void popupMenu() = 0;
 
-    // Asks the operating system to power off. mode 1 is power off.
+    // Asks the operating system to power off (mode 1 is power off). The answer comes through
+    // `powerOffReplied`, later or before this returns.
     virtual void shutdownSystem(int mode, bool force) = 0;
+    std::function<void(const PowerOffReply&)> powerOffReplied;
+
+    // Tells the user that something they asked for did not happen, where they will see it.
+    virtual void tellUser(std::string_view title, std::string_view message) = 0;
 
     // Leaves the event loop; the exit clean-up runs before the process ends.
     virtual void endProgram() = 0;

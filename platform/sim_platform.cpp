@@ -31,6 +31,11 @@ void SimPlatform::popupMenu() { calls.emplace_back("popupMenu"); }
 void SimPlatform::shutdownSystem(int mode, bool force) {
     powerOffs.push_back(now_);
     calls.push_back("shutdownSystem " + std::to_string(mode) + (force ? " force" : ""));
+    if (powerOffReplied && powerOffReply) powerOffReplied(powerOffReply());
+}
+
+void SimPlatform::tellUser(std::string_view title, std::string_view message) {
+    calls.push_back("tellUser " + std::string(title) + ": " + std::string(message));
 }
 
 void SimPlatform::endProgram() {

@@ -26,6 +26,7 @@ public:
     void removeTrayIcon() override;
     void popupMenu() override;
     void shutdownSystem(int mode, bool force) override;
+    void tellUser(std::string_view title, std::string_view message) override;
     void endProgram() override;
     void cancelPending() override;
 
@@ -47,7 +48,9 @@ public:
     };
     std::vector<Sound> sounds;
     std::vector<LocalMs> powerOffs;
-    std::vector<std::string> calls;  // tray, menu and end-of-program requests, in order, e.g. "pause 500"
+    // How the system answers each power-off request, at once. Default: accepted.
+    std::function<PowerOffReply()> powerOffReply = [] { return PowerOffReply{}; };
+    std::vector<std::string> calls;  // tray, menu, message and end-of-program requests, e.g. "pause 500"
     bool ended = false;
 
     // The clips played from `from` on, each with the pause that followed it.

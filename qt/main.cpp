@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "core/version.h"
+#include "qt/exit_signals.h"
 #include "qt/qt_platform.h"
 #include "qt/qtext.h"
 #include "qt/toolkit.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     vintaro::QtPlatform platform({.dryRun = parser.isSet(dryRun), .trace = parser.isSet(trace)});
     vintaro::App app(platform);
     platform.attach(app);
+    const vintaro::ExitSignals exitOnSignals([&app] { app.startExit(); });
     app.start();
     QApplication::exec();
     return 0;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 #include "core/version.h"
@@ -89,7 +90,8 @@ void MainWindowWidget::build(const Form& form) {
                 field->setFont(toQFont(item.font.family.empty() ? ui::kYaHei12 : item.font));
                 field->setStyleSheet(
                     QStringLiteral("QLineEdit { color: %1; background: %2; border: 1px solid #808080; }"
-                                   " QLineEdit:disabled { color: #8c8c8c; }")
+                                   " QLineEdit:disabled { color: #8c8c8c; }"
+                                   " QLineEdit[invalid=\"true\"] { border: 2px solid #d00000; }")
                         .arg(colour(item.colour).name(), colour(ui::kFieldBackground).name()));
                 auto store = [this, field, n = item.name] { input_.typed(n, field->text().toStdString()); };
                 connect(field, &QLineEdit::textEdited, this, store);
@@ -139,6 +141,12 @@ void MainWindowWidget::apply(const Control& c, Prop prop) {
             break;
         case Prop::disabled:
             w->setEnabled(!c.disabled);
+            break;
+        case Prop::invalid:
+            // A red frame on a field that execute could not read; the style sheet picks it up on re-polish.
+            w->setProperty("invalid", c.invalid);
+            w->style()->unpolish(w);
+            w->style()->polish(w);
             break;
         default:
             break;

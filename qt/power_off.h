@@ -4,19 +4,21 @@
 #include <QObject>
 #include <functional>
 
+#include "platform/platform.h"
+
 namespace vintaro {
 
 class PowerOff : public QObject {
     Q_OBJECT
 public:
-    // `failed` receives a short reason when the system refuses or cannot be asked.
-    explicit PowerOff(std::function<void(const QString& reason)> failed) : failed_(std::move(failed)) {}
+    // `replied` receives the system's answer to each request.
+    explicit PowerOff(std::function<void(const PowerOffReply&)> replied) : replied_(std::move(replied)) {}
 
     // Asks for an orderly power-off without an interactive authentication prompt.
     void request();
 
 private:
-    std::function<void(const QString&)> failed_;
+    std::function<void(const PowerOffReply&)> replied_;
 };
 
 }  // namespace vintaro

@@ -13,7 +13,7 @@ namespace vintaro {
 void PowerOff::request() {
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) {
-        failed_(QStringLiteral("系统总线不可用 (%1)").arg(bus.lastError().message()));
+        replied_({"org.freedesktop.DBus.Error.Disconnected", bus.lastError().message().toStdString()});
         return;
     }
     QDBusInterface logind(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
@@ -23,7 +23,9 @@ void PowerOff::request() {
         w->deleteLater();
         const QDBusPendingReply<> reply = *w;
         if (reply.isError())
-            failed_(reply.error().message().isEmpty() ? reply.error().name() : reply.error().message());
+            replied_({reply.error().name().toStdString(), reply.error().message().toStdString()});
+        else
+            replied_({});
     });
 }
 

@@ -1,12 +1,14 @@
 #include <windows.h>
 
+#include <string>
+
 #include "qt/power_off.h"
 
 namespace vintaro {
 namespace {
 
-QString lastError(const char* step) {
-    return QStringLiteral("%1 (error %2)").arg(QLatin1String(step)).arg(GetLastError());
+PowerOffReply lastError(const char* step) {
+    return {step, "error " + std::to_string(GetLastError())};
 }
 
 }  // namespace
@@ -17,7 +19,7 @@ QString lastError(const char* step) {
 void PowerOff::request() {
     HANDLE token = nullptr;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) {
-        failed_(lastError("OpenProcessToken"));
+        replied_(lastError("OpenProcessToken"));
         return;
     }
     TOKEN_PRIVILEGES privileges{};
@@ -28,12 +30,14 @@ void PowerOff::request() {
                          GetLastError() == ERROR_SUCCESS;
     CloseHandle(token);
     if (!enabled) {
-        failed_(lastError("AdjustTokenPrivileges"));
+        replied_(lastError("AdjustTokenPrivileges"));
         return;
     }
     if (!ExitWindowsEx(EWX_POWEROFF | EWX_FORCEIFHUNG,
                        SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_MINOR_OTHER | SHTDN_REASON_FLAG_PLANNED))
-        failed_(lastError("ExitWindowsEx"));
+        replied_(lastError("ExitWindowsEx"));
+    else
+        replied_({});
 }
 
 }  // namespace vintaro

@@ -66,10 +66,8 @@ void QtPlatform::attach(App& app) {
     connect(tray_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason r) { app_->dispatch(MainWindow, Event::Tray, trayCode(r)); });
 
-    // Told once per run: the trigger asks again every second while the label reads "( 1 )".
-    powerOff_ = std::make_unique<PowerOff>([this](const QString& reason) {
-        if (std::exchange(toldPowerOffFailure_, true)) return;
-        tellUser(QStringLiteral("无法关机"), reason);
+    powerOff_ = std::make_unique<PowerOff>([this](const PowerOffReply& reply) {
+        if (powerOffReplied) powerOffReplied(reply);
     });
 }
 
@@ -142,15 +140,16 @@ void QtPlatform::shutdownSystem(int, bool) {
         const QString at = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
         std::printf("power-off requested (dry run) at %s\n", at.toUtf8().constData());
         std::fflush(stdout);
+        if (powerOffReplied) powerOffReplied({});
         return;
     }
     powerOff_->request();
 }
 
-void QtPlatform::tellUser(const QString& title, const QString& message) {
-    qCWarning(lcVintaro).noquote() << title + QStringLiteral(": ") + message;
+void QtPlatform::tellUser(std::string_view title, std::string_view message) {
+    qCWarning(lcVintaro).noquote() << qs(title) + QStringLiteral(": ") + qs(message);
     if (tray_ && tray_->isVisible() && QSystemTrayIcon::supportsMessages())
-        tray_->showMessage(title, message, QSystemTrayIcon::Warning);
+        tray_->showMessage(qs(title), qs(message), QSystemTrayIcon::Warning);
 }
 
 void QtPlatform::endProgram() { QCoreApplication::exit(0); }

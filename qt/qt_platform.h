@@ -42,6 +42,7 @@ public:
     void removeTrayIcon() override;
     void popupMenu() override;
     void shutdownSystem(int mode, bool force) override;
+    void tellUser(std::string_view title, std::string_view message) override;
     void endProgram() override;
     void cancelPending() override;
 
@@ -49,7 +50,6 @@ public:
 
 private:
     static TrayCode trayCode(QSystemTrayIcon::ActivationReason reason);
-    void tellUser(const QString& title, const QString& message);
 
     Options options_;
     App* app_ = nullptr;
@@ -62,7 +62,6 @@ private:
     QTimer wakeTimer_;
     std::function<void()> wake_;
     std::vector<QPointer<QTimer>> pauses_;
-    bool toldPowerOffFailure_ = false;
 };
 
 }  // namespace vintaro

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpressionValidator>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -41,6 +42,8 @@ void ImageButton::paintEvent(QPaintEvent*) {
 TimeField::TimeField(int min, int max, QWidget* parent) : QLineEdit(parent), min_(min), max_(max) {
     setAlignment(Qt::AlignCenter);
     setFrame(false);
+    // Characters that can never be part of a number are refused as they are typed or pasted.
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.+\\- \\t]*")), this));
 }
 
 void TimeField::step(int by) {

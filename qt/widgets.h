@@ -22,7 +22,7 @@ private:
     QPixmap normal_, hover_, greyed_;
 };
 
-// A centred one-line time field. Typing is free; the arrow keys, the mouse wheel and the adjuster beside
+// A centred one-line time field. Typing takes only what can be part of a number; the arrow keys, the mouse wheel and the adjuster beside
 // it step the value within the field's range (no wrapping) and show it with two digits.
 class TimeField : public QLineEdit {
 public:

@@ -8,7 +8,7 @@
 #include "core/form.h"
 #include "core/task.h"
 #include "platform/platform.h"
-#include "shutdown/countdown_state.h"
+#include "shutdown/state.h"
 
 namespace vintaro {
 
@@ -32,15 +32,31 @@ struct TimeParts {
 // it counts to tomorrow from the last second of the day, 23:59:59.
 std::int64_t secondsUntilTarget(const TimeParts& target, const TimeParts& now);
 
-// Timed shutdown (定时关机): shows the seconds until the clock time in the three fields.
-void targetTick(Form& form, Platform& platform);
+// Timed shutdown (定时关机): shows the seconds until the clock time in the three fields. A target that
+// passed while the run was active powers off at once.
+void targetTick(Form& form, Platform& platform, RunState& run);
 
 void onTimedModeClick(Form& form);
 void onCountdownModeClick(Form& form);
-void onExecuteClick(Form& form, Platform& platform, CountdownState& cd);
-void onCancelClick(Form& form);
+// Starts the ticked mode. A time field whose text is not a number is marked and starts nothing.
+void onExecuteClick(Form& form, Platform& platform, CountdownState& cd, RunState& run);
+void onCancelClick(Form& form, RunState& run);
 
 // Speaks the time on the full hour, and powers off once the notice label reads "( 1 )".
-void chimeTick(Form& form, Platform& platform, Routines& routines);
+void chimeTick(Form& form, Platform& platform, Routines& routines, RunState& run);
+
+// Stops the target engine and asks the system to power off, unless it has already taken the request.
+void requestPowerOff(Form& form, Platform& platform, const RunState& run);
+
+// Stops the engines and the trigger: once the user has asked to exit, nothing may power off.
+void stopShutdown(Form& form);
+
+// What a reply to the power-off request means for the run: an accepted request (or one refused because
+// a power-off is already under way) is not repeated; a refusal is told once per run.
+void onPowerOffReply(Platform& platform, RunState& run, const PowerOffReply& reply);
+
+// How a refusal is told: the reason in Chinese, then the system's own words. Empty for a request
+// that was accepted or found a power-off already under way.
+std::string refusalText(const PowerOffReply& reply);
 
 }  // namespace vintaro

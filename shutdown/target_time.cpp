@@ -27,10 +27,21 @@ std::int64_t secondsUntilTarget(const TimeParts& target, const TimeParts& now) {
     return kLastSecondOfDay - now.total() + target.total();
 }
 
-void targetTick(Form& form, Platform& platform) {
+void targetTick(Form& form, Platform& platform, RunState& run) {
     if (!form.checked(选择框_定时关机)) return;
-    const DateTime clock = platform.nowDateTime();
+    const LocalMs now = platform.nowMs();
+    // The label reads "( 1 )" for one second only. When the program stalled or the machine slept over
+    // that second, or the clock was set forward across it (also a daylight-saving change that skips the
+    // target), the target passed while the run was active: power off now, as a persistent system timer
+    // catches up, instead of moving on to tomorrow. A clock set back just counts again.
+    if (run.dueSecond && secondOf(now) >= *run.dueSecond) {
+        form.setText(透明标签_提示关机, bracketed(1));
+        requestPowerOff(form, platform, run);
+        return;
+    }
+    const DateTime clock = toDateTime(now);
     const std::int64_t n = secondsUntilTarget(targetOf(form), {clock.hour * 3600, clock.minute * 60, clock.second});
+    run.dueSecond = secondOf(now) + n;
     form.start(时钟_Z);
     form.setText(透明标签_提示关机, bracketed(n));
 }

@@ -61,7 +61,7 @@ class ShutdownTest(unittest.TestCase):
         self.assertEqual(state[("checked", "选择框_定时关机")], "1")
         self.assertEqual(state[("checked", "选择框_倒时关机")], "0")
 
-    def test_timed_power_off_comes_in_the_target_second_and_repeats(self):
+    def test_timed_power_off_comes_in_the_target_second_once(self):
         target = datetime.datetime(2026, 12, 13, 9, 42, 0)
         program = self.start(start="2026-12-13 09:41:54")
         self.execute_timed(program, target)
@@ -85,16 +85,12 @@ class ShutdownTest(unittest.TestCase):
         self.assertTrue(target - datetime.timedelta(milliseconds=50) <= called_at < target + datetime.timedelta(seconds=1),
                         f"first PowerOff at {called_at}, not in the second {target}")
 
-        # While the label reads "( 1 )" the request is repeated once a second ...
+        # The label keeps reading "( 1 )", but logind took the request: it is not made again ...
         time.sleep(3.5)
-        calls = [t for t, _ in self.logind.power_off_calls(program.started)]
-        gaps = [b - a for a, b in zip(calls, calls[1:])]
-        print(f"\ntimed run: {len(calls)} PowerOff calls in {calls[-1] - calls[0]:.2f} s, gaps {[round(g, 2) for g in gaps]}")
-        self.assertGreaterEqual(len(calls), 4)
-        for gap in gaps:
-            self.assertAlmostEqual(gap, 1.0, delta=0.25)
+        self.assertEqual(len(self.logind.power_off_calls(program.started)), 1)
+        self.assertEqual(program.lines("无法关机", stream="err"), [])
 
-        # ... until it is cancelled.
+        # ... and cancel gives back the idle window.
         cancelled = time.monotonic()
         program.click("图形按钮_撤销")
         program.wait_for(rf"^text 透明标签_提示关机 {re.escape(harness.IDLE_NOTICE)}$", 3, after=cancelled)

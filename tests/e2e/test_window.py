@@ -1,6 +1,7 @@
 """The window appears, its clock label follows the (real or faked) clock, and the close button ends the program."""
 
 import datetime
+import signal
 import time
 import unittest
 
@@ -63,6 +64,19 @@ class WindowTest(unittest.TestCase):
         took = time.monotonic() - clicked
         # It waits half a second before it goes.
         self.assertTrue(0.45 <= took <= 2.0, f"the program ended {took:.2f} s after the click")
+
+    def test_a_terminating_signal_ends_the_program_as_its_exit_item_does(self):
+        for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            with self.subTest(signal.Signals(sig).name):
+                program = self.start()
+                program.wait_for(r"^text 透明标签_系统时间 ", 5)
+                sent = time.monotonic()
+                program.proc.send_signal(sig)
+                self.assertEqual(program.wait_exit(5), 0)
+                took = time.monotonic() - sent
+                self.assertTrue(0.45 <= took <= 2.0, f"the program ended {took:.2f} s after the signal")
+                self.assertIn("interval 时钟_正点报时 0", [line.text for line in program.lines()],
+                              "the trigger stopped first")
 
 
 if __name__ == "__main__":

@@ -189,12 +189,23 @@ TEST_F(Window, StepsClampWithinTheFieldsRangeAndReachTheForm) {
     }
 }
 
-TEST_F(Window, TypingIsFreeAndReachesTheForm) {
+TEST_F(Window, TypingReachesTheFormAndRefusesWhatCanNeverBeANumber) {
     QLineEdit* f = field(编辑框_分钟);
     f->selectAll();
-    QTest::keyClicks(f, "7x");
-    EXPECT_EQ(f->text(), QStringLiteral("7x"));
-    EXPECT_EQ(app.form.text(编辑框_分钟), "7x");
+    QTest::keyClicks(f, "7x,e 1.5-");
+    EXPECT_EQ(f->text(), QStringLiteral("7 1.5-"));
+    EXPECT_EQ(app.form.text(编辑框_分钟), "7 1.5-");
+}
+
+TEST_F(Window, AnUnreadableFieldIsFramedUntilItIsEdited) {
+    QLineEdit* f = field(编辑框_秒钟);
+    f->selectAll();
+    QTest::keyClicks(f, "1.2.3");
+    app.dispatch(图形按钮_执行, Event::Click);
+    EXPECT_EQ(f->property("invalid").toBool(), true);
+    EXPECT_EQ(app.form.text(透明标签_提示关机), "( xxxxx )") << "no run started";
+    QTest::keyClick(f, Qt::Key_Backspace);
+    EXPECT_EQ(f->property("invalid").toBool(), false);
 }
 
 TEST_F(Window, DisabledFieldDisablesItsAdjuster) {

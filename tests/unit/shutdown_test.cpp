@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "sim_fixture.h"
@@ -106,15 +107,14 @@ TEST(Countdown, AnyDurationCountsItsTrueSecondsToAPowerOff) {
     }
 }
 
-TEST(Countdown, ZeroOrNegativeOrUnreadableDurationsEndAtOnceWithoutPowerOff) {
+TEST(Countdown, ZeroOrNegativeDurationsEndAtOnceWithoutPowerOff) {
     struct Case {
         const char *h, *m, *s;
         const char* shown;
     };
     const Case cases[] = {
-        {"0", "0", "0", "( 0 )"},         {"000", "", "", "( 0 )"},    {"abc", "00", "00", "( 0 )"},
-        {"-5", "00", "00", "( -18000 )"}, {"0", "-1", "0", "( -60 )"}, {"０５", "00", "00", "( 0 )"},
-        {" ", "x", "-0.5", "( 0 )"},
+        {"0", "0", "0", "( 0 )"},         {"000", "", "", "( 0 )"},    {" ", " 0 ", "-0.5", "( 0 )"},
+        {"-5", "00", "00", "( -18000 )"}, {"0", "-1", "0", "( -60 )"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.h) + ":" + c.m + ":" + c.s);
@@ -189,10 +189,125 @@ TEST(TimedShutdown, CountsDownAndPowersOffInTheTargetSecond) {
     ASSERT_EQ(r.sim.powerOffs.size(), 1u);
     EXPECT_EQ(r.sim.powerOffs[0], at(22, 30, 0, kTickDelayMs));
     EXPECT_FALSE(r.running(时钟_Z)) << "the trigger stops the engine";
-    // Nothing rewrites the label now, so every later tick asks again until the machine goes down.
+    // The label keeps reading "( 1 )", but the system took the request: it is not made again.
+    r.runTo(at(22, 30, 3, 500));
+    EXPECT_EQ(r.sim.powerOffs.size(), 1u);
+    EXPECT_EQ(r.text(透明标签_提示关机), "( 1 )");
+}
+
+// ---- the system's answer to the request
+
+TEST(PowerOffReply, RefusalsAreAskedAgainEachSecondAndToldOncePerRun) {
+    Machine r(at(22, 29, 58, 300));
+    r.sim.powerOffReply = [] {
+        return PowerOffReply{"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired",
+                             "Interactive authentication required."};
+    };
+    auto told = [&r] {
+        return std::count_if(r.sim.calls.begin(), r.sim.calls.end(),
+                             [](const std::string& c) { return c.starts_with("tellUser 无法关机: "); });
+    };
+    r.fields("22", "30", "00");
+    r.click(图形按钮_执行);
     r.runTo(at(22, 30, 3, 500));
     EXPECT_EQ(r.sim.powerOffs.size(), 4u);
-    EXPECT_EQ(r.text(透明标签_提示关机), "( 1 )");
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(r.sim.calls.back(), "shutdownSystem 1 force");
+
+    // A new run tells its own refusal again.
+    r.click(图形按钮_撤销);
+    r.fields("22", "30", "05");
+    r.click(图形按钮_执行);
+    r.runTo(at(22, 30, 6, 500));
+    EXPECT_EQ(told(), 2);
+    EXPECT_NE(std::find(r.sim.calls.begin(), r.sim.calls.end(),
+                        "tellUser 无法关机: 需要管理员授权（Interactive authentication required.）"),
+              r.sim.calls.end());
+}
+
+TEST(PowerOffReply, APowerOffAlreadyUnderWayCountsAsAccepted) {
+    Machine r(at(22, 29, 58, 300));
+    r.sim.powerOffReply = [] {
+        return PowerOffReply{"org.freedesktop.login1.OperationInProgress",
+                             "Action poweroff already in progress, refusing requested poweroff operation."};
+    };
+    r.fields("22", "30", "00");
+    r.click(图形按钮_执行);
+    r.runTo(at(22, 30, 5, 0));
+    EXPECT_EQ(r.sim.powerOffs.size(), 1u);
+    for (const std::string& call : r.sim.calls) EXPECT_FALSE(call.starts_with("tellUser")) << call;
+}
+
+TEST(PowerOffReply, TheReasonIsToldInChineseWithTheSystemsOwnWords) {
+    struct Case {
+        PowerOffReply reply;
+        std::string told;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{"org.freedesktop.login1.OperationInProgress", "There's already a shutdown or sleep operation in progress"},
+         ""},
+        {{"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired", "Interactive authentication required."},
+         "需要管理员授权（Interactive authentication required.）"},
+        {{"org.freedesktop.DBus.Error.AccessDenied", "Permission denied"}, "没有关机的权限（Permission denied）"},
+        {{"org.freedesktop.DBus.Error.ServiceUnknown", "The name is not activatable"},
+         "系统登录服务不可用（The name is not activatable）"},
+        {{"org.freedesktop.DBus.Error.NoReply", ""}, "系统登录服务没有响应（org.freedesktop.DBus.Error.NoReply）"},
+        {{"ExitWindowsEx", "error 1314"}, "关机请求被拒绝（error 1314）"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(refusalText(c.reply), c.told) << c.reply.error;
+}
+
+TEST(TimedShutdown, ATargetPassedWhileTheRunWasActivePowersOffAtTheFirstTickAfter) {
+    struct Case {
+        const char* what;
+        LocalMs start;
+        const char *h, *m, *s;
+        std::function<void(Machine&)> happen;  // what happens while the run counts down
+        std::optional<LocalMs> powerOff;       // when the power-off is asked for, if at all
+    };
+    auto stallFrom = [](LocalMs from, int ms) {
+        return [=](Machine& r) {
+            r.runTo(from);
+            r.sim.lateness = [&r, from, ms] { return r.sim.nowMs() < from + 1000 ? ms : 0; };
+        };
+    };
+    auto jumpAt = [](LocalMs when, std::int64_t by) {
+        return [=](Machine& r) {
+            r.runTo(when);
+            r.sim.jumpTo(when + by);
+        };
+    };
+    const Case cases[] = {
+        {"a 3 s stall over the target", at(22, 29, 55, 300), "22", "30", "00", stallFrom(at(22, 29, 56, 500), 3'500),
+         at(22, 30, 1, 501)},
+        {"a 2 h suspend", at(22, 29, 55, 300), "22", "30", "00", jumpAt(at(22, 29, 57, 500), 7'200'000),
+         at(0, 29, 58, 1) + 86'400'000},
+        {"the clock set forward 1 h across the target", at(22, 29, 55, 300), "22", "30", "00",
+         jumpAt(at(22, 29, 57, 500), 3'600'000), at(23, 29, 58, 1)},
+        {"the clock set back 1 h", at(22, 29, 55, 300), "22", "30", "00", jumpAt(at(22, 29, 57, 500), -3'600'000),
+         std::nullopt},
+        {"a run started after its target: tomorrow", at(22, 31, 0, 300), "22", "30", "00", [](Machine&) {},
+         std::nullopt},
+        {"a target in the hour a daylight-saving change skips", at(1, 59, 55, 300), "02", "30", "00",
+         jumpAt(at(1, 59, 59, 500), 3'600'000), at(3, 0, 0, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Machine r(c.start);
+        r.fields(c.h, c.m, c.s);
+        r.click(图形按钮_执行);
+        c.happen(r);
+        r.run(20'000);
+        if (c.powerOff) {
+            ASSERT_EQ(r.sim.powerOffs.size(), 1u);
+            EXPECT_EQ(r.sim.powerOffs[0], *c.powerOff);
+            EXPECT_EQ(r.text(透明标签_提示关机), "( 1 )");
+        } else {
+            EXPECT_EQ(r.sim.powerOffs, std::vector<LocalMs>{});
+            EXPECT_TRUE(r.running(时钟_Z));
+        }
+    }
 }
 
 TEST(TimedShutdown, UntickedModeBoxFreezesTheLabel) {
@@ -303,6 +418,46 @@ TEST(Modes, EachRunStateLocksItsControls) {
         for (ControlName f : {编辑框_小时, 编辑框_分钟, 编辑框_秒钟}) EXPECT_EQ(r.text(f), "00");
         r.run(5'000);
         EXPECT_EQ(r.text(透明标签_提示关机), "( xxxxx )") << "nothing ticks after cancel";
+    }
+}
+
+TEST(Modes, AFieldThatIsNotANumberStartsNoRunAndIsMarked) {
+    struct Case {
+        std::string h, m, s;
+        std::vector<std::string> marked;
+    };
+    const Case cases[] = {
+        {"0", "0", "1e9", {"编辑框_秒钟"}},
+        {"0", "0", "2abc", {"编辑框_秒钟"}},
+        {"abc", "00", "00", {"编辑框_小时"}},
+        {"０５", "1 2", "5", {"编辑框_小时", "编辑框_分钟"}},
+        {std::string(5000, '9') + "x", "00", "-", {"编辑框_小时", "编辑框_秒钟"}},
+    };
+    for (bool countdown : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE((countdown ? "countdown " : "timed ") + c.m + ":" + c.s);
+            Machine r;
+            r.fields(c.h, c.m, c.s);
+            if (countdown) r.click(选择框_倒时关机);
+            r.click(图形按钮_执行);
+            std::vector<std::string> marked;
+            for (ControlName f : {编辑框_小时, 编辑框_分钟, 编辑框_秒钟})
+                if (r.app.form.invalid(f)) marked.emplace_back(f);
+            EXPECT_EQ(marked, c.marked);
+            EXPECT_EQ(r.text(透明标签_提示关机), "( xxxxx )");
+            EXPECT_FALSE(r.running(时钟_F) || r.running(时钟_Z));
+            EXPECT_FALSE(r.app.form.disabled(图形按钮_执行));
+            r.run(5'000);
+            EXPECT_TRUE(r.sim.powerOffs.empty());
+
+            // Editing a marked field unmarks it; a readable execute clears every mark and starts.
+            r.app.typed(c.marked.front(), "1");
+            EXPECT_FALSE(r.app.form.invalid(c.marked.front()));
+            r.fields("00", "00", "07");
+            r.click(图形按钮_执行);
+            for (ControlName f : {编辑框_小时, 编辑框_分钟, 编辑框_秒钟}) EXPECT_FALSE(r.app.form.invalid(f));
+            EXPECT_TRUE(r.running(countdown ? 时钟_F : 时钟_Z));
+        }
     }
 }
 

@@ -25,6 +25,23 @@ TEST(ToNumber, HugeDigitStringsStayFinite) {
     EXPECT_EQ(truncToInt(toNumber(std::string(400, '9'))), std::numeric_limits<std::int32_t>::max());
 }
 
+TEST(ReadNumber, AFieldIsReadableOnlyWhenItsWholeTextIsANumber) {
+    struct Case {
+        std::string text;
+        std::optional<double> value;
+    };
+    const std::optional<double> unreadable;
+    const Case cases[] = {
+        {"00", 0},          {"", 0},           {"   ", 0},        {"7", 7},          {" 12 ", 12},
+        {"\t-5", -5},       {"+8", 8},         {"1.5", 1.5},      {".5", 0.5},       {"5.", 5},
+        {"1e9", unreadable}, {"2abc", unreadable}, {"1 2", unreadable}, {"-", unreadable}, {".", unreadable},
+        {"１２", unreadable}, {"0x1F", unreadable}, {"1.2.3", unreadable}, {"--1", unreadable},
+    };
+    for (const Case& c : cases) EXPECT_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
+    // A very long run of digits is still a number: huge, and cut to the 32-bit range where it is used.
+    EXPECT_GT(*readNumber(std::string(5000, '7')), 1e300);
+}
+
 TEST(TruncToInt, RoundsTowardZeroAndSaturates) {
     using L = std::numeric_limits<std::int32_t>;
     struct Case {

@@ -103,6 +103,26 @@ TEST(WindowButtons, ExitingWithAShutdownPendingNeverPowersOff) {
     EXPECT_TRUE(w.sim.powerOffs.empty());
 }
 
+TEST(WindowButtons, AnExitClickedJustBeforeAPowerOffIsDueStopsIt) {
+    // Countdown of 2 s executed at 12:00:00.5: the label reads "( 1 )" from 12:00:02 and the power-off
+    // is due at 12:00:03, inside the half-second exit pause of a click made just before.
+    for (ControlName source : {图形按钮1, menuExitCaption}) {
+        for (int before : {1, 300, 499}) {
+            SCOPED_TRACE(std::string(source) + " " + std::to_string(before) + " ms before");
+            Window w;
+            w.type(编辑框_秒钟, "02");
+            w.click(选择框_倒时关机);
+            w.click(图形按钮_执行);
+            w.runTo(at(12, 0, 3, kTickDelayMs) - before);
+            EXPECT_EQ(w.text(透明标签_提示关机), "( 1 )");
+            w.app.dispatch(source, Event::Click);
+            w.run(10'000);
+            EXPECT_TRUE(w.sim.ended);
+            EXPECT_TRUE(w.sim.powerOffs.empty());
+        }
+    }
+}
+
 TEST(WindowButtons, ClockKeepsTickingDuringTheExitPause) {
     Window w;
     w.runTo(at(12, 0, 0, 800));
