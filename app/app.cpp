@@ -47,6 +47,7 @@ void App::typed(ControlName field, std::string text) {
 void App::startExit() {
     exiting_ = true;
     stopShutdown(form);
+    platform.withdrawWarning();
     spawn(Routine::exit, exitProgram(platform, [this] { endProgram(); }));
 }
 
@@ -74,6 +75,11 @@ void App::onFormChange(const Control& c, Prop prop) {
         } else if (c.interval <= 0) {
             t.running = false;
         }
+    }
+    // The tray tip and the warnings before power-off follow the notice label.
+    if (c.name == 透明标签_提示关机 && prop == Prop::text) {
+        refreshTrayTip(form, platform, run);
+        warnBeforePowerOff(form, platform, run);
     }
     if (mirror) mirror(c, prop);
 }

@@ -42,9 +42,10 @@ inline constexpr ControlName 时钟_Z = "时钟_Z";
 
 // The tray menu and its items
 inline constexpr ControlName 托盘菜单 = "托盘菜单";
-inline constexpr std::string_view menuOpenCaption = "打开Vintaro";
+inline constexpr ControlName menuOpenCaption = "打开Vintaro";
+inline constexpr ControlName menuCancelCaption = "取消关机";  // enabled while a run is active
 inline constexpr std::string_view menuSeparator = "-";
-inline constexpr std::string_view menuExitCaption = "退出程序";
+inline constexpr ControlName menuExitCaption = "退出程序";
 
 // Texts the program compares or restores
 inline constexpr std::string_view idleNotice = "( xxxxx )";

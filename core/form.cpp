@@ -33,6 +33,11 @@ std::vector<Control> initialControls() {
         return c;
     };
     auto button = [](ControlName n) { return Control{std::string(n), Kind::ImageButton, {}}; };
+    auto disabledItem = [](ControlName n) {
+        Control c{std::string(n), Kind::MenuItem, {}};
+        c.disabled = true;
+        return c;
+    };
     auto timer = [](ControlName n, int interval) {
         Control c{std::string(n), Kind::Timer, {}};
         c.interval = interval;
@@ -63,6 +68,7 @@ std::vector<Control> initialControls() {
         timer(时钟_F, 0),
         timer(时钟_Z, 0),
         Control{std::string(托盘菜单), Kind::Menu, {}},
+        disabledItem(menuCancelCaption),
     };
 }
 

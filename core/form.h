@@ -13,7 +13,7 @@
 
 namespace vintaro {
 
-enum class Kind { Window, Label, Checkbox, EditBox, ImageButton, Timer, Menu };
+enum class Kind { Window, Label, Checkbox, EditBox, ImageButton, Timer, Menu, MenuItem };
 
 // The properties the logic reads and writes. Each change is reported with the property that changed.
 enum class Prop { text, checked, disabled, interval, windowState, invalid };

@@ -48,6 +48,7 @@ public:
     virtual void playClip(const Clip& clip) = 0;
 
     virtual void setTrayIcon(std::string_view tip) = 0;
+    virtual void setTrayTip(std::string_view tip) = 0;
     virtual void removeTrayIcon() = 0;
     // Pops the tray menu (托盘菜单) up at the tray icon.
     virtual void popupMenu() = 0;
@@ -59,6 +60,12 @@ public:
 
     // Tells the user that something they asked for did not happen, where they will see it.
     virtual void tellUser(std::string_view title, std::string_view message) = 0;
+
+    // Shows the power-off warning (a desktop notification, replaced in place by the next one) with
+    // the action 取消关机, which arrives as a click on the cancel button; clicking the warning itself
+    // arrives as the tray menu's open item.
+    virtual void warn(std::string_view body) = 0;
+    virtual void withdrawWarning() = 0;
 
     // Leaves the event loop; the exit clean-up runs before the process ends.
     virtual void endProgram() = 0;

@@ -23,10 +23,13 @@ public:
     void resumeAfter(int ms, std::coroutine_handle<> paused) override;
     void playClip(const Clip& clip) override;
     void setTrayIcon(std::string_view tip) override;
+    void setTrayTip(std::string_view tip) override { tips.emplace_back(now_, tip); }
     void removeTrayIcon() override;
     void popupMenu() override;
     void shutdownSystem(int mode, bool force) override;
     void tellUser(std::string_view title, std::string_view message) override;
+    void warn(std::string_view body) override { warnings.emplace_back(now_, body); }
+    void withdrawWarning() override { warnings.emplace_back(now_, ""); }
     void endProgram() override;
     void cancelPending() override;
 
@@ -50,6 +53,8 @@ public:
     std::vector<LocalMs> powerOffs;
     // How the system answers each power-off request, at once. Default: accepted.
     std::function<PowerOffReply()> powerOffReply = [] { return PowerOffReply{}; };
+    std::vector<std::pair<LocalMs, std::string>> tips;      // each tray tip set after the first
+    std::vector<std::pair<LocalMs, std::string>> warnings;  // each warning; "" when one was withdrawn
     std::vector<std::string> calls;  // tray, menu, message and end-of-program requests, e.g. "pause 500"
     bool ended = false;
 

@@ -12,6 +12,7 @@
 #include "qt/clip_player.h"
 #include "qt/log.h"
 #include "qt/main_window.h"
+#include "qt/notifier.h"
 #include "qt/power_off.h"
 #include "qt/qtext.h"
 #include "ui/layout.h"
@@ -54,15 +55,24 @@ void QtPlatform::attach(App& app) {
                               .typed = [&app](ControlName n, std::string text) { app.typed(n, std::move(text)); }});
     app.mirror = [this](const Control& c, Prop p) {
         window_->apply(c, p);
+        if (c.name == menuCancelCaption && p == Prop::disabled) cancelItem_->setEnabled(!c.disabled);
         if (options_.trace) trace(c, p);
     };
 
     menu_ = std::make_unique<QMenu>();
-    menu_->addAction(qs(menuOpenCaption), this, [this] { app_->dispatch(menuOpenCaption, Event::Click); });
+    const auto item = [this](ControlName caption) {
+        return menu_->addAction(qs(caption), this, [this, caption] { app_->dispatch(caption, Event::Click); });
+    };
+    item(menuOpenCaption);
+    cancelItem_ = item(menuCancelCaption);
+    cancelItem_->setEnabled(!app.form.disabled(menuCancelCaption));
     menu_->addSeparator();
-    menu_->addAction(qs(menuExitCaption), this, [this] { app_->dispatch(menuExitCaption, Event::Click); });
+    item(menuExitCaption);
 
     tray_ = std::make_unique<QSystemTrayIcon>(QIcon(qs(ui::kAppIcon)));
+    notifier_ = std::make_unique<Notifier>(
+        *tray_, Notifier::Actions{.cancel = [this] { app_->dispatch(图形按钮_撤销, Event::Click); },
+                                  .open = [this] { app_->dispatch(menuOpenCaption, Event::Click); }});
     connect(tray_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason r) { app_->dispatch(MainWindow, Event::Tray, trayCode(r)); });
 
@@ -107,10 +117,18 @@ void QtPlatform::playClip(const Clip& clip) {
 }
 
 void QtPlatform::setTrayIcon(std::string_view tip) {
-    // The tip's lines end in CR LF; a lone line feed is what tooltips and StatusNotifierItem hosts break on.
-    tray_->setToolTip(qs(tip).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    setTrayTip(tip);
     tray_->show();
 }
+
+// The tip's lines end in CR LF; a lone line feed is what tooltips and StatusNotifierItem hosts break on.
+void QtPlatform::setTrayTip(std::string_view tip) {
+    tray_->setToolTip(qs(tip).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void QtPlatform::warn(std::string_view body) { notifier_->show(qs(body)); }
+
+void QtPlatform::withdrawWarning() { notifier_->withdraw(); }
 
 void QtPlatform::removeTrayIcon() {
     tray_->hide();

@@ -11,6 +11,7 @@
 
 #include "platform/platform.h"
 
+class QAction;
 class QMenu;
 
 namespace vintaro {
@@ -18,6 +19,7 @@ namespace vintaro {
 class App;
 class ClipPlayer;
 class MainWindowWidget;
+class Notifier;
 class PowerOff;
 
 struct Options {
@@ -39,10 +41,13 @@ public:
     void resumeAfter(int ms, std::coroutine_handle<> paused) override;
     void playClip(const Clip& clip) override;
     void setTrayIcon(std::string_view tip) override;
+    void setTrayTip(std::string_view tip) override;
     void removeTrayIcon() override;
     void popupMenu() override;
     void shutdownSystem(int mode, bool force) override;
     void tellUser(std::string_view title, std::string_view message) override;
+    void warn(std::string_view body) override;
+    void withdrawWarning() override;
     void endProgram() override;
     void cancelPending() override;
 
@@ -56,6 +61,8 @@ private:
     std::unique_ptr<MainWindowWidget> window_;
     std::unique_ptr<QSystemTrayIcon> tray_;
     std::unique_ptr<QMenu> menu_;
+    QAction* cancelItem_ = nullptr;
+    std::unique_ptr<Notifier> notifier_;
     std::unique_ptr<ClipPlayer> player_;
     std::unique_ptr<PowerOff> powerOff_;
 

@@ -28,6 +28,8 @@ void onExecuteClick(Form& form, Platform& platform, CountdownState& cd, RunState
     if (!form.checked(选择框_定时关机) && !form.checked(选择框_倒时关机)) return;
     if (!fieldsReadable(form)) return;
     run = {};
+    run.active = true;
+    form.setDisabled({menuCancelCaption}, false);
     if (form.checked(选择框_定时关机)) {
         form.setDisabled({选择框_定时关机, 选择框_倒时关机, 编辑框_小时, 编辑框_分钟, 编辑框_秒钟, 图形按钮_执行}, true);
         targetTick(form, platform, run);
@@ -47,8 +49,10 @@ void onExecuteClick(Form& form, Platform& platform, CountdownState& cd, RunState
     startCountdown(form, cd);
 }
 
-void onCancelClick(Form& form, RunState& run) {
+void onCancelClick(Form& form, Platform& platform, RunState& run) {
     run = {};
+    platform.withdrawWarning();
+    form.setDisabled({menuCancelCaption}, true);
     form.stop(时钟_F);
     form.stop(时钟_Z);
 

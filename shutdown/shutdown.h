@@ -3,7 +3,9 @@
 // and the once-a-second trigger that powers the machine off.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/form.h"
 #include "core/task.h"
@@ -40,10 +42,24 @@ void onTimedModeClick(Form& form);
 void onCountdownModeClick(Form& form);
 // Starts the ticked mode. A time field whose text is not a number is marked and starts nothing.
 void onExecuteClick(Form& form, Platform& platform, CountdownState& cd, RunState& run);
-void onCancelClick(Form& form, RunState& run);
+void onCancelClick(Form& form, Platform& platform, RunState& run);
 
 // Speaks the time on the full hour, and powers off once the notice label reads "( 1 )".
 void chimeTick(Form& form, Platform& platform, Routines& routines, RunState& run);
+
+// Speaks the time at half past, the same way, when 选择框_半点报时 is ticked. One announcement at a time:
+// a half-hour and an hourly one never overlap.
+void halfHourTick(Form& form, Platform& platform, Routines& routines);
+
+// The seconds the notice label shows ("( N )"), or none (idle, or not a count).
+std::optional<std::int64_t> secondsLeft(std::string_view notice);
+
+// "1:29:58": hours, then minutes and seconds with two digits.
+std::string clockDuration(std::int64_t seconds);
+
+// Warns the user 5 minutes, 1 minute and 10 seconds before the power-off request, each once, and only
+// those still ahead when the run started; called whenever the notice label changes.
+void warnBeforePowerOff(const Form& form, Platform& platform, RunState& run);
 
 // Stops the target engine and asks the system to power off, unless it has already taken the request.
 void requestPowerOff(Form& form, Platform& platform, const RunState& run);

@@ -22,6 +22,10 @@ struct CountdownState {
 
 // One shutdown run, from execute to cancel (or exit).
 struct RunState {
+    bool active = false;  // from a started execute to cancel
+    // The seconds left when the run first showed them, and the last warning given (5 min, 1 min, 10 s).
+    std::optional<std::int64_t> firstLeft;
+    std::optional<int> lastWarning;
     // Timed run: the local second (LocalMs / 1000) in which its power-off is due, from the last tick.
     std::optional<std::int64_t> dueSecond;
     bool powerOffAccepted = false;  // the system took the request (or was already powering off)

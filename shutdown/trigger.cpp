@@ -68,6 +68,12 @@ void chimeTick(Form& form, Platform& platform, Routines& routines, RunState& run
     if (form.text(透明标签_提示关机) == bracketed(1)) requestPowerOff(form, platform, run);
 }
 
+void halfHourTick(Form& form, Platform& platform, Routines& routines) {
+    const DateTime now = platform.nowDateTime();
+    if (form.checked(选择框_半点报时) && now.minute == 30 && now.second == 0)
+        routines.spawn(Routine::announcement, speakTheTime(platform));
+}
+
 void stopShutdown(Form& form) {
     form.stop(时钟_F);
     form.stop(时钟_Z);

@@ -37,6 +37,7 @@ TEST(Form, EveryControlStartsInItsInitialState) {
         {时钟_半点报时, Kind::Timer, none, false, false, 1000},
         {时钟_F, Kind::Timer, none, false, false, 0},
         {时钟_Z, Kind::Timer, none, false, false, 0},
+        {menuCancelCaption, Kind::MenuItem, none, false, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name));
@@ -63,9 +64,10 @@ TEST(EventTable, EventsWithoutAHandlerChangeNothing) {
     std::vector<std::string> changes;
     p.app.mirror = [&](const Control& c, Prop prop) { changes.push_back(c.name + " " + std::string(propName(prop))); };
     p.sim.calls.clear();
-    for (ControlName c : {透明标签_系统时间, 透明标签_提示关机, 编辑框_小时, 编辑框_辅助1, 托盘菜单, 时钟_半点报时})
+    for (ControlName c : {透明标签_系统时间, 透明标签_提示关机, 编辑框_小时, 编辑框_辅助1, 托盘菜单, 时钟_半点报时,
+                          menuCancelCaption /* disabled while no run is active */})
         p.app.dispatch(c, Event::Click);
-    for (ControlName t : {时钟_半点报时, 图形按钮_执行}) p.app.dispatch(t, Event::Tick);
+    for (ControlName t : {透明标签_提示关机, 图形按钮_执行}) p.app.dispatch(t, Event::Tick);
     p.app.dispatch(图形按钮_执行, Event::Tray, TrayCode::rightClick);
     EXPECT_EQ(changes, std::vector<std::string>{});
     EXPECT_EQ(p.sim.calls, std::vector<std::string>{});

@@ -381,10 +381,11 @@ TEST(Trigger, IdleProgramNeverPowersOff) {
 
 // ---- execute, cancel and the mode boxes
 
+// The window's disabled controls (the tray menu's 取消关机 is checked on its own).
 std::vector<std::string> disabledControls(const Form& form) {
     std::vector<std::string> names;
     for (const Control& c : form.controls())
-        if (c.disabled) names.push_back(c.name);
+        if (c.disabled && c.kind != Kind::MenuItem) names.push_back(c.name);
     return names;
 }
 
@@ -408,11 +409,14 @@ TEST(Modes, EachRunStateLocksItsControls) {
         Machine r;
         r.fields(c.h, c.m, c.s);
         if (c.countdownMode) r.click(选择框_倒时关机);
+        EXPECT_TRUE(r.app.form.disabled(menuCancelCaption)) << "no run, nothing to cancel from the tray";
         r.click(图形按钮_执行);
         EXPECT_EQ(disabledControls(r.app.form), c.disabled);
+        EXPECT_FALSE(r.app.form.disabled(menuCancelCaption));
 
         r.click(图形按钮_撤销);
         EXPECT_TRUE(disabledControls(r.app.form).empty());
+        EXPECT_TRUE(r.app.form.disabled(menuCancelCaption));
         EXPECT_FALSE(r.running(时钟_F) || r.running(时钟_Z));
         EXPECT_EQ(r.text(透明标签_提示关机), "( xxxxx )");
         for (ControlName f : {编辑框_小时, 编辑框_分钟, 编辑框_秒钟}) EXPECT_EQ(r.text(f), "00");

@@ -82,7 +82,9 @@ TEST(Soak, RandomUseNeverPowersOffWhenItMustNot) {
                 case 6:
                     p.click(图形按钮_撤销);
                     armed = false;
-                    if (!exiting) EXPECT_EQ(restorableState(p.app.form), initial) << sequence << "/" << step;
+                    if (!exiting) {
+                        EXPECT_EQ(restorableState(p.app.form), initial) << sequence << "/" << step;
+                    }
                     break;
                 case 7: p.click(图形按钮2); break;
                 case 8: p.app.dispatch(MainWindow, Event::Tray, TrayCode::doubleClick); break;
@@ -119,7 +121,7 @@ TEST(Soak, RandomUseNeverPowersOffWhenItMustNot) {
     EXPECT_GT(powerOffs, 250);
 }
 
-TEST(Soak, AWeekOfHourlyChimesShowsEverySecondOnceAndKeepsNothing) {
+TEST(Soak, AWeekOfChimesShowsEverySecondOnceAndKeepsNothing) {
     const LocalMs start = at(2026, 12, 7, 0, 0, 0, 400);
     const LocalMs end = start + 7 * 86'400'000LL;
     test::Program p(start);
@@ -144,7 +146,7 @@ TEST(Soak, AWeekOfHourlyChimesShowsEverySecondOnceAndKeepsNothing) {
     for (const SimPlatform::Sound& s : p.sim.sounds) announcements += s.word == "现在时间";
     EXPECT_TRUE(inOrder);
     EXPECT_EQ(shown, 7 * 86'400 + 10);
-    EXPECT_EQ(announcements, 7u * 24u) << "01:00 on the first day to 00:00 after the last";
+    EXPECT_EQ(announcements, 7u * 48u) << "00:30 on the first day to 00:00 after the last";
     EXPECT_EQ(p.app.routinesKept(), 0u);
 }
 

@@ -80,6 +80,7 @@ TEST(Announcement, ClipsStartAtTheirPacedTimes) {
 
 TEST(HourlyChime, SpeaksOnlyInSecondZeroOfMinuteZero) {
     test::Program p(at(12, 59, 58, 500));
+    p.click(选择框_半点报时);  // the half-hour chime is tested on its own
     p.runTo(at(13, 0, 0, 0));
     EXPECT_TRUE(p.sim.sounds.empty());
     p.runTo(at(13, 0, 0, 500));
@@ -87,6 +88,42 @@ TEST(HourlyChime, SpeaksOnlyInSecondZeroOfMinuteZero) {
     EXPECT_EQ(p.sim.sounds.front().at, at(13, 0, 0, kTickDelayMs));
     p.runTo(at(13, 59, 59, 0));
     EXPECT_EQ(p.sim.clipsSince(0).size(), 8u) << "one announcement in the hour";
+}
+
+TEST(HalfHourChime, SpeaksAtHalfPastOnlyWhenTickedAndNeverOverTheHourlyOne) {
+    struct Case {
+        const char* what;
+        bool hourly, halfHour;
+        std::vector<LocalMs> starts;  // when each announcement began
+    };
+    const Case cases[] = {
+        {"both", true, true, {at(12, 30, 0, 1), at(13, 0, 0, 1), at(13, 30, 0, 1)}},
+        {"half-hour only", false, true, {at(12, 30, 0, 1), at(13, 30, 0, 1)}},
+        {"hourly only", true, false, {at(13, 0, 0, 1)}},
+        {"neither", false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Program p(at(12, 29, 58, 500));
+        if (!c.hourly) p.click(选择框_正点报时);
+        if (!c.halfHour) p.click(选择框_半点报时);
+        p.runTo(at(13, 59, 0, 0));
+        std::vector<LocalMs> starts;
+        for (const SimPlatform::Sound& s : p.sim.sounds)
+            if (s.word == "提示音") starts.push_back(s.at);
+        EXPECT_EQ(starts, c.starts);
+    }
+}
+
+TEST(HalfHourChime, AnAnnouncementStillSpeakingIsNotStartedAgain) {
+    // The clock set back into second 0 of half past while the time is being spoken.
+    test::Program p(at(12, 29, 59, 500));
+    p.runTo(at(12, 30, 2, 0));
+    p.sim.jumpTo(at(12, 29, 59, 500));
+    p.runTo(at(12, 30, 30, 0));
+    std::size_t intros = 0;
+    for (const SimPlatform::Sound& s : p.sim.sounds) intros += s.word == "提示音";
+    EXPECT_EQ(intros, 1u);
 }
 
 TEST(HourlyChime, ATickThatSkipsSecondZeroMissesTheHour) {

@@ -1,0 +1,129 @@
+// What the user is told before the power-off: the time left in the tray tip, the warnings 5 minutes,
+// 1 minute and 10 seconds before, and cancelling from the tray menu.
+
+#include <gtest/gtest.h>
+
+#include "app/window_commands.h"
+#include "shutdown/shutdown.h"
+#include "sim_fixture.h"
+
+namespace vintaro {
+namespace {
+
+using test::at;
+
+struct Pending : test::Program {
+    Pending() : Program(at(12, 0, 0, 400)) {}
+    void countdown(const std::string& h, const std::string& m, const std::string& s) {
+        type(编辑框_小时, h);
+        type(编辑框_分钟, m);
+        type(编辑框_秒钟, s);
+        click(选择框_倒时关机);
+        click(图形按钮_执行);
+    }
+    std::vector<std::string> warned() const {
+        std::vector<std::string> bodies;
+        for (const auto& [t, body] : sim.warnings) bodies.push_back(body);
+        return bodies;
+    }
+};
+
+TEST(TimeLeft, ReadsAsHoursMinutesSeconds) {
+    struct Case {
+        std::int64_t seconds;
+        const char* shown;
+    };
+    const Case cases[] = {{0, "0:00:00"}, {9, "0:00:09"}, {70, "0:01:10"}, {5398, "1:29:58"}, {37800, "10:30:00"},
+                          {360000, "100:00:00"}};
+    for (const Case& c : cases) EXPECT_EQ(clockDuration(c.seconds), c.shown);
+    EXPECT_EQ(secondsLeft("( 37800 )"), 37800);
+    for (const char* notice : {"( xxxxx )", "", "(1)", "( 1 ) ", "( 1x )"}) EXPECT_EQ(secondsLeft(notice), std::nullopt);
+}
+
+TEST(TimeLeft, TheTrayTipCountsDownWhileARunIsActive) {
+    Pending r;
+    r.countdown("00", "00", "03");
+    r.run(4'500);
+    std::vector<std::string> tips;
+    for (const auto& [t, tip] : r.sim.tips) tips.push_back(tip);
+    const std::string idle = "Kestu Vintaro\r\n版本号：KV1.4.7.3";
+    EXPECT_EQ(tips, (std::vector<std::string>{"Kestu Vintaro\r\n将在 0:00:03 后关机", "Kestu Vintaro\r\n将在 0:00:02 后关机",
+                                              "Kestu Vintaro\r\n将在 0:00:01 后关机", idle}))
+        << "and at ( 0 ) the tip is the program's own again";
+    r.click(图形按钮_撤销);
+    EXPECT_EQ(r.sim.tips.back().second, idle);
+
+    Pending d;
+    d.countdown("00", "00", "00");  // the default 10 h 30 min
+    d.run(1'000);
+    EXPECT_EQ(d.sim.tips.back().second, "Kestu Vintaro\r\n将在 10:30:00 后关机");
+}
+
+TEST(Warnings, OnlyThoseStillAheadWhenTheRunStartsAreGivenEachOnce) {
+    struct Case {
+        std::string h, m, s;
+        std::vector<std::string> warned;
+    };
+    const Case cases[] = {
+        {"0", "0", "30", {"将在 0:00:10 后关机"}},
+        {"0", "1", "10", {"将在 0:01:00 后关机", "将在 0:00:10 后关机"}},
+        {"0", "6", "0", {"将在 0:05:00 后关机", "将在 0:01:00 后关机", "将在 0:00:10 后关机"}},
+        {"10", "0", "0", {"将在 0:05:00 后关机", "将在 0:01:00 后关机", "将在 0:00:10 后关机"}},
+        {"0", "0", "10", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.h + ":" + c.m + ":" + c.s);
+        Pending r;
+        r.countdown(c.h, c.m, c.s);
+        r.run((std::stoll(c.h) * 3600 + std::stoll(c.m) * 60 + std::stoll(c.s) + 3) * 1000);
+        EXPECT_EQ(r.warned(), c.warned);
+        EXPECT_EQ(r.sim.powerOffs.size(), 1u);
+    }
+}
+
+TEST(Warnings, ACancelledRunWarnsNoMoreAndWithdrawsItsWarning) {
+    Pending r;
+    r.countdown("0", "1", "10");
+    r.run(15'000);
+    EXPECT_EQ(r.warned(), std::vector<std::string>{"将在 0:01:00 后关机"});
+    r.click(图形按钮_撤销);
+    r.run(120'000);
+    EXPECT_EQ(r.warned(), (std::vector<std::string>{"将在 0:01:00 后关机", ""}));
+    EXPECT_TRUE(r.sim.powerOffs.empty());
+}
+
+TEST(Warnings, ATimedRunWhoseClockJumpsPastSeveralGivesOnlyTheNearest) {
+    test::Program p(at(22, 0, 0, 300));
+    p.type(编辑框_小时, "22");
+    p.type(编辑框_分钟, "10");
+    p.click(图形按钮_执行);
+    p.run(1'000);
+    p.sim.jumpTo(at(22, 9, 30, 300));
+    p.run(1'000);
+    ASSERT_EQ(p.sim.warnings.size(), 1u);
+    EXPECT_EQ(p.sim.warnings[0].second, "将在 0:00:29 后关机");
+}
+
+TEST(TrayCancel, CancelFromTheMenuOrTheWarningRestoresWhatTheCancelButtonDoes) {
+    const auto stateAfterCancel = [](const std::function<void(App&)>& cancel) {
+        Pending r;
+        r.click(选择框_半点报时);
+        r.countdown("0", "2", "0");
+        r.run(65'000);
+        cancel(r.app);
+        std::vector<std::string> state;
+        for (const Control& c : r.app.form.controls())
+            if (c.name != 透明标签_系统时间)
+                for (Prop p : {Prop::text, Prop::checked, Prop::disabled, Prop::interval, Prop::invalid})
+                    state.push_back(c.name + " " + std::string(propName(p)) + " " + propertyText(c, p));
+        r.run(120'000);
+        EXPECT_TRUE(r.sim.powerOffs.empty());
+        return state;
+    };
+    const auto button = stateAfterCancel([](App& a) { a.dispatch(图形按钮_撤销, Event::Click); });
+    // The tray menu's item, and the warning's action (the Qt side sends it as the cancel button's click).
+    EXPECT_EQ(stateAfterCancel([](App& a) { a.dispatch(menuCancelCaption, Event::Click); }), button);
+}
+
+}  // namespace
+}  // namespace vintaro
