@@ -87,11 +87,12 @@ class UnsafeRun(RuntimeError):
     """The program would power off over a bus this harness does not own."""
 
 
-def fake_clock_env(start):
-    """Environment that starts the program's wall clock at `start` ("YYYY-MM-DD HH:MM:SS", local time)."""
+def fake_clock_env(start, speed=None):
+    """Environment that starts the program's wall clock at `start` ("YYYY-MM-DD HH:MM:SS", local time),
+    running `speed` times as fast as the real one when given (timers and pauses still run in real time)."""
     return {
         "LD_PRELOAD": LIBFAKETIME,
-        "FAKETIME": "@" + start,
+        "FAKETIME": "@" + start + (f" x{speed}" if speed else ""),
         "FAKETIME_DONT_RESET": "1",
         "FAKETIME_DONT_FAKE_MONOTONIC": "1",
     }
@@ -176,6 +177,40 @@ class LogindMock:
 
     def wait_for_power_off(self, since=0.0, timeout=10.0):
         return _poll("a PowerOff call", lambda: self.power_off_calls(since), timeout)[0]
+
+
+class NotificationMock:
+    """python-dbusmock's notification daemon on the session bus; its log file records every call."""
+
+    def __init__(self, bus, log_path, proc):
+        self.bus, self.log_path, self.proc = bus, log_path, proc
+
+    def notify_calls(self, since=0.0):
+        """[(monotonic time, the call's arguments as logged)] of the Notify calls at or after `since`."""
+        calls = []
+        with contextlib.suppress(FileNotFoundError):
+            for row in self.log_path.read_text(encoding="utf-8").splitlines():
+                if m := re.match(r"^(\d+\.\d+) Notify (.*)$", row):
+                    t = wall_to_monotonic(float(m[1]))
+                    if t >= since:
+                        calls.append((t, m[2]))
+        return calls
+
+    def newest_id(self):
+        """The id the daemon gave the newest notification: ids count up from 1 for each Notify call that
+        replaces nothing (its second argument, replaces_id, is 0)."""
+        return sum(1 for _, args in self.notify_calls() if re.match(r'^"[^"]*" 0 ', args))
+
+    def invoke_action(self, notification_id, action):
+        """Sends ActionInvoked, as if the user pressed the action `action` of that notification."""
+        connection = self.bus.connect()
+        try:
+            mock = dbus.Interface(connection.get_object("org.freedesktop.Notifications", "/org/freedesktop/Notifications"),
+                                  "org.freedesktop.DBus.Mock")
+            mock.EmitSignal("org.freedesktop.Notifications", "ActionInvoked", "us",
+                            [dbus.UInt32(notification_id), action])
+        finally:
+            connection.close()
 
 
 class SoundServer:
@@ -531,6 +566,24 @@ class Session:
         finally:
             connection.close()
         return LogindMock(bus, log_path, proc)
+
+    def start_notification_mock(self):
+        """Puts python-dbusmock's notification daemon on the session bus."""
+        log_path = self.dir / "notifications.calls"
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.dir / "home"),
+               "DBUS_SESSION_BUS_ADDRESS": self.session_bus.address}
+        proc = self.spawn("notification-mock", [sys.executable, "-m", "dbusmock", "--session", "--template",
+                                                "notification_daemon", "--logfile", str(log_path)], env)
+        connection = self.session_bus.connect()
+        try:
+            def ready():
+                if proc.poll() is not None:
+                    raise RuntimeError(f"the notification mock ended; see {self.dir / 'notification-mock.log'}")
+                return connection.name_has_owner("org.freedesktop.Notifications")
+            _poll("the notification mock on the private session bus", ready, 15)
+        finally:
+            connection.close()
+        return NotificationMock(self.session_bus, log_path, proc)
 
     # --- sound --------------------------------------------------------------------------------------
     def start_sound(self):

@@ -1,8 +1,8 @@
-"""The spoken time on the full hour, recorded from a PulseAudio null sink.
+"""The spoken time on the full hour and at half past, recorded from a PulseAudio null sink.
 
-The program starts under a faked clock at 12:59:57 and its sound goes to a private PulseAudio server whose
-only sink is recorded. The announcement of 13:00 is the chime and "现在时间", then from 2.5 s on
-"十 三 点 零 零 分", one clip after another.
+The program starts under a faked clock three seconds before the announcement and its sound goes to a
+private PulseAudio server whose only sink is recorded. The announcement of 13:00 is the chime and
+"现在时间", then from 2.5 s on "十 三 点 零 零 分", one clip after another; at 13:30 "十 三 点 三十 分".
 """
 
 import datetime
@@ -10,15 +10,15 @@ import unittest
 
 import harness
 
-HOUR = datetime.datetime(2026, 12, 13, 13, 0, 0)
 LOUD = 3.0  # RMS on the 0..127 scale of u8 samples; the null sink gives exact silence (0) otherwise
 
-# When each clip of the 13:00 announcement starts, in seconds after the hour:
-# 提示音, 现在时间, 十, 三, 点, 零, 零, 分.
-CLIP_STARTS = [0.0, 0.5, 2.5, 3.3, 3.8, 4.3, 4.8, 5.3]
 
+class Announcement:
+    """Records the announcement at HOUR; CLIP_STARTS are the seconds after it at which each clip starts."""
 
-class ChimeTest(unittest.TestCase):
+    HOUR = None
+    CLIP_STARTS = None
+
     @classmethod
     def setUpClass(cls):
         cls.session = harness.Session()
@@ -26,12 +26,14 @@ class ChimeTest(unittest.TestCase):
             sound = cls.session.start_sound()
             recorder = sound.record()
             recorder.wait_started()
+            start = cls.HOUR - datetime.timedelta(seconds=3)
             program = cls.session.start_program("--dry-run", "--trace", sound=sound,
-                                                env=harness.fake_clock_env("2026-12-13 12:59:57"))
-            program.wait_for(r"^text 透明标签_系统时间 .*13：0：8）$", 15)
+                                                env=harness.fake_clock_env(start.strftime("%Y-%m-%d %H:%M:%S")))
+            ended = cls.HOUR + datetime.timedelta(seconds=8)
+            program.wait_for(rf"^text 透明标签_系统时间 .*{ended.hour}：{ended.minute}：{ended.second}）$", 15)
             # Seconds after the hour (by the program's clock) at which each 50 ms window was recorded, and its
             # loudness.
-            hour_at = program.when_shown(HOUR)
+            hour_at = program.when_shown(cls.HOUR)
             cls.windows = [(t - hour_at, rms) for t, rms in recorder.windows()]
             cls.errors = [line.text for line in program.lines(stream="err")]
         finally:
@@ -51,8 +53,18 @@ class ChimeTest(unittest.TestCase):
 
     def test_every_clip_is_heard(self):
         # Each clip is at least 0.19 s long, so its start window has sound in it.
-        silent = [start for start in CLIP_STARTS if not self.sound_between(start - 0.1, start + 0.3)]
+        silent = [start for start in self.CLIP_STARTS if not self.sound_between(start - 0.1, start + 0.3)]
         self.assertEqual(silent, [], f"clips starting at these seconds were not heard; program's stderr: {self.errors}")
+
+
+class OnTheHour(Announcement, unittest.TestCase):
+    HOUR = datetime.datetime(2026, 12, 13, 13, 0, 0)
+    CLIP_STARTS = [0.0, 0.5, 2.5, 3.3, 3.8, 4.3, 4.8, 5.3]  # 提示音, 现在时间, 十, 三, 点, 零, 零, 分
+
+
+class AtHalfPast(Announcement, unittest.TestCase):
+    HOUR = datetime.datetime(2026, 12, 13, 13, 30, 0)
+    CLIP_STARTS = [0.0, 0.5, 2.5, 3.3, 3.8, 4.3, 5.3]  # 提示音, 现在时间, 十, 三, 点, 三十, 分
 
 
 if __name__ == "__main__":
