@@ -1,40 +1,75 @@
 // Kestu Vintaro: clock, timed and countdown power-off, hourly spoken time, in the notification area.
 
 #include <QApplication>
-#include <QCommandLineParser>
+#include <cstdio>
 
 #include "app/app.h"
+#include "app/remote.h"
 #include "core/version.h"
+#include "qt/command_line.h"
 #include "qt/exit_signals.h"
 #include "qt/qt_platform.h"
 #include "qt/qtext.h"
+#include "qt/service.h"
 #include "qt/toolkit.h"
 
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Acts on what the command line asked for, in the instance that runs.
+void carryOut(vintaro::App& app, const vintaro::Request& request) {
+    if (request.cancel) vintaro::cancelRun(app);
+    if (request.at) vintaro::scheduleAt(app, *request.at);
+    if (request.in) vintaro::scheduleIn(app, *request.in);
+    if (request.sayTime) vintaro::sayTime(app);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-    vintaro::prepareToolkit();
+    using namespace vintaro;
+    const bool chinese = chineseLocale();
+    const Parsed parsed = parseCommandLine(argumentsOf(argc, argv), chinese);
+    if (!parsed.line) {
+        std::fputs(parsed.out.toUtf8().constData(), stdout);
+        std::fputs(parsed.err.toUtf8().constData(), stderr);
+        return parsed.exitCode;
+    }
+    const CommandLine& line = *parsed.line;
+
+    prepareToolkit();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vintaro"));
-    QApplication::setApplicationVersion(vintaro::qs(vintaro::kVersion));
+    QApplication::setApplicationVersion(qs(kVersion));
     QApplication::setQuitOnLastWindowClosed(false);  // the program lives on in the tray
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(vintaro::qs(vintaro::kProductName));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption dryRun(
-        QStringLiteral("dry-run"),
-        QStringLiteral("Run normally, but print a line instead of powering the computer off."));
-    parser.addOption(dryRun);
-    const QCommandLineOption trace(QStringLiteral("trace"),
-                                   QStringLiteral("Print every change of the window's controls."));
-    parser.addOption(trace);
-    parser.process(qapp);
+    // A later start hands its request to the instance already running in this session.
+    QString refusal;
+    switch (handOver(line.request, refusal)) {
+        case HandOver::done:
+            return 0;
+        case HandOver::refused:
+            std::fprintf(stderr, "vintaro: %s\n", refusal.toUtf8().constData());
+            return 2;
+        case HandOver::noInstance:
+            break;
+    }
 
-    vintaro::QtPlatform platform({.dryRun = parser.isSet(dryRun), .trace = parser.isSet(trace)});
-    vintaro::App app(platform);
+    QtPlatform platform(line.options);
+    App app(platform);
     platform.attach(app);
-    const vintaro::ExitSignals exitOnSignals([&app] { app.startExit(); });
+    Service service(app, line.options.dryRun);
+    service.registerOnSessionBus();  // without a session bus the program runs on its own
+    platform.runStateChanged = [&service](const QString& state) { emit service.StateChanged(state); };
+    const ExitSignals exitOnSignals([&app] { app.startExit(); });
+    if (line.request.minimized) app.form.setWindowState(WindowState::minimized);
     app.start();
+    carryOut(app, line.request);
     QApplication::exec();
     return 0;
 }

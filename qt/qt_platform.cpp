@@ -55,7 +55,10 @@ void QtPlatform::attach(App& app) {
                               .typed = [&app](ControlName n, std::string text) { app.typed(n, std::move(text)); }});
     app.mirror = [this](const Control& c, Prop p) {
         window_->apply(c, p);
-        if (c.name == menuCancelCaption && p == Prop::disabled) cancelItem_->setEnabled(!c.disabled);
+        if (c.name == menuCancelCaption && p == Prop::disabled) {
+            cancelItem_->setEnabled(!c.disabled);
+            if (runStateChanged) runStateChanged(c.disabled ? QStringLiteral("cancelled") : QStringLiteral("started"));
+        }
         if (options_.trace) trace(c, p);
     };
 
@@ -154,6 +157,7 @@ TrayCode QtPlatform::trayCode(QSystemTrayIcon::ActivationReason reason) {
 }
 
 void QtPlatform::shutdownSystem(int, bool) {
+    if (runStateChanged) runStateChanged(QStringLiteral("power-off-requested"));
     if (options_.dryRun) {
         const QString at = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
         std::printf("power-off requested (dry run) at %s\n", at.toUtf8().constData());

@@ -53,6 +53,9 @@ public:
 
     MainWindowWidget* window() const { return window_.get(); }
 
+    // Told "started", "cancelled" or "power-off-requested" as a run changes state.
+    std::function<void(const QString&)> runStateChanged;
+
 private:
     static TrayCode trayCode(QSystemTrayIcon::ActivationReason reason);
 

@@ -10,12 +10,6 @@ namespace {
 
 constexpr int kPowerOff = 1;
 
-// The current time, spoken.
-Task speakTheTime(Platform& platform) {
-    std::string timeText;
-    co_await announceTime(platform, timeText);
-}
-
 // logind's error names, and what each means for the user.
 constexpr std::string_view kUnderWay = "org.freedesktop.login1.OperationInProgress";
 constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kReasons{{
@@ -63,7 +57,7 @@ void requestPowerOff(Form& form, Platform& platform, const RunState& run) {
 void chimeTick(Form& form, Platform& platform, Routines& routines, RunState& run) {
     const DateTime now = platform.nowDateTime();
     if (form.checked(选择框_正点报时) && now.minute == 0 && now.second == 0)
-        routines.spawn(Routine::announcement, speakTheTime(platform));
+        routines.spawn(Routine::announcement, announceNow(platform));
 
     if (form.text(透明标签_提示关机) == bracketed(1)) requestPowerOff(form, platform, run);
 }
@@ -71,7 +65,7 @@ void chimeTick(Form& form, Platform& platform, Routines& routines, RunState& run
 void halfHourTick(Form& form, Platform& platform, Routines& routines) {
     const DateTime now = platform.nowDateTime();
     if (form.checked(选择框_半点报时) && now.minute == 30 && now.second == 0)
-        routines.spawn(Routine::announcement, speakTheTime(platform));
+        routines.spawn(Routine::announcement, announceNow(platform));
 }
 
 void stopShutdown(Form& form) {

@@ -67,6 +67,11 @@ Task announceTime(Platform& platform, std::string& timeText) {
     }
 }
 
+Task announceNow(Platform& platform) {
+    std::string timeText;
+    co_await announceTime(platform, timeText);
+}
+
 Task speakHour(Platform& platform, int n) {
     if (n >= 10) {
         co_await speakTensAndUnits(platform, n, 500);

@@ -613,11 +613,14 @@ class Session:
         return SoundServer(self, client_env["PULSE_SERVER"], client_env)
 
     # --- the program --------------------------------------------------------------------------------
-    def start_program(self, *args, system_bus=None, sound=None, env=None, wait_window=True):
+    def start_program(self, *args, system_bus=None, session_bus=None, sound=None, env=None, wait_window=True):
         """Starts the program with `args`; `env` adds to (or, with None values, removes from) its environment.
 
-        Without --dry-run, `system_bus` must be a system bus this session started.
+        Without --dry-run, `system_bus` must be a system bus this session started. The program is alone
+        on a session bus of its own unless `session_bus` is given: one instance runs per session bus, and
+        a second start there hands its request over and ends.
         """
+        session_bus = session_bus or self.start_bus("session")
         child_env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": str(self.dir / "home"),
@@ -628,7 +631,7 @@ class Session:
             "XDG_RUNTIME_DIR": str(self.runtime_dir),
             "XDG_CONFIG_HOME": str(self.dir / "home" / ".config"),
             "XDG_CACHE_HOME": str(self.dir / "home" / ".cache"),
-            "DBUS_SESSION_BUS_ADDRESS": self.session_bus.address,
+            "DBUS_SESSION_BUS_ADDRESS": session_bus.address,
             "DBUS_SYSTEM_BUS_ADDRESS": system_bus.address if system_bus else f"unix:path={self.dir / 'no-system-bus'}",
             "PULSE_SERVER": sound.server if sound else f"unix:{self.dir / 'no-sound-server'}",
             "PULSE_CLIENTCONFIG": str(self.pulse_client_conf),

@@ -20,7 +20,8 @@ class WarningsTest(unittest.TestCase):
 
     def start(self, speed=None):
         program = self.session.start_program(
-            "--trace", system_bus=self.bus, env=harness.fake_clock_env("2026-12-13 10:00:00", speed))
+            "--trace", system_bus=self.bus, session_bus=self.session.session_bus,
+            env=harness.fake_clock_env("2026-12-13 10:00:00", speed))
         self.addCleanup(program.stop)
         program.wait_for(r"^text 透明标签_系统时间 ", 5)
         return program

@@ -1,0 +1,112 @@
+#include "app/remote.h"
+
+#include <charconv>
+
+#include "shutdown/shutdown.h"
+#include "speech/announce.h"
+
+namespace vintaro {
+namespace {
+
+// A run of 1 to `maxDigits` ASCII digits, all of `text`.
+std::optional<int> digits(std::string_view text, std::size_t maxDigits) {
+    if (text.empty() || text.size() > maxDigits) return std::nullopt;
+    for (char c : text)
+        if (c < '0' || c > '9') return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> splitColons(std::string_view text) {
+    std::vector<std::string_view> parts;
+    for (std::size_t at; (at = text.find(':')) != std::string_view::npos; text.remove_prefix(at + 1))
+        parts.push_back(text.substr(0, at));
+    parts.push_back(text);
+    return parts;
+}
+
+std::string twoDigits(std::int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+void typeAndExecute(App& app, bool countdown, std::int64_t h, std::int64_t m, std::int64_t s) {
+    if (app.run.active) app.dispatch(图形按钮_撤销, Event::Click);
+    app.form.setChecked(countdown ? 选择框_倒时关机 : 选择框_定时关机, true);
+    app.form.setChecked(countdown ? 选择框_定时关机 : 选择框_倒时关机, false);
+    app.typed(编辑框_小时, twoDigits(h));
+    app.typed(编辑框_分钟, twoDigits(m));
+    app.typed(编辑框_秒钟, twoDigits(s));
+    app.dispatch(图形按钮_执行, Event::Click);
+}
+
+}  // namespace
+
+std::optional<ClockTime> parseClockTime(std::string_view text) {
+    const std::vector<std::string_view> parts = splitColons(text);
+    if (parts.size() < 2 || parts.size() > 3) return std::nullopt;
+    int values[3] = {0, 0, 0};
+    const int limits[3] = {23, 59, 59};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::optional<int> v = digits(parts[i], 2);
+        if (!v || (i > 0 && parts[i].size() != 2) || *v > limits[i]) return std::nullopt;
+        values[i] = *v;
+    }
+    return ClockTime{values[0], values[1], values[2]};
+}
+
+std::optional<std::int64_t> parseDuration(std::string_view text) {
+    if (text.empty() || text.size() > 16) return std::nullopt;
+    std::int64_t total = 0;
+    if (text.find(':') != std::string_view::npos) {
+        // H:MM:SS or M:SS, the later fields with two digits each.
+        const std::vector<std::string_view> parts = splitColons(text);
+        if (parts.size() > 3) return std::nullopt;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const std::optional<int> v = digits(parts[i], 2);
+            if (!v || (i > 0 && (parts[i].size() != 2 || *v > 59))) return std::nullopt;
+            total = total * 60 + *v;
+        }
+    } else {
+        // Numbers each followed by its unit, h before m before s; a bare number is seconds.
+        const std::string_view units = "hms";
+        std::size_t nextUnit = 0;
+        while (!text.empty()) {
+            std::size_t n = 0;
+            while (n < text.size() && text[n] >= '0' && text[n] <= '9') ++n;
+            const std::optional<int> v = digits(text.substr(0, n), 6);
+            if (!v) return std::nullopt;
+            text.remove_prefix(n);
+            std::size_t unit = 2;  // seconds
+            if (!text.empty()) {
+                unit = units.find(text.front());
+                if (unit == std::string_view::npos || unit < nextUnit) return std::nullopt;
+                text.remove_prefix(1);
+            } else if (nextUnit > 0) {
+                return std::nullopt;  // "1h30" leaves the last number's unit unsaid
+            }
+            nextUnit = unit + 1;
+            total += *v * (unit == 0 ? 3600 : unit == 1 ? 60 : 1);
+        }
+    }
+    if (total < 1 || total > kLongestDuration) return std::nullopt;
+    return total;
+}
+
+void scheduleAt(App& app, ClockTime at) { typeAndExecute(app, false, at.hour, at.minute, at.second); }
+
+void scheduleIn(App& app, std::int64_t seconds) {
+    typeAndExecute(app, true, seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+void cancelRun(App& app) { app.dispatch(图形按钮_撤销, Event::Click); }
+
+void sayTime(App& app) { app.spawn(Routine::announcement, announceNow(app.platform)); }
+
+void showWindow(App& app) { app.dispatch(menuOpenCaption, Event::Click); }
+
+std::int64_t secondsLeft(const App& app) {
+    if (!app.run.active) return -1;
+    return vintaro::secondsLeft(app.form.text(透明标签_提示关机)).value_or(-1);
+}
+
+}  // namespace vintaro

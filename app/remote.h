@@ -1,0 +1,37 @@
+#pragma once
+// What can be asked of the program from outside its window: from the command line, and from another
+// start or a script over D-Bus. Every argument is checked strictly; a bad one changes nothing.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "app/app.h"
+
+namespace vintaro {
+
+struct ClockTime {
+    int hour, minute, second;
+    bool operator==(const ClockTime&) const = default;
+};
+
+// "HH:MM" or "HH:MM:SS": hours 0–23 with one or two digits, minutes and seconds with two.
+std::optional<ClockTime> parseClockTime(std::string_view text);
+
+// A duration of 1 s to 99:59:59: "90" or "90s" (seconds), "45m", "2h", "1h30m", "1h30m15s", "1:30:00"
+// or "30:00" (minutes and seconds).
+std::optional<std::int64_t> parseDuration(std::string_view text);
+inline constexpr std::int64_t kLongestDuration = 99 * 3600 + 59 * 60 + 59;
+
+// Each acts as if the user had done it in the window: typed the fields and pressed execute (cancelling
+// a run already active first), pressed cancel, or restored the window.
+void scheduleAt(App& app, ClockTime at);
+void scheduleIn(App& app, std::int64_t seconds);
+void cancelRun(App& app);
+void sayTime(App& app);
+void showWindow(App& app);
+
+// The seconds left before the power-off request, or -1 when no run is active.
+std::int64_t secondsLeft(const App& app);
+
+}  // namespace vintaro

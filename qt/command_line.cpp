@@ -1,0 +1,128 @@
+#include "qt/command_line.h"
+
+#include <QCommandLineParser>
+
+#include "core/version.h"
+#include "qt/qtext.h"
+
+namespace vintaro {
+namespace {
+
+struct Texts {
+    const char* en;
+    const char* zh;
+};
+
+// An option, its value's name (if it takes one) and what it does.
+struct Option {
+    const char* name;
+    const char* value;
+    Texts help;
+};
+
+constexpr Option kOptions[] = {
+    {"at", "HH:MM[:SS]", {"Power off at this time of day (today, or tomorrow once it has passed).",
+                          "在该时刻关机（今天；若已过则为明天）。"}},
+    {"in", "DURATION", {"Power off after this long: 90, 90s, 45m, 1h30m or 1:30:00.",
+                        "在这段时间后关机：90、90s、45m、1h30m 或 1:30:00。"}},
+    {"cancel", nullptr, {"Cancel the pending power-off.", "取消等待中的关机。"}},
+    {"minimized", nullptr, {"Start minimised, in the notification area.", "启动时最小化到通知区域。"}},
+    {"say-time", nullptr, {"Speak the current time now.", "立即报时。"}},
+    {"dry-run", nullptr, {"Run normally, but print a line instead of powering the computer off.",
+                          "照常运行，但在关机时只打印一行而不真正关机。"}},
+    {"trace", nullptr, {"Print every change of the window's controls.", "打印窗口控件的每一次变化。"}},
+    {"help", nullptr, {"Show this help and exit.", "显示本帮助并退出。"}},
+    {"version", nullptr, {"Show the version and exit.", "显示版本并退出。"}},
+};
+
+QString text(const Texts& t, bool chinese) { return QString::fromUtf8(chinese ? t.zh : t.en); }
+
+QString helpText(bool chinese) {
+    QString help = text({"Usage: vintaro [options]\n%1: timed and countdown power-off, spoken time.\n\nOptions:\n",
+                         "用法：vintaro [选项]\n%1：定时关机、倒时关机与整点报时。\n\n选项：\n"},
+                        chinese)
+                       .arg(qs(kProductName));
+    for (const Option& o : kOptions) {
+        QString left = QStringLiteral("  --") + QLatin1String(o.name);
+        if (o.value) left += QLatin1Char(' ') + QLatin1String(o.value);
+        help += left.leftJustified(24) + text(o.help, chinese) + QLatin1Char('\n');
+    }
+    return help;
+}
+
+Parsed bad(const QString& why, bool chinese) {
+    Parsed p;
+    p.err = QStringLiteral("vintaro: ") + why + text({" (see vintaro --help)", "（用法见 vintaro --help）"}, chinese) +
+            QLatin1Char('\n');
+    p.exitCode = 2;
+    return p;
+}
+
+// An argument as it is quoted in a message: long ones are cut.
+QString quoted(const QString& value) {
+    return QStringLiteral("\"%1\"").arg(value.size() > 40 ? value.left(40) + QStringLiteral("…") : value);
+}
+
+}  // namespace
+
+bool chineseLocale() {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty()) return value.startsWith(QLatin1String("zh"));
+    }
+    return false;
+}
+
+Parsed parseCommandLine(const QStringList& arguments, bool chinese) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const Option& o : kOptions)
+        parser.addOption(o.value ? QCommandLineOption(QLatin1String(o.name), {}, QLatin1String(o.value))
+                                 : QCommandLineOption(QLatin1String(o.name)));
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            return bad(text({"unknown option %1", "未知选项 %1"}, chinese).arg(quoted(parser.unknownOptionNames().first())),
+                       chinese);
+        return bad(text({"an option is missing its value (%1)", "选项缺少取值（%1）"}, chinese).arg(parser.errorText()),
+                   chinese);
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return bad(text({"unexpected argument %1", "多余的参数 %1"}, chinese).arg(quoted(parser.positionalArguments().first())),
+                   chinese);
+    if (parser.isSet(QStringLiteral("help"))) return {.line = {}, .out = helpText(chinese), .err = {}, .exitCode = 0};
+    if (parser.isSet(QStringLiteral("version")))
+        return {.line = {}, .out = qs(kProductName) + QStringLiteral(" KV") + qs(kVersion) + QLatin1Char('\n'), .err = {},
+                .exitCode = 0};
+
+    CommandLine line;
+    line.options = {.dryRun = parser.isSet(QStringLiteral("dry-run")), .trace = parser.isSet(QStringLiteral("trace"))};
+    Request& r = line.request;
+    r.dryRun = line.options.dryRun;
+    r.cancel = parser.isSet(QStringLiteral("cancel"));
+    r.minimized = parser.isSet(QStringLiteral("minimized"));
+    r.sayTime = parser.isSet(QStringLiteral("say-time"));
+    if (parser.isSet(QStringLiteral("at"))) {
+        const QString value = parser.value(QStringLiteral("at"));
+        r.at = value.size() <= 8 ? parseClockTime(value.toStdString()) : std::nullopt;
+        if (!r.at)
+            return bad(text({"--at %1 is not a time of day HH:MM or HH:MM:SS", "--at %1 不是有效的时刻（HH:MM 或 HH:MM:SS）"},
+                            chinese)
+                           .arg(quoted(value)),
+                       chinese);
+    }
+    if (parser.isSet(QStringLiteral("in"))) {
+        const QString value = parser.value(QStringLiteral("in"));
+        r.in = value.size() <= 16 ? parseDuration(value.toStdString()) : std::nullopt;
+        if (!r.in)
+            return bad(text({"--in %1 is not a duration from 1 s to 99:59:59 (90, 90s, 45m, 1h30m, 1:30:00)",
+                             "--in %1 不是 1 秒到 99:59:59 之间的时长（90、90s、45m、1h30m、1:30:00）"},
+                            chinese)
+                           .arg(quoted(value)),
+                       chinese);
+    }
+    if (r.at && r.in)
+        return bad(text({"--at and --in cannot be used together", "--at 与 --in 不能同时使用"}, chinese), chinese);
+    return {.line = line, .out = {}, .err = {}, .exitCode = 0};
+}
+
+}  // namespace vintaro

@@ -1,0 +1,30 @@
+#pragma once
+// The command line, read before anything needs a display, so --help and --version work over SSH.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "qt/qt_platform.h"
+#include "qt/service.h"
+
+namespace vintaro {
+
+struct CommandLine {
+    Options options;  // --dry-run, --trace
+    Request request;  // --at, --in, --cancel, --say-time, --minimized
+};
+
+struct Parsed {
+    std::optional<CommandLine> line;  // none: print `out` and `err`, then exit with `exitCode`
+    QString out, err;
+    int exitCode = 0;
+};
+
+// Help and errors in Chinese under a Chinese locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else English.
+bool chineseLocale();
+
+// `arguments` starts with the program's name. A bad value gives one line on stderr and exit code 2.
+Parsed parseCommandLine(const QStringList& arguments, bool chinese);
+
+}  // namespace vintaro

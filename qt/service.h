@@ -1,0 +1,62 @@
+#pragma once
+// One instance per user session: the first start owns io.github.kestu.Vintaro on the session bus and
+// serves the interface in io.github.kestu.Vintaro.xml; a later start hands its request over to it.
+
+#include <QDBusContext>
+#include <QObject>
+#include <QString>
+
+#include "app/remote.h"
+
+namespace vintaro {
+
+inline constexpr const char* kBusName = "io.github.kestu.Vintaro";
+inline constexpr const char* kObjectPath = "/io/github/kestu/Vintaro";
+
+// What one start asks for besides its own options.
+struct Request {
+    std::optional<ClockTime> at;
+    std::optional<std::int64_t> in;
+    bool cancel = false;
+    bool sayTime = false;
+    bool minimized = false;
+    bool dryRun = false;
+};
+
+class Service : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_PROPERTY(qlonglong SecondsLeft READ secondsLeft)
+    Q_PROPERTY(bool DryRun READ dryRun)
+public:
+    Service(App& app, bool dryRun);
+
+    // Owns the bus name and serves the interface; false when another instance owns it (or no bus).
+    bool registerOnSessionBus();
+
+    qlonglong secondsLeft() const { return vintaro::secondsLeft(app_); }
+    bool dryRun() const { return dryRun_; }
+
+public slots:
+    void ScheduleAt(const QString& time);
+    void ScheduleIn(uint seconds);
+    void Cancel();
+    void SayTime();
+    void Show();
+
+signals:
+    void StateChanged(const QString& state);
+
+private:
+    bool callerIsThisUser();
+
+    App& app_;
+    bool dryRun_;
+};
+
+enum class HandOver { done, noInstance, refused };
+
+// Gives `request` to the instance already running in this session, if there is one. A dry run never
+// hands a schedule to an instance that would really power off: that is refused, with a message.
+HandOver handOver(const Request& request, QString& message);
+
+}  // namespace vintaro
