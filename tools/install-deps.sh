@@ -15,6 +15,8 @@ packages=(
   pulseaudio pulseaudio-utils
   dbus python3-dbusmock
   faketime libfaketime
+  # benchmark (tools/bench.py): watches the X server's events
+  python3-xlib
   # asset tools
   espeak-ng sox imagemagick
 )
