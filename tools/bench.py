@@ -1,95 +1,294 @@
 #!/usr/bin/env python3
-"""Measures start-up time, memory and idle wakeups of build/vintaro under a private Xvfb.
+"""Measures build/vintaro against the floor: a bare Qt 6 window (tools/bench/bare.cpp), built on demand.
 
-    tools/bench.py [--runs 15] [--idle 20]
+    tools/bench.py [--rounds 15] [--idle 20]
 
-Start-up: time from exec to the MapNotify of the window (watched with xev on the root window).
-Memory: resident set size 3 s after start. Idle: voluntary context switches per second, summed over
-all threads, while the window shows the ticking clock. Prints medians; this machine is shared, so
-compare medians and ratios, not single runs. Always runs the program with --dry-run.
+Each round starts this program (always with --dry-run; VINTARO_BINARY overrides the path) and the bare
+window one after the other, the order alternating between rounds, on one private Xvfb without window
+manager, accessibility or session bus. Both run under libfaketime with a wall clock that reaches the full
+hour after the first idle window, so this program announces the time then, into a private PulseAudio
+server whose only sink is a null sink. libfaketime runs with NO_FAKE_STAT: faked file times make
+fontconfig take its caches for stale and rescan the fonts at every start (~400 ms). Measured for each run:
+
+- time to window: from exec to the MapNotify of the process's top-level window (found by _NET_WM_PID), and
+  to its first paint (the first Damage in the window that is not the server moving it); both come from X
+  events read as they arrive, selected before the program starts;
+- private memory 3 s after start and 10 s after the hour: Private_Dirty of /proc/PID/smaps_rollup.
+  Private_Clean is left out: it counts the clean pages of the shared libraries that no other process maps
+  at that moment, so it jumps by ~19 MB with whatever else runs Qt on the machine;
+- idle wakeups (voluntary context switches per second, summed over all threads and per thread name) and
+  CPU (per thread run time from /proc/PID/task/*/schedstat, in ns: utime+stime come in 10 ms ticks, too
+  coarse for an idle program) over two idle windows: before the hour, and from 10 s after it (the
+  announcement lasts about 5 s).
+
+The floor keeps Qt's defaults; this program turns MIT-SHM off (one wakeup per repaint instead of three), so
+its idle wakeups can be below the floor's.
+
+Prints a markdown table of medians and of the median per-round ratio (this program / bare Qt). The machine
+is shared: compare medians and ratios, not single runs.
 """
-import argparse, os, statistics, subprocess, sys, tempfile, time
+import argparse, collections, contextlib, datetime, os, select, shutil, signal, statistics, subprocess, sys
+import tempfile, time
+
+try:  # python3-xlib is a Debian package: only the system interpreter sees it
+    from Xlib import X, error as xerror, display as xdisplay
+    from Xlib.ext import damage
+except ImportError:
+    if os.path.exists("/usr/bin/python3") and sys.executable != "/usr/bin/python3":
+        os.execv("/usr/bin/python3", ["/usr/bin/python3", *sys.argv])
+    raise
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-BINARY = os.environ.get("VINTARO_BINARY", os.path.join(ROOT, "build", "vintaro"))
+BINARY = os.environ.get("VINTARO_BINARY") or os.path.join(ROOT, "build", "vintaro")
+BARE_SOURCE = os.path.join(ROOT, "tools", "bench", "bare.cpp")
+BARE = os.path.join(ROOT, "build", "bench", "bare")
+LIBFAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+HOUR = datetime.datetime(2026, 12, 13, 13, 0, 0)
+SETTLE = 4.0          # seconds after start before the first idle window
+AFTER_HOUR = 10.0     # seconds after the hour before the second idle window
 
 
-def start_xvfb():
+def build_bare():
+    if not os.path.exists(BARE) or os.path.getmtime(BARE) < os.path.getmtime(BARE_SOURCE):
+        os.makedirs(os.path.dirname(BARE), exist_ok=True)
+        qt = subprocess.run(["pkg-config", "--cflags", "--libs", "Qt6Widgets"], check=True, capture_output=True,
+                            text=True).stdout.split()
+        subprocess.run(["g++", "-std=c++20", "-O2", "-g", "-fPIC", BARE_SOURCE, *qt, "-o", BARE], check=True)
+    return BARE
+
+
+def stop(proc):
+    with contextlib.suppress(ProcessLookupError):
+        os.killpg(proc.pid, signal.SIGKILL)
+    proc.wait()
+
+
+def start_xvfb(stack, env):
     r, w = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                            pass_fds=[w], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+                             "-noreset"], env=env, pass_fds=[w], stderr=subprocess.DEVNULL, start_new_session=True)
+    stack.callback(stop, xvfb)
     os.close(w)
-    display = ":" + os.read(r, 16).decode().strip()
-    os.close(r)
-    return xvfb, display
+    with os.fdopen(r) as f:
+        return ":" + f.readline().strip()
 
 
-def thread_switches(pid):
-    total = 0
+def start_pulseaudio(stack, env, folder):
+    """PulseAudio with a null sink as its only sink, reached through a socket in `folder` (as tests/e2e)."""
+    native = os.path.join(folder, "native")
+    env = dict(env, XDG_RUNTIME_DIR=folder, PULSE_RUNTIME_PATH=folder, PULSE_STATE_PATH=os.path.join(folder, "state"))
+    proc = subprocess.Popen(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                             "--system=false", "--use-pid-file=no", "-L", "module-null-sink sink_name=rec",
+                             "-L", f"module-native-protocol-unix auth-anonymous=1 socket={native}"],
+                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+    stack.callback(stop, proc)
+    client = dict(env, PULSE_SERVER=f"unix:{native}")
+    deadline = time.monotonic() + 15
+    while subprocess.run(["pactl", "info"], env=client, capture_output=True).returncode != 0:
+        if proc.poll() is not None or time.monotonic() > deadline:
+            raise RuntimeError("pulseaudio did not start")
+        time.sleep(0.1)
+    return client["PULSE_SERVER"]
+
+
+class Watcher:
+    """Reads the X server's events: top-level windows mapped and moved (SubstructureNotify on the root), and
+    every drawing on the screen (a Damage on the root). Both are selected before any program starts."""
+
+    def __init__(self, name):
+        self.d = xdisplay.Display(name)
+        root = self.d.screen().root
+        root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.d.damage_query_version()  # the extension needs it before any other of its requests
+        root.damage_create(damage.DamageReportRawRectangles)
+        self.pid_atom = self.d.intern_atom("_NET_WM_PID")
+        self.d.sync()  # the server has both selections from here on
+
+    def events(self, deadline):
+        while True:
+            while self.d.pending_events():
+                yield time.monotonic(), self.d.next_event()
+            if not select.select([self.d], [], [], max(0.0, deadline - time.monotonic()))[0]:
+                return
+
+    def drain(self):
+        for _ in self.events(time.monotonic()):
+            pass
+
+    def pid_of(self, window):
+        with contextlib.suppress(xerror.XError):
+            prop = window.get_full_property(self.pid_atom, X.AnyPropertyType)
+            return prop.value[0] if prop else None
+
+    def wait_window(self, pid, t0, timeout=20.0):
+        """(ms to MapNotify, ms to first paint, title) of the first top-level window of process `pid`.
+
+        A window moved while mapped gets Damage from the server copying it: the Damage events right after
+        the ConfigureNotify that moved it (up to the next other event) are not a paint."""
+        win, mapped, moving = None, None, False
+        for t, e in self.events(t0 + timeout):
+            if e.type == X.MapNotify and win is None and not e.override and self.pid_of(e.window) == pid:
+                win, mapped = e.window, t
+                g = win.get_geometry()
+                rect = (g.x, g.y, g.width, g.height)
+            elif win and e.type == X.ConfigureNotify and e.window == win:
+                moving = (e.x, e.y) != rect[:2]
+                rect = (e.x, e.y, e.width, e.height)
+                continue
+            elif win and type(e).__name__ == "DamageNotify":
+                a = e.area
+                if not moving and a.x < rect[0] + rect[2] and rect[0] < a.x + a.width \
+                        and a.y < rect[1] + rect[3] and rect[1] < a.y + a.height:
+                    return (mapped - t0) * 1000, (t - t0) * 1000, win.get_wm_name()
+                continue
+            moving = False
+        raise TimeoutError(f"process {pid}: no window mapped and painted within {timeout} s")
+
+
+def private_mb(pid):
+    with open(f"/proc/{pid}/smaps_rollup") as f:
+        return next(int(line.split()[1]) for line in f if line.startswith("Private_Dirty:")) / 1024
+
+
+def threads(pid):
+    """{tid: (name, voluntary context switches, ns on CPU)} of the process's live threads."""
+    result = {}
     for tid in os.listdir(f"/proc/{pid}/task"):
-        with open(f"/proc/{pid}/task/{tid}/status") as f:
-            for line in f:
-                if line.startswith("voluntary_ctxt_switches"):
-                    total += int(line.split()[1])
-    return total
+        path = f"/proc/{pid}/task/{tid}/"
+        with contextlib.suppress(FileNotFoundError, ProcessLookupError):
+            with open(path + "comm") as c, open(path + "status") as s, open(path + "schedstat") as ss:
+                voluntary = next(int(l.split()[1]) for l in s if l.startswith("voluntary_ctxt_switches"))
+                result[tid] = (c.read().strip(), voluntary, int(ss.read().split()[0]))
+    return result
 
 
-def rss_mb(pid):
-    with open(f"/proc/{pid}/status") as f:
-        for line in f:
-            if line.startswith("VmRSS"):
-                return int(line.split()[1]) / 1024
-    return float("nan")
+def idle(pid, seconds):
+    """Wakeups per second (total, by thread name), CPU seconds per hour and threads ended meanwhile."""
+    before = threads(pid)
+    time.sleep(seconds)
+    after = threads(pid)
+    by_name, ns = collections.Counter(), 0
+    for tid, (name, voluntary, cpu) in after.items():
+        _, voluntary0, cpu0 = before.get(tid, (name, 0, 0))  # a thread started meanwhile counts whole
+        by_name[name] += (voluntary - voluntary0) / seconds
+        ns += cpu - cpu0
+    return sum(by_name.values()), ns / 1e9 / seconds * 3600, by_name, len(before.keys() - after.keys())
 
 
-def one_start(env):
-    xev = subprocess.Popen(["xev", "-root", "-event", "substructure"], env=env, stdout=subprocess.PIPE, text=True)
-    time.sleep(0.3)  # let xev select its events
+def sound_stream_of(pid, pulse_env):
+    """Whether process `pid` plays a stream into the sound server now."""
+    out = subprocess.run(["pactl", "list", "sink-inputs"], env=pulse_env, capture_output=True, text=True).stdout
+    return f'application.process.id = "{pid}"' in out
+
+
+def one_run(argv, env, watcher, idle_s, log):
+    lead = SETTLE + idle_s + 2.0  # seconds from start to the full hour
+    start = (HOUR - datetime.timedelta(seconds=lead)).strftime("%Y-%m-%d %H:%M:%S")
+    env = dict(env, FAKETIME="@" + start)
+    watcher.drain()
     t0 = time.monotonic()
-    prog = subprocess.Popen([BINARY, "--dry-run"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    mapped = None
-    for line in xev.stdout:
-        if line.startswith("MapNotify"):
-            mapped = time.monotonic() - t0
-            break
-    xev.kill()
-    return prog, mapped
+    proc = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=log, start_new_session=True)
+    try:
+        run = {}
+        run["map"], run["paint"], run["title"] = watcher.wait_window(proc.pid, t0)
+        at = lambda s: time.sleep(max(0.0, t0 + s - time.monotonic()))
+        at(3.0)
+        run["mem"] = private_mb(proc.pid)
+        at(SETTLE)
+        run["wake"], run["cpu"], run["threads"], ended = idle(proc.pid, idle_s)
+        at(lead + 2.5)
+        run["heard"] = sound_stream_of(proc.pid, env)
+        at(lead + AFTER_HOUR)
+        run["mem2"] = private_mb(proc.pid)
+        run["wake2"], run["cpu2"], run["threads2"], ended2 = idle(proc.pid, idle_s)
+        run["ended"] = ended + ended2
+        run["alive"] = sorted(name for name, _, _ in threads(proc.pid).values())
+        if proc.poll() is not None:
+            raise RuntimeError(f"{argv[0]} ended during the run")
+        return run
+    finally:
+        stop(proc)
+
+
+def median_ratio(a, b):
+    ratios = [x / y for x, y in zip(a, b) if y]
+    return f"{statistics.median(ratios):.2f}" if ratios else "–"
+
+
+def report(runs, rounds, idle_s):
+    prog, bare = runs["program"], runs["bare"]
+    qt = subprocess.run(["pkg-config", "--modversion", "Qt6Widgets"], capture_output=True, text=True).stdout.strip()
+    lines = [f"Kestu Vintaro against a bare Qt {qt} window, {datetime.date.today()}: {rounds} interleaved rounds on"
+             f" Xvfb (no window manager, accessibility or session bus); idle windows of {idle_s:.0f} s, one before the"
+             f" spoken hour and one from {AFTER_HOUR:.0f} s after it. Medians; ratio: median of the per-round ratios.", "",
+             "| metric | this program | bare Qt | ratio |", "| --- | ---: | ---: | ---: |"]
+    rows = [("time to window (exec to MapNotify), ms", "map", "{:.0f}"),
+            ("time to first paint, ms", "paint", "{:.0f}"),
+            ("private memory (dirty) 3 s after start, MB", "mem", "{:.1f}"),
+            ("private memory (dirty) after the announcement, MB", "mem2", "{:.1f}"),
+            ("idle wakeups per second, before the announcement", "wake", "{:.2f}"),
+            ("idle wakeups per second, after the announcement", "wake2", "{:.2f}"),
+            ("CPU seconds per idle hour, before the announcement", "cpu", "{:.2f}"),
+            ("CPU seconds per idle hour, after the announcement", "cpu2", "{:.2f}")]
+    for label, key, fmt in rows:
+        a, b = [r[key] for r in prog], [r[key] for r in bare]
+        lines.append(f"| {label} | {fmt.format(statistics.median(a))} | {fmt.format(statistics.median(b))}"
+                     f" | {median_ratio(a, b)} |")
+    lines += ["", "Idle wakeups per second by thread, median before → after the announcement:", "",
+              "| thread | this program | bare Qt |", "| --- | ---: | ---: |"]
+    cell = lambda rs, name: " → ".join(f"{statistics.median(r[k].get(name, 0) for r in rs):.2f}"
+                                       for k in ("threads", "threads2"))
+    names = sorted({n for r in prog + bare for k in ("threads", "threads2") for n in r[k]})
+    lines += [f"| {n} | {cell(prog, n)} | {cell(bare, n)} |" for n in names]
+    heard = sum(r["heard"] for r in prog)
+    lines += ["", f"Announcement playing 2.5 s after the hour: {heard} of {len(prog)} runs of this program.", "",
+              f"Threads alive at the end (last run): this program {len(prog[-1]['alive'])}"
+              f" ({', '.join(prog[-1]['alive'])}); bare Qt {len(bare[-1]['alive'])} ({', '.join(bare[-1]['alive'])})."]
+    if ended := sum(r["ended"] for r in prog + bare):
+        lines += ["", f"Threads that ended inside an idle window (their last counts are missing): {ended}."]
+    return "\n".join(lines)
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--runs", type=int, default=15)
-    ap.add_argument("--idle", type=float, default=20.0)
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--rounds", type=int, default=15)
+    ap.add_argument("--idle", type=float, default=20.0, help="seconds of each idle window")
     args = ap.parse_args()
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))  # still stop what was started
+    argvs = {"program": [BINARY, "--dry-run"], "bare": [build_bare()]}
 
-    xvfb, display = start_xvfb()
-    runtime = tempfile.mkdtemp()
-    env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
-    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-    try:
-        starts, rss = [], []
-        for _ in range(args.runs):
-            prog, mapped = one_start(env)
-            time.sleep(3)
-            rss.append(rss_mb(prog.pid))
-            prog.kill()
-            prog.wait()
-            if mapped is not None:
-                starts.append(mapped * 1000)
-        prog, _ = one_start(env)
-        time.sleep(3)
-        before = thread_switches(prog.pid)
-        time.sleep(args.idle)
-        idle = (thread_switches(prog.pid) - before) / args.idle
-        prog.kill()
-        prog.wait()
-    finally:
-        xvfb.kill()
-
-    print(f"window mapped after exec: median {statistics.median(starts):.0f} ms "
-          f"(min {min(starts):.0f}, max {max(starts):.0f}, {len(starts)} runs)")
-    print(f"resident memory after 3 s: median {statistics.median(rss):.1f} MB")
-    print(f"idle voluntary context switches: {idle:.2f} per second (all threads, {args.idle:.0f} s)")
+    with contextlib.ExitStack() as stack:
+        tmp = tempfile.mkdtemp(prefix="vintaro-bench-")
+        stack.callback(shutil.rmtree, tmp, ignore_errors=True)
+        for sub in ("home", "runtime", "pulse"):
+            os.makedirs(os.path.join(tmp, sub), mode=0o700)
+        base = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": os.path.join(tmp, "home")}
+        display = start_xvfb(stack, base)
+        client_conf = os.path.join(tmp, "pulse-client.conf")
+        with open(client_conf, "w") as f:
+            f.write("autospawn = no\n")
+        env = dict(base, LANG="C.UTF-8", TZ="UTC", DISPLAY=display, QT_QPA_PLATFORM="xcb",
+                   QT_ACCESSIBILITY="0", NO_AT_BRIDGE="1", XDG_RUNTIME_DIR=os.path.join(tmp, "runtime"),
+                   # dead addresses: no session bus (nor an autolaunched one) and, with --dry-run anyway,
+                   # never the machine's system bus
+                   DBUS_SESSION_BUS_ADDRESS=f"unix:path={tmp}/no-session-bus",
+                   DBUS_SYSTEM_BUS_ADDRESS=f"unix:path={tmp}/no-system-bus",
+                   PULSE_SERVER=start_pulseaudio(stack, base, os.path.join(tmp, "pulse")),
+                   PULSE_CLIENTCONFIG=client_conf,
+                   LD_PRELOAD=LIBFAKETIME, FAKETIME_DONT_RESET="1", FAKETIME_DONT_FAKE_MONOTONIC="1", NO_FAKE_STAT="1")
+        watcher = Watcher(display)
+        log = open(os.path.join(tmp, "programs.log"), "ab")
+        stack.callback(log.close)
+        runs = {"program": [], "bare": []}
+        for i in range(args.rounds):
+            for side in ("program", "bare") if i % 2 == 0 else ("bare", "program"):
+                runs[side].append(one_run(argvs[side], env, watcher, args.idle, log))
+            p, b = runs["program"][-1], runs["bare"][-1]
+            print(f"round {i + 1}/{args.rounds}: window {p['map']:.0f}/{b['map']:.0f} ms, paint {p['paint']:.0f}/"
+                  f"{b['paint']:.0f} ms, wakeups {p['wake']:.2f}/{b['wake']:.2f} → {p['wake2']:.2f}/"
+                  f"{b['wake2']:.2f} per s (this program/bare)", file=sys.stderr, flush=True)
+    print(f"Windows timed: {runs['program'][0]['title']!r} and {runs['bare'][0]['title']!r}.", file=sys.stderr)
+    print(report(runs, args.rounds, args.idle))
 
 
 if __name__ == "__main__":
