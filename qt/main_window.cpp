@@ -1,6 +1,7 @@
 #include "qt/main_window.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -35,7 +36,7 @@ QFont toQFont(const ui::Font& f) {
 MainWindowWidget::MainWindowWidget(const Form& form, WindowInput input)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), input_(std::move(input)) {
     setWindowTitle(qs(kWindowTitle));
-    setWindowIcon(QIcon(qs(ui::kAppIcon)));
+    setWindowIcon(appIcon());
     setFixedSize(ui::kWindowWidth, ui::kWindowHeight);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colour(ui::kPanel));
@@ -51,7 +52,7 @@ void MainWindowWidget::build(const Form& form) {
         switch (item.look) {
             case ui::Look::Picture: {
                 auto* label = new QLabel(this);
-                label->setPixmap(QPixmap(qs(item.image)));
+                label->setPixmap(picture(qs(item.image)));
                 w = label;
                 break;
             }
@@ -66,10 +67,11 @@ void MainWindowWidget::build(const Form& form) {
             }
             case ui::Look::Title:
             case ui::Look::TransparentLabel: {
-                auto* label = new QLabel(this);
+                auto* label = new QLabel(this);  // no background of its own: what lies beneath shows through
                 label->setFont(toQFont(item.font));
-                label->setStyleSheet(
-                    QStringLiteral("color: %1; background: transparent;").arg(colour(item.colour).name()));
+                QPalette pal = label->palette();
+                pal.setColor(QPalette::WindowText, colour(item.colour));
+                label->setPalette(pal);
                 label->setAlignment(item.look == ui::Look::Title ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
                 if (item.look == ui::Look::Title) label->setText(qs(kWindowTitle));
                 w = label;
@@ -88,7 +90,8 @@ void MainWindowWidget::build(const Form& form) {
                     if (r.name == item.name) min = r.min, max = r.max;
                 auto* field = new TimeField(min, max, this);
                 field->setFont(toQFont(item.font.family.empty() ? ui::kYaHei12 : item.font));
-                field->setStyleSheet(
+                if (item.look == ui::Look::TimeField)  // the hidden working fields are never drawn
+                    field->setStyleSheet(
                     QStringLiteral("QLineEdit { color: %1; background: %2; border: 1px solid #808080; }"
                                    " QLineEdit:disabled { color: #8c8c8c; }"
                                    " QLineEdit[invalid=\"true\"] { border: 2px solid #d00000; }")
@@ -101,7 +104,7 @@ void MainWindowWidget::build(const Form& form) {
                 break;
             }
             case ui::Look::ImageButton: {
-                auto* button = new ImageButton(qs(item.image), qs(item.hoverImage), this);
+                auto* button = new ImageButton(picture(qs(item.image)), qs(item.hoverImage), this);
                 connect(button, &QAbstractButton::clicked, this,
                         [this, n = item.name] { input_.clicked(n); });
                 w = button;
@@ -157,14 +160,23 @@ QWidget* MainWindowWidget::adjuster(ControlName field) const {
     return findChild<QWidget*>(qs(field) + kAdjusterSuffix);
 }
 
+// The window is placed before it is shown, so it is mapped once, where it belongs.
 void MainWindowWidget::showCentred() {
-    showNormal();
-    if (const QScreen* screen = this->screen()) {
+    if (const QScreen* screen = isVisible() ? this->screen() : QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
+    showNormal();
     raise();
     activateWindow();
+}
+
+void MainWindowWidget::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!painted_) {
+        painted_ = true;
+        emit firstPainted();
+    }
 }
 
 // The window has no system frame; a close request from the desktop acts like the close button.

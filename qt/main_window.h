@@ -32,7 +32,12 @@ public:
     // The up/down adjuster beside a time field, or none.
     QWidget* adjuster(ControlName field) const;
 
+signals:
+    // Once, when the window has been drawn for the first time.
+    void firstPainted();
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -48,6 +53,7 @@ private:
     QHash<QString, QWidget*> widgets_;
     QPoint dragOffset_;  // mouse position minus window position while dragging without the window manager
     bool dragging_ = false;
+    bool painted_ = false;
 };
 
 }  // namespace vintaro

@@ -9,9 +9,10 @@
 #include <QImage>
 #include <QSystemTrayIcon>
 
+#include "core/controls.h"
 #include "core/version.h"
 #include "qt/qtext.h"
-#include "ui/layout.h"
+#include "qt/widgets.h"
 
 namespace vintaro {
 namespace {
@@ -24,7 +25,7 @@ const QString kDefaultAction = QStringLiteral("default");
 // The icon as the "image-data" hint: (width, height, rowstride, has alpha, bits per sample, channels,
 // bytes), so the notification shows it without an installed icon theme entry.
 QVariant iconData() {
-    const QImage image = QIcon(qs(ui::kAppIcon)).pixmap(48, 48).toImage().convertToFormat(QImage::Format_RGBA8888);
+    const QImage image = appIcon().pixmap(48, 48).toImage().convertToFormat(QImage::Format_RGBA8888);
     QDBusArgument data;
     data.beginStructure();
     data << image.width() << image.height() << static_cast<int>(image.bytesPerLine()) << true << 8 << 4

@@ -15,6 +15,7 @@
 #include "qt/notifier.h"
 #include "qt/power_off.h"
 #include "qt/qtext.h"
+#include "qt/widgets.h"
 #include "ui/layout.h"
 
 Q_LOGGING_CATEGORY(lcVintaro, "vintaro", QtWarningMsg)
@@ -72,7 +73,12 @@ void QtPlatform::attach(App& app) {
     menu_->addSeparator();
     item(menuExitCaption);
 
-    tray_ = std::make_unique<QSystemTrayIcon>(QIcon(qs(ui::kAppIcon)));
+    tray_ = std::make_unique<QSystemTrayIcon>(appIcon());
+    // The tray icon's first show waits on the display server: it comes after the window's first paint.
+    connect(window_.get(), &MainWindowWidget::firstPainted, this, [this] {
+        windowPainted_ = true;
+        if (trayWanted_) tray_->show();
+    });
     notifier_ = std::make_unique<Notifier>(
         *tray_, Notifier::Actions{.cancel = [this] { app_->dispatch(图形按钮_撤销, Event::Click); },
                                   .open = [this] { app_->dispatch(menuOpenCaption, Event::Click); }});
@@ -121,7 +127,12 @@ void QtPlatform::playClip(const Clip& clip) {
 
 void QtPlatform::setTrayIcon(std::string_view tip) {
     setTrayTip(tip);
-    tray_->show();
+    trayWanted_ = true;
+    // A window started minimised is not painted until it is restored: its icon shows at once.
+    if (windowPainted_ || window_->isMinimized() || !window_->isVisible())
+        QTimer::singleShot(0, this, [this] {
+            if (trayWanted_) tray_->show();
+        });
 }
 
 // The tip's lines end in CR LF; a lone line feed is what tooltips and StatusNotifierItem hosts break on.
@@ -134,6 +145,7 @@ void QtPlatform::warn(std::string_view body) { notifier_->show(qs(body)); }
 void QtPlatform::withdrawWarning() { notifier_->withdraw(); }
 
 void QtPlatform::removeTrayIcon() {
+    trayWanted_ = false;
     tray_->hide();
     tray_->setToolTip({});
 }

@@ -72,6 +72,8 @@ private:
     QTimer wakeTimer_;
     std::function<void()> wake_;
     std::vector<QPointer<QTimer>> pauses_;
+    bool trayWanted_ = false;
+    bool windowPainted_ = false;
 };
 
 }  // namespace vintaro

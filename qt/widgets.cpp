@@ -1,12 +1,16 @@
 #include "qt/widgets.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QWheelEvent>
 #include <algorithm>
+
+#include "qt/qtext.h"
+#include "ui/layout.h"
 
 namespace vintaro {
 namespace {
@@ -20,8 +24,28 @@ QPixmap greyedFace(const QPixmap& face) {
 
 }  // namespace
 
-ImageButton::ImageButton(const QString& normal, const QString& hover, QWidget* parent)
-    : QAbstractButton(parent), normal_(normal), hover_(hover) {
+QPixmap picture(const QString& path) {
+    return QPixmap(path, path.endsWith(QLatin1String(".bmp")) ? "BMP" : path.endsWith(QLatin1String(".png")) ? "PNG" : "JPG");
+}
+
+const QIcon& appIcon() {
+    static const QIcon icon = [] {
+        // The icon file holds six sizes; the window, its taskbar entry, the tray and the notifications use
+        // these three (Qt scales from the nearest), so the others are never decoded or sent to the display.
+        QIcon icon;
+        QImageReader reader(qs(ui::kAppIcon), "ICO");
+        for (int i = 0; i < reader.imageCount(); ++i) {
+            reader.jumpToImage(i);
+            const QSize size = reader.size();
+            if (size.width() == 16 || size.width() == 32 || size.width() == 48) icon.addPixmap(QPixmap::fromImageReader(&reader));
+        }
+        return icon;
+    }();
+    return icon;
+}
+
+ImageButton::ImageButton(const QPixmap& normal, QString hover, QWidget* parent)
+    : QAbstractButton(parent), normal_(normal), hoverPath_(std::move(hover)) {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
 }
@@ -36,7 +60,9 @@ void ImageButton::paintEvent(QPaintEvent*) {
     // While the mouse button is held, Qt keeps reporting the pressed button as under the mouse even
     // after the pointer has left it; only the down state counts then.
     const bool held = QApplication::mouseButtons() & Qt::LeftButton;
-    p.drawPixmap(rect(), isDown() || (underMouse() && !held) ? hover_ : normal_);
+    const bool lit = isDown() || (underMouse() && !held);
+    if (lit && hover_.isNull()) hover_ = picture(hoverPath_);
+    p.drawPixmap(rect(), lit ? hover_ : normal_);
 }
 
 TimeField::TimeField(int min, int max, QWidget* parent) : QLineEdit(parent), min_(min), max_(max) {

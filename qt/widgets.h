@@ -2,6 +2,7 @@
 // The window's own widgets: picture buttons, the time fields and the up/down adjusters beside them.
 
 #include <QAbstractButton>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTimer>
@@ -13,14 +14,23 @@ namespace vintaro {
 // disabled button shows its normal face in washed-out grey and ignores the mouse.
 class ImageButton : public QAbstractButton {
 public:
-    ImageButton(const QString& normal, const QString& hover, QWidget* parent);
+    // `hover` is read on the first hover or press, not before.
+    ImageButton(const QPixmap& normal, QString hover, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap normal_, hover_, greyed_;
+    QPixmap normal_, greyed_;
+    QString hoverPath_;
+    QPixmap hover_;
 };
+
+// A picture from the embedded assets, read with the decoder its name says (so Qt probes no other).
+QPixmap picture(const QString& path);
+
+// The program's icon, one object for the window and the tray, with the sizes they use.
+const QIcon& appIcon();
 
 // A centred one-line time field. Typing takes only what can be part of a number; the arrow keys, the mouse wheel and the adjuster beside
 // it step the value within the field's range (no wrapping) and show it with two digits.
