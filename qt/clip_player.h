@@ -1,34 +1,25 @@
 #pragma once
-// Plays the voice clips through the desktop's sound server, one voice at a time.
+// Plays the voice clips, one voice at a time: reads a clip's WAV image from the embedded assets and
+// hands its samples to the sound output.
 
-#include <QByteArray>
-#include <QObject>
 #include <memory>
 
 #include "platform/platform.h"
-
-class QAudioSink;
-class QBuffer;
+#include "qt/sound_output.h"
 
 namespace vintaro {
 
-class ClipPlayer : public QObject {
-    Q_OBJECT
+class ClipPlayer {
 public:
     ClipPlayer();
-    ~ClipPlayer() override;
+    ~ClipPlayer();
 
-    // Starts the clip and returns at once; a clip still playing is cut off. Without a sound device the
+    // Starts the clip and returns at once; a clip still playing is cut off. Without a sound server the
     // program stays silent, with one warning.
     void play(const Clip& clip);
 
 private:
-    bool startSink(int sampleRate, int channels, int bits);
-
-    std::unique_ptr<QAudioSink> sink_;
-    std::unique_ptr<QBuffer> buffer_;
-    QByteArray samples_;
-    bool warnedNoDevice_ = false;
+    std::unique_ptr<SoundOutput> output_;
 };
 
 }  // namespace vintaro

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6 libqt6dbus6 libqt6svg6
+  qt6-base-dev qt6-qpa-plugins libqt6dbus6 libqt6svg6 libpulse-dev
   libgtest-dev libgmock-dev
   # run: a CJK font for the window, sound through the desktop's server
   fonts-wqy-microhei libpulse0
