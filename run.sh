@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Kestu Vintaro. Extra arguments go to the program,
-# e.g. ./run.sh --dry-run to try the shutdown modes without powering off.
+# Installs what building and running need and the machine lacks, builds build/vintaro, and starts it.
+# Extra arguments go to the program, e.g. ./run.sh --dry-run to try the shutdown modes without powering off.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
-tools/build.sh
+tools/build.sh run
 exec ./build/vintaro "$@"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the unit tests once more under the address
-# and undefined-behaviour sanitizers, then through ctest the unit tests and the end-to-end tests of the
-# real program under Xvfb. Exits non-zero on any failure.
+# Installs what is missing (the test tools too), builds everything, and runs every test: the unit tests
+# once more under the address and undefined-behaviour sanitizers, then through ctest the unit tests and
+# the end-to-end tests of the real program under Xvfb. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
-tools/build.sh
+tools/build.sh test
 
 [ -f build-asan/CMakeCache.txt ] || cmake --preset asan >/dev/null
 cmake --build --preset asan --target unit_tests

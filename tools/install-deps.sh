@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# Installs from Debian's packages whatever the build, the program and its tests need and the machine lacks.
+# Installs from Debian's packages what the chosen work needs and the machine lacks.
 # Quiet when everything is already there; uses sudo when not run as root.
+#   tools/install-deps.sh run      # build and run the program (./run.sh)
+#   tools/install-deps.sh test     # that, and build and run every test (./test.sh)
+#   tools/install-deps.sh assets   # regenerate the clips, pictures, icons and screenshot (tools/make-*.sh)
+#   tools/install-deps.sh          # all of the above
 set -euo pipefail
 
-packages=(
-  # build
+run=(
+  # build the program
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6dbus6 libqt6svg6 libpulse-dev
+  # run it: a CJK font for the window, sound through the desktop's server, the Wayland platform plugin
+  fonts-wqy-microhei libpulse0 qt6-wayland
+)
+test=(
+  "${run[@]}"
+  # unit tests
   libgtest-dev libgmock-dev
-  # run: a CJK font for the window, sound through the desktop's server
-  fonts-wqy-microhei libpulse0
   # end-to-end tests: X server, input, window manager and tray host, sound server, logind mock, faked clock
   xvfb xdotool x11-utils openbox trayer
   pulseaudio pulseaudio-utils
@@ -17,15 +25,26 @@ packages=(
   faketime libfaketime
   # benchmark (tools/bench.py): watches the X server's events
   python3-xlib
-  # asset tools
-  espeak-ng sox imagemagick
 )
+assets=(
+  # clips, pictures, icons, screenshot
+  espeak-ng sox imagemagick fonts-wqy-microhei xvfb xdotool
+)
+
+case ${1:-all} in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  assets) packages=("${assets[@]}") ;;
+  all) packages=("${test[@]}" "${assets[@]}") ;;
+  *) echo "usage: $0 [run|test|assets|all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+readarray -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
