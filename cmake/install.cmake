@@ -29,3 +29,33 @@ install(FILES ${CMAKE_BINARY_DIR}/data/vintaro.1 DESTINATION ${CMAKE_INSTALL_MAN
 
 # The licence, where Debian keeps it for every package.
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vintaro RENAME copyright)
+
+# ---- Debian package: cpack -G DEB --config build/CPackConfig.cmake ---------------------------------------------
+# Depends: the shared libraries the program links, as dpkg-shlibdeps finds them (run-time packages only),
+# and the CJK font the window draws its texts in. The Wayland platform plugin is only for Wayland desktops.
+set(VINTARO_MAINTAINER "Kestu Vintaro developers <kestu@users.noreply.github.com>"
+    CACHE STRING "Maintainer field of the Debian package")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vintaro)
+set(CPACK_PACKAGE_VENDOR Kestu)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${VINTARO_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "timed and countdown power-off with a spoken hourly time signal")
+set(CPACK_PACKAGE_DESCRIPTION
+"${VINTARO_PRODUCT} is a small clock with one window and a tray icon, presented in
+Simplified Chinese. It powers the computer off at a time of day or after a
+countdown, warns before it does, and speaks the time aloud on every full hour.
+The power-off goes through systemd-logind.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY vintaro)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${VINTARO_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VINTARO_HOMEPAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+include(CPack)
