@@ -13,5 +13,7 @@ esac
 tools/install-deps.sh "$what"
 [ -f build/CMakeCache.txt ] || cmake --preset default >/dev/null
 # A tree configured before GoogleTest was installed has the tests off; the test tools are there now.
-[ "$what" = run ] || grep -q '^VINTARO_TESTS:BOOL=ON$' build/CMakeCache.txt || cmake --preset default -DVINTARO_TESTS=ON >/dev/null
+if [ "$what" = test ] && ! grep -q '^VINTARO_TESTS:BOOL=ON$' build/CMakeCache.txt; then
+  cmake --preset default -DVINTARO_TESTS=ON >/dev/null
+fi
 cmake --build --preset default "${target[@]}"
