@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing (the test tools too), builds everything, and runs every test: the unit tests
-# once more under the address and undefined-behaviour sanitizers, then through ctest the unit tests and
-# the end-to-end tests of the real program under Xvfb. Exits non-zero on any failure.
+# once more under the address and undefined-behaviour sanitizers, then through ctest the unit tests, the
+# end-to-end tests of the real program under Xvfb and the checks of the install tree and the Debian
+# package. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 tools/build.sh test

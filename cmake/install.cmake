@@ -59,3 +59,14 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)
+
+# ---- checks: the installed tree and the package (tests/install) ------------------------------------------------
+if(VINTARO_TESTS)
+    find_program(SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+    foreach(check InstallTree DebianPackage)
+        add_test(NAME install.${check} COMMAND ${SYSTEM_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/install/test_install.py ${check})
+        set_tests_properties(install.${check} PROPERTIES LABELS install TIMEOUT 300 ENVIRONMENT
+            "VINTARO_BUILD_DIR=${CMAKE_BINARY_DIR};VINTARO_VERSION=${PROJECT_VERSION};\
+CMAKE_COMMAND=${CMAKE_COMMAND};CPACK_COMMAND=${CMAKE_CPACK_COMMAND}")
+    endforeach()
+endif()

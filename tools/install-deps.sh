@@ -25,6 +25,8 @@ test=(
   faketime libfaketime
   # benchmark (tools/bench.py): watches the X server's events
   python3-xlib
+  # install tests: desktop entry, AppStream and manual page checkers; the .deb's library dependencies
+  desktop-file-utils appstream groff-base dpkg-dev file
 )
 assets=(
   # clips, pictures, icons, screenshot

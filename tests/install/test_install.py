@@ -1,0 +1,244 @@
+#!/usr/bin/env python3
+"""What `cmake --install` and the Debian package put on a machine, checked from outside.
+
+InstallTree installs the build into a temporary prefix; DebianPackage builds the .deb with cpack into a
+temporary folder and reads it with dpkg-deb. Both compare the files with the list below, run the
+desktop's own checkers on them and hold the version, the app id and the command name to the build's.
+
+The build passes: VINTARO_BUILD_DIR, VINTARO_VERSION (project()'s), CMAKE_COMMAND, CPACK_COMMAND.
+The program itself is only ever run with --help and --version, with no display and no reachable bus.
+"""
+
+import configparser
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+BUILD = Path(os.environ["VINTARO_BUILD_DIR"])
+VERSION = os.environ["VINTARO_VERSION"]
+CMAKE = os.environ.get("CMAKE_COMMAND", "cmake")
+CPACK = os.environ.get("CPACK_COMMAND", "cpack")
+
+APP_ID = "io.github.kestu.Vintaro"
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+DESKTOP = f"share/applications/{APP_ID}.desktop"
+METAINFO = f"share/metainfo/{APP_ID}.metainfo.xml"
+MAN_PAGE = "share/man/man1/vintaro.1"
+# Every file an install holds, relative to the prefix, and nothing else: a library, header or test
+# that starts to install itself shows up here.
+FILES = {
+    "bin/vintaro",
+    DESKTOP,
+    METAINFO,
+    MAN_PAGE,
+    "share/doc/vintaro/copyright",
+    *(f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES),
+}
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+
+
+def run(argv, **kwargs):
+    return subprocess.run(argv, capture_output=True, text=True, timeout=120, **kwargs)
+
+
+def png_header(path):
+    """(width, height, bit depth, colour type) from the PNG's IHDR chunk, which must come first."""
+    data = path.read_bytes()[:33]
+    if data[:8] != b"\x89PNG\r\n\x1a\n" or data[12:16] != b"IHDR":
+        raise AssertionError(f"{path} is not a PNG")
+    width, height, depth, colour = struct.unpack(">IIBB", data[16:26])
+    return width, height, depth, colour
+
+
+def program_output(binary, *args):
+    """Runs the program with arguments that print and exit, on no display and with no bus to reach."""
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen",
+               DBUS_SYSTEM_BUS_ADDRESS="unix:path=/nonexistent", DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent")
+    with tempfile.TemporaryDirectory() as runtime:
+        os.chmod(runtime, 0o700)
+        env["XDG_RUNTIME_DIR"] = runtime
+        result = run([str(binary), *args], env=env)
+    if result.returncode != 0:
+        raise AssertionError(f"{binary} {' '.join(args)} exited with {result.returncode}: {result.stderr}")
+    return result.stdout
+
+
+class InstalledFiles:
+    """Checks shared by an installed prefix and an unpacked package: `self.root` is the prefix."""
+
+    root: Path
+
+    def desktop_entry(self):
+        parser = configparser.ConfigParser(interpolation=None, strict=True)
+        parser.optionxform = str  # keys are case-sensitive, and carry [locale]
+        parser.read(self.root / DESKTOP, encoding="utf-8")
+        return parser["Desktop Entry"]
+
+    def metainfo(self):
+        return ET.parse(self.root / METAINFO).getroot()
+
+    def test_files_are_those_listed(self):
+        found = {str(p.relative_to(self.root)) for p in self.root.rglob("*") if p.is_file() or p.is_symlink()}
+        self.assertEqual(found, FILES)
+        self.assertTrue(os.access(self.root / "bin/vintaro", os.X_OK))
+
+    def test_icons_are_rgba_pngs_of_their_folders_size(self):
+        for n in ICON_SIZES:
+            with self.subTest(size=n):
+                width, height, depth, colour = png_header(self.root / f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png")
+                self.assertEqual((width, height), (n, n))
+                self.assertEqual((depth, colour), (8, 6), "8-bit RGBA")
+
+    def test_checkers_pass(self):
+        # (name, command, lines of output that do not count as a complaint)
+        allowed_appstream = re.compile(r"^\s*(P: .*|\W*Validation was successful.*|\S+\.metainfo\.xml|)$")
+        checkers = [
+            ("desktop-file-validate", ["desktop-file-validate", self.root / DESKTOP], None),
+            ("appstreamcli validate", ["appstreamcli", "validate", "--no-net", self.root / METAINFO], allowed_appstream),
+            # The tree: the metainfo's launchable finds the desktop entry and the entry its icon.
+            ("appstreamcli validate-tree", ["appstreamcli", "validate-tree", "--no-net", self.root], allowed_appstream),
+            ("groff", ["groff", "-man", "-Tutf8", "-ww", "-z", self.root / MAN_PAGE], None),
+        ]
+        for name, argv, allowed in checkers:
+            with self.subTest(checker=name):
+                if not shutil.which(argv[0]):
+                    self.fail(f"{argv[0]} is missing (tools/install-deps.sh test installs it)")
+                result = run([str(a) for a in argv])
+                complaints = [line for line in (result.stdout + result.stderr).splitlines()
+                              if not (allowed.match(line) if allowed else not line.strip())]
+                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+                self.assertEqual(complaints, [])
+
+    def test_desktop_entry_starts_the_installed_program_with_its_icon(self):
+        entry = self.desktop_entry()
+        self.assertEqual(entry["Exec"].split()[0], "vintaro")
+        self.assertTrue((self.root / "bin" / entry["Exec"].split()[0]).is_file())
+        self.assertEqual(entry["Icon"], APP_ID)
+        for key in ("GenericName", "Comment", "Keywords"):
+            with self.subTest(key=key):
+                self.assertIn(f"{key}[zh_CN]", entry)
+                self.assertRegex(entry[f"{key}[zh_CN]"], r"[\u4e00-\u9fff]", "written in Chinese")
+
+    def test_metainfo_names_this_build(self):
+        component = self.metainfo()
+        self.assertEqual(component.get("type"), "desktop-application")
+        self.assertEqual(component.findtext("id"), APP_ID)
+        self.assertEqual(component.findtext("launchable[@type='desktop-id']"), Path(DESKTOP).name)
+        self.assertEqual([r.get("version") for r in component.iter("release")], [VERSION])
+        binaries = [b.text for b in component.iterfind("provides/binary")]
+        self.assertEqual(binaries, ["vintaro"])
+        self.assertTrue((self.root / "bin" / binaries[0]).is_file())
+        for image in component.iter("image"):
+            self.assertRegex(image.text, r"^https://\S+/docs/screenshot\.png$")
+
+    def test_metainfo_text_is_translated_piece_by_piece(self):
+        # A paragraph or list item added in English without its Chinese counterpart leaves the counts apart.
+        component = self.metainfo()
+        description = component.find("description")
+        for tag, parent in (("summary", component), ("p", description), ("li", description.find("ul"))):
+            with self.subTest(tag=tag):
+                items = parent.findall(tag)
+                english = [e for e in items if e.get(XML_LANG) is None]
+                chinese = [e for e in items if e.get(XML_LANG) == "zh_CN"]
+                self.assertGreater(len(english), 0)
+                self.assertEqual(len(chinese), len(english))
+                self.assertEqual(len(items), len(english) + len(chinese), "only English and zh_CN")
+
+    def test_man_page_is_this_version_and_covers_every_option(self):
+        page = (self.root / MAN_PAGE).read_text(encoding="ascii")  # troff reads no raw UTF-8
+        title = next(line for line in page.splitlines() if line.startswith(".TH "))
+        self.assertIn(f" {VERSION}\"", title)
+        # The options are the tags of the OPTIONS section's .TP items, with troff's "\-" for "-".
+        section = page.split("\n.SH OPTIONS\n", 1)[1].split("\n.SH ", 1)[0].splitlines()
+        tags = [section[i + 1] for i, line in enumerate(section[:-1]) if line == ".TP"]
+        documented = {name.replace("\\-", "-")
+                      for tag in tags for name in re.findall(r"\\-\\-([a-z](?:[a-z0-9]|\\-)*)", tag)}
+        help_text = program_output(self.root / "bin/vintaro", "--help")
+        offered = set(re.findall(r"^\s+(?:-\w, )?--([a-z][a-z0-9-]*)", help_text, re.M))
+        self.assertTrue({"help", "version", "dry-run"} <= offered, offered)
+        self.assertEqual(offered - documented, set(), "options the program offers but the manual page leaves out")
+
+    def test_program_reports_the_build_version(self):
+        self.assertIn(VERSION, program_output(self.root / "bin/vintaro", "--version").split())
+
+
+class InstallTree(InstalledFiles, unittest.TestCase):
+    """cmake --install of the build into a fresh prefix."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.TemporaryDirectory(prefix="vintaro-install-")
+        cls.root = Path(cls.work.name) / "prefix"
+        result = run([CMAKE, "--install", str(BUILD), "--prefix", str(cls.root)])
+        if result.returncode != 0:
+            raise AssertionError(f"cmake --install failed:\n{result.stdout}{result.stderr}")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.work.cleanup()
+
+
+class DebianPackage(InstalledFiles, unittest.TestCase):
+    """cpack -G DEB from the build, unpacked with dpkg-deb (never installed)."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.TemporaryDirectory(prefix="vintaro-deb-")
+        out = Path(cls.work.name) / "out"
+        result = run([CPACK, "-G", "DEB", "--config", str(BUILD / "CPackConfig.cmake"), "-B", str(out)], cwd=BUILD)
+        if result.returncode != 0:
+            raise AssertionError(f"cpack failed:\n{result.stdout}{result.stderr}")
+        debs = list(out.glob("*.deb"))
+        if len(debs) != 1:
+            raise AssertionError(f"cpack made {debs}, not one .deb")
+        cls.deb = debs[0]
+        cls.root = Path(cls.work.name) / "unpacked" / "usr"
+        subprocess.run(["dpkg-deb", "-x", str(cls.deb), str(cls.root.parent)], check=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.work.cleanup()
+
+    def field(self, name):
+        return run(["dpkg-deb", "-f", str(self.deb), name]).stdout.strip()
+
+    def package_names(self, name):
+        """The package names in a relation field, without versions, alternatives flattened."""
+        return {re.sub(r"\s*\(.*\)", "", alt).strip() for part in self.field(name).split(",") for alt in part.split("|")
+                if alt.strip()}
+
+    def test_control_fields(self):
+        arch = run(["dpkg", "--print-architecture"]).stdout.strip()
+        for name, want in (("Package", "vintaro"), ("Version", VERSION), ("Section", "utils"), ("Architecture", arch)):
+            with self.subTest(field=name):
+                self.assertEqual(self.field(name), want)
+        self.assertRegex(self.field("Maintainer"), r"^[^<>]+ <[^@<>\s]+@[^@<>\s]+>$")
+        self.assertTrue(self.field("Description"))
+
+    def test_depends_are_run_time_libraries_and_the_font(self):
+        depends = self.package_names("Depends")
+        # From dpkg-shlibdeps: the libraries the program links; from the package settings: the window's font.
+        self.assertTrue({"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6multimedia6", "libqt6dbus6",
+                         "fonts-wqy-microhei"} <= depends, depends)
+        build_only = {p for p in depends if p.endswith("-dev") or re.match(r"lib(gtest|gmock|asan|ubsan)", p)}
+        self.assertEqual(build_only, set())
+        self.assertIn("qt6-wayland", self.package_names("Recommends"))
+
+    def test_files_are_under_usr_and_the_program_is_stripped(self):
+        listing = run(["dpkg-deb", "-c", str(self.deb)]).stdout
+        paths = [line.split()[-1] for line in listing.splitlines()]
+        self.assertTrue(all(p.startswith("./usr/") for p in paths), paths)
+        sections = run(["readelf", "-S", "-W", str(self.root / "bin/vintaro")]).stdout
+        self.assertIn(".text", sections)
+        self.assertNotIn(".debug_info", sections)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1] + sys.argv[1:], verbosity=2)
