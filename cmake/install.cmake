@@ -32,6 +32,7 @@ install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vintaro RENAME co
 
 # ---- Debian package: cpack -G DEB --config build/CPackConfig.cmake ---------------------------------------------
 # Depends: the shared libraries the program links, as dpkg-shlibdeps finds them (run-time packages only),
+# the PulseAudio client library the program opens on its first clip (dlopen, so shlibdeps cannot see it),
 # and the CJK font the window draws its texts in. The Wayland platform plugin is only for Wayland desktops.
 set(VINTARO_MAINTAINER "Kestu Vintaro developers <kestu@users.noreply.github.com>"
     CACHE STRING "Maintainer field of the Debian package")
@@ -56,7 +57,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VINTARO_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpulse0, fonts-wqy-microhei")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)
 

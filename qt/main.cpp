@@ -47,6 +47,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("vintaro"));
     QApplication::setApplicationVersion(qs(kVersion));
     QApplication::setQuitOnLastWindowClosed(false);  // the program lives on in the tray
+    // Wayland desktops match the window to its desktop entry (and icon) by this name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kBusName));
 
     // A later start hands its request to the instance already running in this session.
     QString refusal;

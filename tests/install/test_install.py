@@ -166,7 +166,7 @@ class InstalledFiles:
         self.assertEqual(offered - documented, set(), "options the program offers but the manual page leaves out")
 
     def test_program_reports_the_build_version(self):
-        self.assertIn(VERSION, program_output(self.root / "bin/vintaro", "--version").split())
+        self.assertEqual(program_output(self.root / "bin/vintaro", "--version").strip(), f"Kestu Vintaro KV{VERSION}")
 
 
 class InstallTree(InstalledFiles, unittest.TestCase):
@@ -224,8 +224,9 @@ class DebianPackage(InstalledFiles, unittest.TestCase):
 
     def test_depends_are_run_time_libraries_and_the_font(self):
         depends = self.package_names("Depends")
-        # From dpkg-shlibdeps: the libraries the program links; from the package settings: the window's font.
-        self.assertTrue({"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6multimedia6", "libqt6dbus6",
+        # From dpkg-shlibdeps: the libraries the program links; from the package settings: the sound client
+        # library it opens on the first clip, and the window's font.
+        self.assertTrue({"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6dbus6", "libpulse0",
                          "fonts-wqy-microhei"} <= depends, depends)
         build_only = {p for p in depends if p.endswith("-dev") or re.match(r"lib(gtest|gmock|asan|ubsan)", p)}
         self.assertEqual(build_only, set())
