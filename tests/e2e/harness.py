@@ -33,6 +33,7 @@ import math
 import os
 import re
 import select
+import shlex
 import shutil
 import signal
 import socket
@@ -510,10 +511,16 @@ class Session:
                 os.close(write_end)
 
     def _start_window_manager(self):
-        self.spawn("openbox", ["openbox", "--sm-disable"], self.x_env)
-        _poll("openbox to manage the screen",
-              lambda: "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.x_env,
-                                                    capture_output=True, text=True).stdout, 10)
+        """Starts openbox and returns once it handles events.
+
+        openbox announces itself (_NET_SUPPORTING_WM_CHECK) early and then still loads its theme and fonts;
+        a window mapped meanwhile can have its MapRequest read into openbox's own event queue, which its
+        main loop does not look at, and it stays unmanaged and invisible until some later event reaches
+        openbox. The --startup command runs when openbox is about to enter that loop.
+        """
+        ready = self.dir / "openbox-ready"
+        self.spawn("openbox", ["openbox", "--sm-disable", "--startup", f"touch {shlex.quote(str(ready))}"], self.x_env)
+        _poll("openbox to finish starting", ready.exists, 10)
 
     # --- D-Bus --------------------------------------------------------------------------------------
     def start_bus(self, kind):
