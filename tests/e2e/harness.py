@@ -654,7 +654,12 @@ class Session:
         proc = self.spawn(f"program-{number}", argv, child_env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         program = Program(self, proc, child_env)
         if wait_window:
-            program.find_window()
+            try:
+                program.find_window()
+            except TimeoutError:
+                # Not left running: its window could still appear later and be taken for a later program's.
+                program.stop()
+                raise
         return program
 
     def _check_power_off_goes_to_own_bus(self, argv, env):
