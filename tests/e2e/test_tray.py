@@ -131,10 +131,13 @@ class WithTray(unittest.TestCase, WindowChecks):
         self.assertGreaterEqual(geometry[3], 30)  # two items and a separator
         return window, geometry
 
-    def choose(self, menu, item):
-        """Clicks item 0 (打开Vintaro) or 1 (退出程序) of the open menu."""
-        x, y, w, h = menu[1]
-        self.desktop.click_at(x + w // 2, y + h // 4 if item == 0 else y + 3 * h // 4)
+    def choose(self, menu, keys):
+        """Chooses an item of the open menu (打开Vintaro / 取消关机 / separator / 退出程序) with the keyboard:
+        Down goes to the next enabled item from the top, Up to the last one."""
+        self.desktop.xdotool("key", "--delay", "100", *keys, "Return")
+        harness._poll("the menu to close", lambda: menu[0] not in self.desktop.visible_windows(), 5)
+
+    OPEN, CANCEL, EXIT = ["Down"], ["Down", "Down"], ["Up"]  # 取消关机 is enabled only while a run is active
 
     def drag_window(self, dx, dy):
         """Drags the window by its title strip; the window manager may take a moment to start the move."""
@@ -170,13 +173,25 @@ class WithTray(unittest.TestCase, WindowChecks):
 
     def test_menu_open_restores_and_exit_ends_the_program(self):
         self.minimise(self.program, self.window)
-        self.choose(self.open_menu(), 0)
+        self.choose(self.open_menu(), self.OPEN)
         self.desktop.wait_state(self.window, "Normal")
         self.assertCentred(self.window)
 
-        self.choose(self.open_menu(), 1)
+        self.choose(self.open_menu(), self.EXIT)
         self.assertEqual(self.program.wait_exit(10), 0)
         harness._poll("the icon to leave trayer", lambda: not self.desktop.tray_icons(), 5)
+
+    def test_menu_cancel_ends_a_run(self):
+        self.program.click("选择框_倒时关机")
+        self.program.wait_for(r"^checked 选择框_倒时关机 1$", 5)
+        self.program.set_fields("0", "2", "0")
+        started = time.monotonic()
+        self.program.click("图形按钮_执行")
+        self.program.wait_for(r"^disabled 取消关机 0$", 5, after=started)
+        self.choose(self.open_menu(), self.CANCEL)
+        self.program.wait_for(rf"^text 透明标签_提示关机 {re.escape(harness.IDLE_NOTICE)}$", 5, after=started)
+        self.program.wait_for(r"^disabled 取消关机 1$", 5, after=started)
+        self.assertTrue(self.program.running())
 
     def test_close_button_ends_the_program_and_removes_the_icon(self):
         self.close(self.program, self.window)
