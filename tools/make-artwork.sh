@@ -10,16 +10,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-$root/assets/images}
 font=${ARTWORK_FONT:-/usr/share/fonts/truetype/wqy/wqy-microhei.ttc}
 
-if command -v magick >/dev/null 2>&1; then
-  im() { magick "$@"; }
-  imid() { magick identify "$@"; }
-elif command -v convert >/dev/null 2>&1; then
-  im() { convert "$@"; }
-  imid() { identify "$@"; }
-else
-  echo "make-artwork: ImageMagick is missing (tools/install-deps.sh installs it)" >&2
-  exit 1
-fi
+source "$root/tools/imagemagick.sh"
 [ -r "$font" ] || { echo "make-artwork: font $font is missing (package fonts-wqy-microhei)" >&2; exit 1; }
 
 mkdir -p "$out"

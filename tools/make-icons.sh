@@ -13,16 +13,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-$root/assets/icons}
 id=io.github.kestu.Vintaro
 
-if command -v magick >/dev/null 2>&1; then
-  im() { magick "$@"; }
-  imid() { magick identify "$@"; }
-elif command -v convert >/dev/null 2>&1; then
-  im() { convert "$@"; }
-  imid() { identify "$@"; }
-else
-  echo "make-icons: ImageMagick is missing (tools/install-deps.sh assets installs it)" >&2
-  exit 1
-fi
+source "$root/tools/imagemagick.sh"
 mkdir -p "$out"
 
 # ---- palette (as in tools/make-artwork.sh) ----------------------------------------------------------------------

@@ -159,43 +159,39 @@ class Bus:
         return dbus.bus.BusConnection(self.address)
 
 
-class LogindMock:
-    """python-dbusmock's logind template on a private system bus; its log file records every call."""
+class MockLog:
+    """A python-dbusmock mock whose log file records every call it receives."""
 
     def __init__(self, bus, log_path, proc):
         self.bus, self.log_path, self.proc = bus, log_path, proc
 
-    def power_off_calls(self, since=0.0):
-        """[(monotonic time, argument text)] of the PowerOff calls received at or after `since`."""
+    def calls(self, method, since=0.0):
+        """[(monotonic time, the arguments as logged)] of the `method` calls received at or after `since`."""
         calls = []
         with contextlib.suppress(FileNotFoundError):
             for row in self.log_path.read_text(encoding="utf-8").splitlines():
-                if m := re.match(r"^(\d+\.\d+) PowerOff (.*)$", row):
+                if m := re.match(rf"^(\d+\.\d+) {method} (.*)$", row):
                     t = wall_to_monotonic(float(m[1]))
                     if t >= since:
                         calls.append((t, m[2]))
         return calls
+
+
+class LogindMock(MockLog):
+    """python-dbusmock's logind template on a private system bus."""
+
+    def power_off_calls(self, since=0.0):
+        return self.calls("PowerOff", since)
 
     def wait_for_power_off(self, since=0.0, timeout=10.0):
         return _poll("a PowerOff call", lambda: self.power_off_calls(since), timeout)[0]
 
 
-class NotificationMock:
-    """python-dbusmock's notification daemon on the session bus; its log file records every call."""
-
-    def __init__(self, bus, log_path, proc):
-        self.bus, self.log_path, self.proc = bus, log_path, proc
+class NotificationMock(MockLog):
+    """python-dbusmock's notification daemon on the session bus."""
 
     def notify_calls(self, since=0.0):
-        """[(monotonic time, the call's arguments as logged)] of the Notify calls at or after `since`."""
-        calls = []
-        with contextlib.suppress(FileNotFoundError):
-            for row in self.log_path.read_text(encoding="utf-8").splitlines():
-                if m := re.match(r"^(\d+\.\d+) Notify (.*)$", row):
-                    t = wall_to_monotonic(float(m[1]))
-                    if t >= since:
-                        calls.append((t, m[2]))
-        return calls
+        return self.calls("Notify", since)
 
     def newest_id(self):
         """The id the daemon gave the newest notification: ids count up from 1 for each Notify call that
