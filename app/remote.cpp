@@ -104,9 +104,9 @@ void sayTime(App& app) { app.spawn(Routine::announcement, announceNow(app.platfo
 
 void showWindow(App& app) { app.dispatch(menuOpenCaption, Event::Click); }
 
-std::int64_t secondsLeft(const App& app) {
+std::int64_t runSecondsLeft(const App& app) {
     if (!app.run.active) return -1;
-    return vintaro::secondsLeft(app.form.text(透明标签_提示关机)).value_or(-1);
+    return secondsLeft(app.form.text(透明标签_提示关机)).value_or(-1);
 }
 
 }  // namespace vintaro

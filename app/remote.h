@@ -32,6 +32,6 @@ void sayTime(App& app);
 void showWindow(App& app);
 
 // The seconds left before the power-off request, or -1 when no run is active.
-std::int64_t secondsLeft(const App& app);
+std::int64_t runSecondsLeft(const App& app);
 
 }  // namespace vintaro

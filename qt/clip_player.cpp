@@ -19,8 +19,14 @@ void ClipPlayer::play(const Clip& clip) {
         qCWarning(lcVintaro).noquote() << QStringLiteral("clip %1 is missing").arg(resource);
         return;
     }
-    // Embedded resources are mapped, not copied.
-    const std::span<const std::uint8_t> bytes(file.map(0, file.size()), static_cast<std::size_t>(file.size()));
+    // An uncompressed embedded resource is mapped, not copied; a compressed one is read.
+    QByteArray copy;
+    const uchar* mapped = file.map(0, file.size());
+    if (!mapped) copy = file.readAll();
+    const std::span<const std::uint8_t> bytes =
+        mapped ? std::span<const std::uint8_t>(mapped, static_cast<std::size_t>(file.size()))
+               : std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(copy.constData()),
+                                               static_cast<std::size_t>(copy.size()));
     const WavResult wav = readWav(bytes);
     if (!wav.ok()) {
         qCWarning(lcVintaro).noquote()

@@ -33,7 +33,7 @@ public:
     // Owns the bus name and serves the interface; false when another instance owns it (or no bus).
     bool registerOnSessionBus();
 
-    qlonglong secondsLeft() const { return vintaro::secondsLeft(app_); }
+    qlonglong secondsLeft() const { return runSecondsLeft(app_); }
     bool dryRun() const { return dryRun_; }
 
 public slots:

@@ -53,7 +53,7 @@ TEST(Remote, ASchedulingRequestActsAsTypingAndExecuteCancellingARunningOneFirst)
     EXPECT_EQ(p.text(编辑框_分钟), "30");
     p.run(1'000);
     EXPECT_EQ(p.text(透明标签_提示关机), "( 5400 )");
-    EXPECT_EQ(secondsLeft(p.app), 5400);
+    EXPECT_EQ(runSecondsLeft(p.app), 5400);
 
     scheduleAt(p.app, {22, 30, 0});  // a run is active: cancelled first, then the timed run starts
     EXPECT_TRUE(p.app.form.checked(选择框_定时关机));
@@ -63,7 +63,7 @@ TEST(Remote, ASchedulingRequestActsAsTypingAndExecuteCancellingARunningOneFirst)
 
     cancelRun(p.app);
     EXPECT_EQ(p.text(透明标签_提示关机), "( xxxxx )");
-    EXPECT_EQ(secondsLeft(p.app), -1);
+    EXPECT_EQ(runSecondsLeft(p.app), -1);
     p.run(3'600'000);
     EXPECT_TRUE(p.sim.powerOffs.empty());
 }
