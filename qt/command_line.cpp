@@ -30,7 +30,8 @@ constexpr Option kOptions[] = {
     {"say-time", nullptr, {"Speak the current time now.", "立即报时。"}},
     {"dry-run", nullptr, {"Run normally, but print a line instead of powering the computer off.",
                           "照常运行，但在关机时只打印一行而不真正关机。"}},
-    {"trace", nullptr, {"Print every change of the window's controls.", "打印窗口控件的每一次变化。"}},
+    {"trace", nullptr, {"Print every change of the window's controls and every voice clip started.",
+                        "打印窗口控件的每一次变化和每一段开始播放的语音。"}},
     {"help", nullptr, {"Show this help and exit.", "显示本帮助并退出。"}},
     {"version", nullptr, {"Show the version and exit.", "显示版本并退出。"}},
 };

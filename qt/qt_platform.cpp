@@ -121,6 +121,10 @@ void QtPlatform::cancelPending() {
 }
 
 void QtPlatform::playClip(const Clip& clip) {
+    if (options_.trace) {  // "clip <word>", so a run can be checked for what it said
+        std::printf("clip %s\n", std::string(clip.word).c_str());
+        std::fflush(stdout);
+    }
     if (!player_) player_ = std::make_unique<ClipPlayer>();
     player_->play(clip);
 }

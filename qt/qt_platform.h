@@ -24,7 +24,7 @@ class PowerOff;
 
 struct Options {
     bool dryRun = false;  // never ask the operating system to power off; print a line instead
-    bool trace = false;   // print every change of the form to standard output (for end-to-end tests)
+    bool trace = false;   // print every change of the form and every clip started to standard output
 };
 
 class QtPlatform : public QObject, public Platform {

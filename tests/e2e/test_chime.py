@@ -18,6 +18,7 @@ class Announcement:
 
     HOUR = None
     CLIP_STARTS = None
+    WORDS = None
 
     @classmethod
     def setUpClass(cls):
@@ -36,6 +37,7 @@ class Announcement:
             hour_at = program.when_shown(cls.HOUR)
             cls.windows = [(t - hour_at, rms) for t, rms in recorder.windows()]
             cls.errors = [line.text for line in program.lines(stream="err")]
+            cls.clips = [line.text.split(" ", 1)[1] for line in program.lines("^clip ")]
         finally:
             cls.session.close()
 
@@ -56,15 +58,20 @@ class Announcement:
         silent = [start for start in self.CLIP_STARTS if not self.sound_between(start - 0.1, start + 0.3)]
         self.assertEqual(silent, [], f"clips starting at these seconds were not heard; program's stderr: {self.errors}")
 
+    def test_trace_names_each_clip_as_it_starts(self):
+        self.assertEqual(self.clips, ["提示音", "现在时间", *self.WORDS])
+
 
 class OnTheHour(Announcement, unittest.TestCase):
     HOUR = datetime.datetime(2026, 12, 13, 13, 0, 0)
-    CLIP_STARTS = [0.0, 0.5, 2.5, 3.3, 3.8, 4.3, 4.8, 5.3]  # 提示音, 现在时间, 十, 三, 点, 零, 零, 分
+    CLIP_STARTS = [0.0, 0.5, 2.5, 3.3, 3.8, 4.3, 4.8, 5.3]  # 提示音, 现在时间, then the words
+    WORDS = ["十", "三", "点", "零", "零", "分"]
 
 
 class AtHalfPast(Announcement, unittest.TestCase):
     HOUR = datetime.datetime(2026, 12, 13, 13, 30, 0)
-    CLIP_STARTS = [0.0, 0.5, 2.5, 3.3, 3.8, 4.3, 5.3]  # 提示音, 现在时间, 十, 三, 点, 三十, 分
+    CLIP_STARTS = [0.0, 0.5, 2.5, 3.3, 3.8, 4.3, 5.3]  # 提示音, 现在时间, then the words
+    WORDS = ["十", "三", "点", "三十", "分"]
 
 
 if __name__ == "__main__":
