@@ -16,9 +16,10 @@ runs. Even --dry-run runs get a private system bus address (a socket path that n
 is given).
 
 Faked clock: `fake_clock_env("2026-12-13 12:59:57")` starts the program's wall clock at that local time
-(libfaketime, absolute start, then running at normal speed). CLOCK_MONOTONIC stays real
-(FAKETIME_DONT_FAKE_MONOTONIC=1): Qt's timers, libdbus and PulseAudio time themselves with it. Faking it
-as well also gives one clock tick per second, but there is nothing to gain from it. With an absolute
+(libfaketime, absolute start, then running at normal speed, or faster with `speed`). CLOCK_MONOTONIC stays real
+(FAKETIME_DONT_FAKE_MONOTONIC=1): Qt's timers, libdbus and PulseAudio time themselves with it. At normal
+speed faking it as well also gives one clock tick per second, but there is nothing to gain from it (a
+sped-up clock needs it: see tools/soak-day.py). With an absolute
 start nothing has to be re-read, so libfaketime's cache is left on. The program runs with TZ=UTC so the
 faked local time and the clock label are the same numbers.
 
@@ -88,12 +89,16 @@ class UnsafeRun(RuntimeError):
     """The program would power off over a bus this harness does not own."""
 
 
-def fake_clock_env(start, speed=None):
-    """Environment that starts the program's wall clock at `start` ("YYYY-MM-DD HH:MM:SS", local time),
-    running `speed` times as fast as the real one when given (timers and pauses still run in real time)."""
+def fake_clock_env(start, speed=1):
+    """Environment that starts the program's wall clock at `start` ("YYYY-MM-DD HH:MM:SS", local time).
+
+    With `speed` above 1 the wall clock runs that many times faster than real time ("x600"). Only the wall
+    clock: the program's timers stay real. libfaketime also shortens every poll, select and epoll wait by
+    that factor, so the program's event loop wakes far more often than it asks to.
+    """
     return {
         "LD_PRELOAD": LIBFAKETIME,
-        "FAKETIME": "@" + start + (f" x{speed}" if speed else ""),
+        "FAKETIME": "@" + start + (f" x{speed:g}" if speed != 1 else ""),
         "FAKETIME_DONT_RESET": "1",
         "FAKETIME_DONT_FAKE_MONOTONIC": "1",
     }

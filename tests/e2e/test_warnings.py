@@ -18,7 +18,7 @@ class WarningsTest(unittest.TestCase):
         cls.logind = cls.session.start_logind_mock(cls.bus)
         cls.notifications = cls.session.start_notification_mock()
 
-    def start(self, speed=None):
+    def start(self, speed=1):
         program = self.session.start_program(
             "--trace", system_bus=self.bus, session_bus=self.session.session_bus,
             env=harness.fake_clock_env("2026-12-13 10:00:00", speed))
