@@ -207,8 +207,11 @@ def main():
         program.stop()
         code = program.wait_exit()
 
-    # What was said, and on which ticks.
-    said = announcements(program)
+    # What was said, and on which ticks. The half-hour chime (ticked at start) speaks at HH:30 as well;
+    # those announcements end "点 三十 分" and are counted apart.
+    everything = announcements(program)
+    said = [(t, words) for t, words in everything if "三十" not in words[words.index("点"):] if "点" in words]
+    half_hours = len(everything) - len(said)
     hours_said = [spoken_hour(words) for _, words in said]
     intro_b = sum(words.count("现在时间") for _, words in said)
     shown = shown_seconds(program)
@@ -228,7 +231,8 @@ def main():
     first = after[0] if after else (samples[-1] if samples else None)
     last = samples[-1] if samples else None
 
-    print(f"announcements: {intro_b} of {len(expected)} ('clip 现在时间' lines); {len(said)} started; "
+    print(f"announcements: {intro_b} of {len(expected)} on the hour ('clip 现在时间' lines), {half_hours} at half past; "
+          f"{len(said)} started on the hour; "
           f"hours spoken: {' '.join('%02d' % h if h is not None else '?' for h in hours_said) or '-'}")
     if missing:
         print(f"  not spoken: {' '.join('%02d' % h for h in sorted(missing.elements()))}")
