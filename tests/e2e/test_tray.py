@@ -188,6 +188,8 @@ class WithTray(unittest.TestCase, WindowChecks):
         started = time.monotonic()
         self.program.click("图形按钮_执行")
         self.program.wait_for(r"^disabled 取消关机 0$", 5, after=started)
+        # The count shows from the next whole second; cancelling before it would leave the label unchanged.
+        self.program.wait_for(harness.NOTICE_LINE.pattern, 5, after=started)
         self.choose(self.open_menu(), self.CANCEL)
         self.program.wait_for(rf"^text 透明标签_提示关机 {re.escape(harness.IDLE_NOTICE)}$", 5, after=started)
         self.program.wait_for(r"^disabled 取消关机 1$", 5, after=started)
