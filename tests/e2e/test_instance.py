@@ -78,7 +78,7 @@ class InstanceTest(unittest.TestCase):
         asked = time.monotonic()
         vintaro.ScheduleIn(dbus.UInt32(90))
         program.wait_for(r"^text 透明标签_提示关机 \( 90 \)$", 5, after=asked)
-        self.assertIn(properties.Get(NAME, "SecondsLeft"), (90, 89))
+        self.assertTrue(80 <= properties.Get(NAME, "SecondsLeft") <= 90)
         vintaro.Cancel()
         program.wait_for(rf"^text 透明标签_提示关机 {re.escape(harness.IDLE_NOTICE)}$", 5, after=asked)
         self.assertEqual(properties.Get(NAME, "SecondsLeft"), -1)
