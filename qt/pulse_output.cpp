@@ -127,14 +127,14 @@ private:
                 qCWarning(lcVintaro, "libpulse-simple.so.0 is missing; the time will not be spoken");
             return nullptr;
         }
-        const pa_sample_spec spec{format.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
+        const pa_sample_spec samples{format.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
                                   static_cast<std::uint32_t>(format.sampleRate),
                                   static_cast<std::uint8_t>(format.channels)};
         // A short buffer that starts playing after 20 ms: the pauses between clips are the pacing.
         const auto ms = [&](int n) { return static_cast<std::uint32_t>(bytesPerSecond(format) * n / 1000); };
         const pa_buffer_attr buffer{static_cast<std::uint32_t>(-1), ms(100), ms(20), ms(20), static_cast<std::uint32_t>(-1)};
         int error = 0;
-        pa_simple* stream = api->open(nullptr, "Kestu Vintaro", PA_STREAM_PLAYBACK, nullptr, "spoken time", &spec,
+        pa_simple* stream = api->open(nullptr, "Kestu Vintaro", PA_STREAM_PLAYBACK, nullptr, "spoken time", &samples,
                                       nullptr, &buffer, &error);
         if (!stream && !warnedNoServer_.exchange(true))
             qCWarning(lcVintaro, "no sound server (error %d); the time will not be spoken", error);
