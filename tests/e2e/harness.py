@@ -164,6 +164,17 @@ class Bus:
         return dbus.bus.BusConnection(self.address)
 
 
+class WithLogind:
+    """A unittest mixin: one session for the class, with a private system bus carrying the logind mock."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.session = Session()
+        cls.addClassCleanup(cls.session.close)
+        cls.bus = cls.session.start_bus("system")
+        cls.logind = cls.session.start_logind_mock(cls.bus)
+
+
 class MockLog:
     """A python-dbusmock mock whose log file records every call it receives."""
 
@@ -559,39 +570,33 @@ class Session:
 
     def start_logind_mock(self, bus):
         """Puts python-dbusmock's logind template on `bus` (a system bus of this session)."""
-        log_path = self.dir / f"logind-{len(list(self.dir.glob('logind-*.calls')))}.calls"
+        return self._start_mock(LogindMock, "logind", bus, "org.freedesktop.login1")
+
+    def start_notification_mock(self):
+        """Puts python-dbusmock's notification daemon on the session bus."""
+        return self._start_mock(NotificationMock, "notification_daemon", self.session_bus,
+                                "org.freedesktop.Notifications")
+
+    def _start_mock(self, kind, template, bus, name):
+        """Starts a python-dbusmock `template` on `bus` and waits until it owns `name`."""
+        number = len(list(self.dir.glob(f"{template}-*.calls")))
+        log_path = self.dir / f"{template}-{number}.calls"
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.dir / "home"),
-               "DBUS_SYSTEM_BUS_ADDRESS": bus.address, "DBUS_SESSION_BUS_ADDRESS": self.session_bus.address}
-        proc = self.spawn("logind-mock", [sys.executable, "-m", "dbusmock", "--system", "--template", "logind",
-                                          "--logfile", str(log_path)], env)
+               "DBUS_SESSION_BUS_ADDRESS": self.session_bus.address}
+        if bus.kind == "system":
+            env["DBUS_SYSTEM_BUS_ADDRESS"] = bus.address
+        proc = self.spawn(f"{template}-mock-{number}", [sys.executable, "-m", "dbusmock", f"--{bus.kind}",
+                                                        "--template", template, "--logfile", str(log_path)], env)
         connection = bus.connect()
         try:
             def ready():
                 if proc.poll() is not None:
-                    raise RuntimeError(f"the logind mock ended; see {self.dir / 'logind-mock.log'}")
-                return connection.name_has_owner("org.freedesktop.login1")
-            _poll("the logind mock on the private system bus", ready, 15)
+                    raise RuntimeError(f"the {template} mock ended; see {self.dir / f'{template}-mock-{number}.log'}")
+                return connection.name_has_owner(name)
+            _poll(f"the {template} mock on the private {bus.kind} bus", ready, 15)
         finally:
             connection.close()
-        return LogindMock(bus, log_path, proc)
-
-    def start_notification_mock(self):
-        """Puts python-dbusmock's notification daemon on the session bus."""
-        log_path = self.dir / "notifications.calls"
-        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.dir / "home"),
-               "DBUS_SESSION_BUS_ADDRESS": self.session_bus.address}
-        proc = self.spawn("notification-mock", [sys.executable, "-m", "dbusmock", "--session", "--template",
-                                                "notification_daemon", "--logfile", str(log_path)], env)
-        connection = self.session_bus.connect()
-        try:
-            def ready():
-                if proc.poll() is not None:
-                    raise RuntimeError(f"the notification mock ended; see {self.dir / 'notification-mock.log'}")
-                return connection.name_has_owner("org.freedesktop.Notifications")
-            _poll("the notification mock on the private session bus", ready, 15)
-        finally:
-            connection.close()
-        return NotificationMock(self.session_bus, log_path, proc)
+        return kind(bus, log_path, proc)
 
     # --- sound --------------------------------------------------------------------------------------
     def start_sound(self):

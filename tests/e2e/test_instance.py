@@ -14,20 +14,14 @@ import harness
 NAME, PATH = "io.github.kestu.Vintaro", "/io/github/kestu/Vintaro"
 
 
-class InstanceTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.session = harness.Session()
-        cls.addClassCleanup(cls.session.close)
-        cls.system_bus = cls.session.start_bus("system")
-        cls.logind = cls.session.start_logind_mock(cls.system_bus)
+class InstanceTest(harness.WithLogind, unittest.TestCase):
 
     def setUp(self):
-        self.bus = self.session.start_bus("session")  # this test's user session
+        self.user_bus = self.session.start_bus("session")  # this test's user session
 
     def first(self, *args, dry_run=True):
         program = self.session.start_program(*(("--dry-run",) if dry_run else ()), "--trace", *args,
-                                             system_bus=self.system_bus, session_bus=self.bus)
+                                             system_bus=self.bus, session_bus=self.user_bus)
         self.addCleanup(program.stop)
         program.wait_for(r"^text 透明标签_系统时间 ", 5)
         harness._poll("the program's name on the session bus", lambda: self.connection().name_has_owner(NAME), 5)
@@ -35,13 +29,13 @@ class InstanceTest(unittest.TestCase):
 
     def later(self, *args):
         """A second start in the same session; returns its exit code and stderr."""
-        later = self.session.start_program(*args, system_bus=self.system_bus, session_bus=self.bus,
+        later = self.session.start_program(*args, system_bus=self.bus, session_bus=self.user_bus,
                                            wait_window=False)
         code = later.wait_exit(10)
         return code, [line.text for line in later.lines(stream="err")]
 
     def connection(self):
-        connection = dbus.bus.BusConnection(self.bus.address)
+        connection = dbus.bus.BusConnection(self.user_bus.address)
         self.addCleanup(connection.close)
         return connection
 

@@ -19,13 +19,7 @@ def notices(program, after=0.0):
     return [int(harness.NOTICE_LINE.match(line.text)[1]) for line in program.lines(harness.NOTICE_LINE.pattern, after=after)]
 
 
-class ShutdownTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.session = harness.Session()
-        cls.addClassCleanup(cls.session.close)
-        cls.bus = cls.session.start_bus("system")
-        cls.logind = cls.session.start_logind_mock(cls.bus)
+class ShutdownTest(harness.WithLogind, unittest.TestCase):
 
     def start(self, *args, start=None, bus="mock"):
         """The program with --trace; `start` fakes its clock, `bus` is "mock", None or a Bus."""

@@ -9,13 +9,10 @@ import unittest
 import harness
 
 
-class WarningsTest(unittest.TestCase):
+class WarningsTest(harness.WithLogind, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.session = harness.Session()
-        cls.addClassCleanup(cls.session.close)
-        cls.bus = cls.session.start_bus("system")
-        cls.logind = cls.session.start_logind_mock(cls.bus)
+        super().setUpClass()
         cls.notifications = cls.session.start_notification_mock()
 
     def start(self, speed=1):
