@@ -12,6 +12,7 @@
 #include "qt/qtext.h"
 #include "qt/service.h"
 #include "qt/toolkit.h"
+#include "qt/translation.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);  // the program lives on in the tray
     // Wayland desktops match the window to its desktop entry (and icon) by this name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kBusName));
+    installTranslation(interfaceLanguage());
 
     // A later start hands its request to the instance already running in this session.
     QString refusal;

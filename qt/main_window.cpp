@@ -5,12 +5,17 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QKeyEvent>
+#include <QApplication>
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
 
 #include "core/version.h"
 #include "qt/widgets.h"
+#include "qt/translation.h"
 #include "ui/layout.h"
 
 namespace vintaro {
@@ -21,14 +26,8 @@ const QString kAdjusterSuffix = QStringLiteral("_adjuster");
 QColor colour(ui::Rgb c) { return QColor(c.r, c.g, c.b); }
 QRect toQRect(ui::Rect r) { return QRect(r.x, r.y, r.w, r.h); }
 
-// 微软雅黑 and SimSun are Windows fonts; elsewhere the installed CJK font stands in.
-QFont toQFont(const ui::Font& f) {
-    QFont font(qs(f.family));
-    font.setFamilies({qs(f.family), QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
-                      QStringLiteral("sans-serif")});
-    font.setPixelSize(f.pixelSize);
-    font.setBold(f.bold);
-    return font;
+Qt::Alignment alignment(ui::Align align) {
+    return (align == ui::Align::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
 }  // namespace
@@ -38,37 +37,35 @@ MainWindowWidget::MainWindowWidget(const Form& form, WindowInput input)
     setWindowTitle(qs(kWindowTitle));
     setWindowIcon(appIcon());
     setFixedSize(ui::kWindowWidth, ui::kWindowHeight);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colour(ui::kPanel));
-    setPalette(pal);
+    setPalette(windowPalette());
+    setStyle(controlStyle());
     setAutoFillBackground(true);
     build(form);
+    nameControls();
 }
+
+// The focus leaves the controls while they are taken down, after the captions have gone.
+MainWindowWidget::~MainWindowWidget() { disconnect(focusFollower_); }
 
 void MainWindowWidget::build(const Form& form) {
     for (const ui::Item& item : ui::kLayout) {
         const QString name = qs(item.name);
         QWidget* w = nullptr;
         switch (item.look) {
-            case ui::Look::Picture: {
-                auto* label = new QLabel(this);
-                label->setPixmap(picture(qs(item.image)));
-                w = label;
-                break;
-            }
-            case ui::Look::Fill: {
-                auto* label = new QLabel(this);
-                label->setAutoFillBackground(true);
-                QPalette pal = label->palette();
-                pal.setColor(QPalette::Window, colour(item.colour));
-                label->setPalette(pal);
-                w = label;
-                break;
-            }
+            case ui::Look::Picture:
+                pictures_.insert(&item, picture(qs(item.image)));
+                continue;
+            case ui::Look::Fill:
+                continue;
+            case ui::Look::Caption:
+                captions_.append({&item, translated(item.caption), nullptr});
+                continue;
+            case ui::Look::HiddenField:  // the countdown's working fields live in the form only
+                continue;
             case ui::Look::Title:
             case ui::Look::TransparentLabel: {
                 auto* label = new QLabel(this);  // no background of its own: what lies beneath shows through
-                label->setFont(toQFont(item.font));
+                label->setFont(fontOf(item.font));
                 QPalette pal = label->palette();
                 pal.setColor(QPalette::WindowText, colour(item.colour));
                 label->setPalette(pal);
@@ -83,28 +80,30 @@ void MainWindowWidget::build(const Form& form) {
                 w = box;
                 break;
             }
-            case ui::Look::TimeField:
-            case ui::Look::HiddenField: {
+            case ui::Look::TimeField: {
                 int min = 0, max = 99;
                 for (const auto& r : ui::kFieldRanges)
                     if (r.name == item.name) min = r.min, max = r.max;
                 auto* field = new TimeField(min, max, this);
-                field->setFont(toQFont(item.font.family.empty() ? ui::kYaHei12 : item.font));
-                if (item.look == ui::Look::TimeField)  // the hidden working fields are never drawn
-                    field->setStyleSheet(
-                    QStringLiteral("QLineEdit { color: %1; background: %2; border: 1px solid #808080; }"
-                                   " QLineEdit:disabled { color: #8c8c8c; }"
-                                   " QLineEdit[invalid=\"true\"] { border: 2px solid #d00000; }")
-                        .arg(colour(item.colour).name(), colour(ui::kFieldBackground).name()));
+                field->setFont(fontOf(item.font));
+                QPalette pal = field->palette();
+                pal.setColor(QPalette::Text, colour(item.colour));
+                pal.setColor(QPalette::Disabled, QPalette::Text, QColor(140, 140, 140));
+                pal.setColor(QPalette::Base, colour(ui::kFieldBackground));
+                field->setPalette(pal);
                 auto store = [this, field, n = item.name] { input_.typed(n, field->text().toStdString()); };
                 connect(field, &QLineEdit::textEdited, this, store);
                 field->stepped = store;
-                if (item.look == ui::Look::HiddenField) field->hide();
+                field->entered = [this] { input_.clicked(图形按钮_执行); };
                 w = field;
                 break;
             }
             case ui::Look::ImageButton: {
                 auto* button = new ImageButton(picture(qs(item.image)), qs(item.hoverImage), this);
+                if (!item.caption.empty()) {
+                    button->setFont(fontOf(item.font));
+                    button->setCaption(translated(item.caption), item.captionLeft, colour(item.colour));
+                }
                 connect(button, &QAbstractButton::clicked, this,
                         [this, n = item.name] { input_.clicked(n); });
                 w = button;
@@ -118,9 +117,32 @@ void MainWindowWidget::build(const Form& form) {
         if (item.look == ui::Look::TimeField)
             (new FieldAdjuster(static_cast<TimeField*>(w)))->setObjectName(name + kAdjusterSuffix);
     }
+    for (QWidget* w : findChildren<QWidget*>()) w->setStyle(controlStyle());
     // Every control starts as the form has it.
     for (const Control& c : form.controls())
         for (Prop p : {Prop::text, Prop::checked, Prop::disabled}) apply(c, p);
+}
+
+// Names for assistive technology, the keyboard's path through the window and where the focus starts.
+void MainWindowWidget::nameControls() {
+    for (Caption& caption : captions_)
+        if (!caption.item->labels.empty()) {
+            caption.labels = widget(caption.item->labels);
+            caption.labels->setAccessibleName(caption.text);
+        }
+    for (const ui::Item& item : ui::kLayout)
+        if (!item.spokenName.empty()) widget(item.name)->setAccessibleName(translated(item.spokenName));
+    QWidget* before = nullptr;
+    for (ControlName name : ui::kTabOrder) {
+        if (before) setTabOrder(before, widget(name));
+        before = widget(name);
+    }
+    widget(ui::kFirstFocus)->setFocus();
+    // A checkbox shows its focus as a frame around its caption, which the window draws.
+    focusFollower_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
+        for (const Caption& caption : captions_)
+            if (caption.labels && (caption.labels == from || caption.labels == to)) update(toQRect(caption.item->rect));
+    });
 }
 
 void MainWindowWidget::apply(const Control& c, Prop prop) {
@@ -146,10 +168,7 @@ void MainWindowWidget::apply(const Control& c, Prop prop) {
             w->setEnabled(!c.disabled);
             break;
         case Prop::invalid:
-            // A red frame on a field that execute could not read; the style sheet picks it up on re-polish.
-            w->setProperty("invalid", c.invalid);
-            w->style()->unpolish(w);
-            w->style()->polish(w);
+            if (auto* field = dynamic_cast<TimeField*>(w)) field->setInvalid(c.invalid);
             break;
         default:
             break;
@@ -171,12 +190,47 @@ void MainWindowWidget::showCentred() {
     activateWindow();
 }
 
+// Below the controls: the fills, pictures and captions in layout order, and the focus frame of a
+// checkbox around its caption.
 void MainWindowWidget::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
+    QPainter p(this);
+    p.setClipRegion(event->region());
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    auto caption = captions_.cbegin();
+    for (const ui::Item& item : ui::kLayout) {
+        const QRect rect = toQRect(item.rect);
+        if (item.look == ui::Look::Fill) p.fillRect(rect, colour(item.colour));
+        if (item.look == ui::Look::Picture) p.drawPixmap(rect, pictures_.value(&item));
+        if (item.look != ui::Look::Caption) continue;
+        p.setFont(fontOf(item.font));
+        p.setPen(colour(item.colour));
+        p.drawText(rect, alignment(item.align), caption->text);
+        if (caption->labels && caption->labels->hasFocus()) {
+            const QRect text = p.fontMetrics().boundingRect(rect, alignment(item.align), caption->text);
+            p.setPen(QPen(colour(item.colour), 1, Qt::DotLine));
+            p.drawRect(text.adjusted(-2, -1, 1, 0) & rect.adjusted(0, 0, -1, -1));
+        }
+        ++caption;
+    }
     if (!painted_) {
         painted_ = true;
         emit firstPainted();
     }
+}
+
+// Esc minimises, as the minimise button does.
+void MainWindowWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        input_.clicked(图形按钮2);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+const MainWindowWidget::Caption* MainWindowWidget::captionAt(QPoint at) const {
+    for (const Caption& caption : captions_)
+        if (caption.labels && toQRect(caption.item->rect).contains(at)) return &caption;
+    return nullptr;
 }
 
 // The window has no system frame; a close request from the desktop acts like the close button.
@@ -194,6 +248,8 @@ void MainWindowWidget::mousePressEvent(QMouseEvent* event) {
         dragging_ = true;
         return;
     }
+    // A checkbox's caption is part of it, as a label beside a box is: clicking it clicks the box.
+    if (event->button() == Qt::LeftButton) pressedCaption_ = captionAt(event->position().toPoint());
     QWidget::mousePressEvent(event);
 }
 
@@ -208,6 +264,14 @@ void MainWindowWidget::mouseMoveEvent(QMouseEvent* event) {
 void MainWindowWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (dragging_ && event->button() == Qt::LeftButton) {
         dragging_ = false;
+        return;
+    }
+    if (event->button() == Qt::LeftButton && pressedCaption_) {
+        const Caption* pressed = std::exchange(pressedCaption_, nullptr);
+        if (pressed == captionAt(event->position().toPoint())) {
+            pressed->labels->setFocus(Qt::MouseFocusReason);
+            input_.clicked(pressed->item->labels);
+        }
         return;
     }
     QWidget::mouseReleaseEvent(event);

@@ -2,6 +2,7 @@
 // MainWindow as Qt widgets, built from the layout table and kept in step with the form model.
 
 #include <QHash>
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -12,6 +13,9 @@
 namespace vintaro {
 
 class TimeField;
+namespace ui {
+struct Item;
+}
 
 // What the window tells the program: a click on a button or box, and a field's new text.
 struct WindowInput {
@@ -24,6 +28,7 @@ class MainWindowWidget : public QWidget {
 public:
     // Builds every control as `form` has it.
     MainWindowWidget(const Form& form, WindowInput input);
+    ~MainWindowWidget() override;
 
     // Shows a property change of the form.
     void apply(const Control& control, Prop prop);
@@ -31,6 +36,13 @@ public:
     QWidget* widget(ControlName name) const { return widgets_.value(qs(name)); }
     // The up/down adjuster beside a time field, or none.
     QWidget* adjuster(ControlName field) const;
+    // Where the window draws a caption, in the interface's language, and the control it names (if any).
+    struct Caption {
+        const ui::Item* item;
+        QString text;
+        QWidget* labels;
+    };
+    const QList<Caption>& captions() const { return captions_; }
 
 signals:
     // Once, when the window has been drawn for the first time.
@@ -39,18 +51,25 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void build(const Form& form);
+    void nameControls();
     void showCentred();
+    const Caption* captionAt(QPoint at) const;
 
     static constexpr int kTitleStripHeight = 21;  // the strip picture's height: pressing there drags
 
     WindowInput input_;
     QHash<QString, QWidget*> widgets_;
+    QHash<const ui::Item*, QPixmap> pictures_;  // the pictures the window draws itself
+    QList<Caption> captions_;
+    const Caption* pressedCaption_ = nullptr;
+    QMetaObject::Connection focusFollower_;  // a checkbox's caption pressed with the left button
     QPoint dragOffset_;  // mouse position minus window position while dragging without the window manager
     bool dragging_ = false;
     bool painted_ = false;

@@ -15,6 +15,7 @@
 #include "qt/notifier.h"
 #include "qt/power_off.h"
 #include "qt/qtext.h"
+#include "qt/translation.h"
 #include "qt/widgets.h"
 #include "ui/layout.h"
 
@@ -65,7 +66,7 @@ void QtPlatform::attach(App& app) {
 
     menu_ = std::make_unique<QMenu>();
     const auto item = [this](ControlName caption) {
-        return menu_->addAction(qs(caption), this, [this, caption] { app_->dispatch(caption, Event::Click); });
+        return menu_->addAction(translated(caption), this, [this, caption] { app_->dispatch(caption, Event::Click); });
     };
     item(menuOpenCaption);
     cancelItem_ = item(menuCancelCaption);

@@ -1,11 +1,14 @@
 #include "qt/widgets.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -24,8 +27,64 @@ QPixmap greyedFace(const QPixmap& face) {
 
 }  // namespace
 
+namespace {
+
+const char* formatOf(const QString& path) {
+    return path.endsWith(QLatin1String(".bmp")) ? "BMP" : path.endsWith(QLatin1String(".png")) ? "PNG" : "JPG";
+}
+
+// name.jpg -> name@2x.jpg or name@2x.png, whichever is embedded.
+QString doubleSized(const QString& path) {
+    const QString stem = path.left(path.lastIndexOf(QLatin1Char('.'))) + QLatin1String("@2x");
+    for (const char* extension : {".jpg", ".png"})
+        if (QFile::exists(stem + QLatin1String(extension))) return stem + QLatin1String(extension);
+    return {};
+}
+
+}  // namespace
+
+QFont fontOf(const ui::Font& f) {
+    QFont font(qs(f.family));
+    font.setFamilies({qs(f.family), QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
+                      QStringLiteral("sans-serif")});
+    font.setPixelSize(f.pixelSize);
+    font.setBold(f.bold);
+    return font;
+}
+
+QStyle* controlStyle() {
+    static QStyle* const style = [] {
+        QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+        fusion->setParent(qApp);
+        return fusion;
+    }();
+    return style;
+}
+
+QPalette windowPalette() {
+    // Fusion's own palette is fixed (the desktop's theme does not reach it); the panel colour replaces
+    // its window grey. Setting each brush again marks every role as the window's own, so none is
+    // taken from the application's palette.
+    QPalette palette = controlStyle()->standardPalette();
+    palette.setColor(QPalette::Window, QColor(ui::kPanel.r, ui::kPanel.g, ui::kPanel.b));
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            palette.setBrush(g, r, palette.brush(g, r));
+        }
+    return palette;
+}
+
 QPixmap picture(const QString& path) {
-    return QPixmap(path, path.endsWith(QLatin1String(".bmp")) ? "BMP" : path.endsWith(QLatin1String(".png")) ? "PNG" : "JPG");
+    if (qApp->devicePixelRatio() > 1.0) {
+        if (const QString large = doubleSized(path); !large.isEmpty()) {
+            QPixmap pixmap(large, formatOf(large));
+            pixmap.setDevicePixelRatio(2.0);
+            return pixmap;
+        }
+    }
+    return QPixmap(path, formatOf(path));
 }
 
 const QIcon& appIcon() {
@@ -48,26 +107,57 @@ ImageButton::ImageButton(const QPixmap& normal, QString hover, QWidget* parent)
     : QAbstractButton(parent), normal_(normal), hoverPath_(std::move(hover)) {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ImageButton::setCaption(const QString& caption, int left, QColor colour) {
+    setText(caption);  // also its accessible name
+    captionLeft_ = left;
+    captionColour_ = colour;
+    update();
 }
 
 void ImageButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QColor ink = captionColour_;
     if (!isEnabled()) {
         if (greyed_.isNull()) greyed_ = greyedFace(normal_);
         p.drawPixmap(rect(), greyed_);
+        ink = QColor(150, 150, 150);
+    } else {
+        // While the mouse button is held, Qt keeps reporting the pressed button as under the mouse even
+        // after the pointer has left it; only the down state counts then.
+        const bool held = QApplication::mouseButtons() & Qt::LeftButton;
+        const bool lit = isDown() || (underMouse() && !held);
+        if (lit && hover_.isNull()) hover_ = picture(hoverPath_);
+        p.drawPixmap(rect(), lit ? hover_ : normal_);
+    }
+    if (!text().isEmpty()) {
+        p.setPen(ink);
+        p.drawText(rect().adjusted(captionLeft_, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
+    }
+    if (hasFocus()) {
+        // Dotted: in the caption's ink on the light faces, in the glyphs' orange on the dark title strip.
+        const bool onStrip = text().isEmpty();
+        const int inset = onStrip ? 0 : 2;
+        p.setPen(QPen(onStrip ? QColor(255, 176, 72) : captionColour_, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(inset, inset, -1 - inset, -1 - inset));
+    }
+}
+
+void ImageButton::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        click();
         return;
     }
-    // While the mouse button is held, Qt keeps reporting the pressed button as under the mouse even
-    // after the pointer has left it; only the down state counts then.
-    const bool held = QApplication::mouseButtons() & Qt::LeftButton;
-    const bool lit = isDown() || (underMouse() && !held);
-    if (lit && hover_.isNull()) hover_ = picture(hoverPath_);
-    p.drawPixmap(rect(), lit ? hover_ : normal_);
+    QAbstractButton::keyPressEvent(e);
 }
 
 TimeField::TimeField(int min, int max, QWidget* parent) : QLineEdit(parent), min_(min), max_(max) {
     setAlignment(Qt::AlignCenter);
     setFrame(false);
+    setTextMargins(1, 1, 1, 1);  // inside the frame the field draws itself
     // Characters that can never be part of a number are refused as they are typed or pasted.
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.+\\- \\t]*")), this));
 }
@@ -79,7 +169,28 @@ void TimeField::step(int by) {
     if (stepped) stepped();
 }
 
+void TimeField::setInvalid(bool invalid) {
+    if (std::exchange(invalid_, invalid) != invalid) update();
+}
+
+void TimeField::paintEvent(QPaintEvent* e) {
+    QLineEdit::paintEvent(e);
+    QPainter p(this);
+    if (invalid_) {
+        p.setPen(QPen(QColor(208, 0, 0), 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    } else {
+        p.setPen(hasFocus() ? QColor(46, 125, 62) : QColor(128, 128, 128));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        if (hasFocus()) p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+}
+
 void TimeField::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (entered) entered();
+        return;
+    }
     if (e->key() == Qt::Key_Up) return step(+1);
     if (e->key() == Qt::Key_Down) return step(-1);
     QLineEdit::keyPressEvent(e);

@@ -8,49 +8,76 @@
 #include <QTimer>
 #include <functional>
 
+#include "ui/layout.h"
+
 namespace vintaro {
 
-// A button drawn from two pictures: its normal face, and the second face while hovered or pressed. A
-// disabled button shows its normal face in washed-out grey and ignores the mouse.
+// A button drawn from two pictures: its normal face, and the second face while hovered or pressed,
+// with its caption (if any) drawn over the face. A disabled button shows its normal face in washed-out
+// grey and ignores the mouse. With the keyboard focus it shows a dotted frame; Space, Enter and Return
+// press it.
 class ImageButton : public QAbstractButton {
 public:
     // `hover` is read on the first hover or press, not before.
     ImageButton(const QPixmap& normal, QString hover, QWidget* parent);
 
+    // A caption drawn from `left`, vertically centred, in the button's font and this colour.
+    void setCaption(const QString& caption, int left, QColor colour);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QPixmap normal_, greyed_;
     QString hoverPath_;
     QPixmap hover_;
+    int captionLeft_ = 0;
+    QColor captionColour_;
 };
 
-// A picture from the embedded assets, read with the decoder its name says (so Qt probes no other).
+// A picture from the embedded assets, read with the decoder its name says (so Qt probes no other). On
+// a screen scaled above 1 the twice-as-large drawing (name@2x) is used where there is one.
 QPixmap picture(const QString& path);
+
+// The window's font for a layout font: 微软雅黑 and SimSun are Windows fonts, elsewhere the installed CJK
+// font stands in.
+QFont fontOf(const ui::Font& font);
+
+// The window's own colours, every role of every group set, so a dark or unusual desktop theme changes
+// nothing in it; and the style its controls are drawn with whatever style the desktop picks.
+QPalette windowPalette();
+QStyle* controlStyle();
 
 // The program's icon, one object for the window and the tray, with the sizes they use.
 const QIcon& appIcon();
 
 // A centred one-line time field. Typing takes only what can be part of a number; the arrow keys, the mouse wheel and the adjuster beside
-// it step the value within the field's range (no wrapping) and show it with two digits.
+// it step the value within the field's range (no wrapping) and show it with two digits. Its frame is
+// grey, green while it has the focus and red while it is marked invalid.
 class TimeField : public QLineEdit {
 public:
     TimeField(int min, int max, QWidget* parent);
 
     // Told after a step changed the text (typing is reported by QLineEdit::textEdited).
     std::function<void()> stepped;
+    // Told when Enter or Return is pressed in the field.
+    std::function<void()> entered;
     QWidget* adjuster = nullptr;  // follows the field's enabled state
 
     void step(int by);
+    void setInvalid(bool invalid);
+    bool invalid() const { return invalid_; }
 
 protected:
+    void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
     int min_, max_;
+    bool invalid_ = false;
 };
 
 // The up/down adjuster beside a time field: the upper half steps the field up, the lower half down,

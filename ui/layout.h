@@ -23,19 +23,26 @@ struct Rect {
 enum class Look {
     Picture,           // an image, nothing else
     Fill,              // a plain coloured block (background panels, 1-pixel edge lines)
+    Caption,           // a translatable text drawn on the panel; no control of its own
     Title,             // the title text on the strip
     TransparentLabel,  // live text drawn over whatever lies beneath
-    Checkbox,          // the box only; its caption is a picture beside it
+    Checkbox,          // the box only; its caption is the Caption item that names it in `labels`
     TimeField,         // centred one-line edit box with an up/down adjuster
-    HiddenField,       // working field of the countdown, never shown
-    ImageButton,       // two faces: normal, and hovered or pressed
+    HiddenField,       // working field of the countdown: only in the form, never a widget
+    ImageButton,       // two faces: normal, and hovered or pressed; `caption` is drawn over them
 };
+
+// Pictures, fills and captions are drawn by the window itself; they are not controls, take no input
+// and are left out of the accessibility tree.
+constexpr bool paintedByWindow(Look look) { return look == Look::Picture || look == Look::Fill || look == Look::Caption; }
 
 struct Font {
     std::string_view family;  // first choice; the binding falls back to an installed CJK font
     int pixelSize;
     bool bold;
 };
+
+enum class Align { Left, Right };
 
 struct Item {
     std::string_view name;
@@ -45,58 +52,108 @@ struct Item {
     std::string_view hoverImage = {};  // a button's second face
     Rgb colour = {0, 0, 0};            // fill colour, or text colour
     Font font = {};
+    // The text shown, in Chinese (translations are looked up by it). A Caption is drawn in its rect,
+    // vertically centred; a button's caption from `captionLeft` of the face, vertically centred.
+    std::string_view caption = {};
+    Align align = Align::Left;
+    int captionLeft = 0;
+    // The control this caption names for assistive technology (a checkbox beside it).
+    std::string_view labels = {};
+    // What assistive technology calls a control that has no caption of its own.
+    std::string_view spokenName = {};
 };
 
 inline constexpr Rgb kPanel{232, 238, 232};  // the colour every picture below the strip is drawn on
 inline constexpr Rgb kStrip{65, 65, 65};
 inline constexpr Rgb kEdge{128, 128, 128};
+inline constexpr Rgb kInk{60, 85, 60};       // captions
+inline constexpr Rgb kNoticeInk{128, 0, 0};  // the shutdown notice
 inline constexpr Rgb kFieldText{84, 112, 84};
 inline constexpr Rgb kFieldBackground{192, 192, 192};
 inline constexpr Font kYaHei12{"Microsoft YaHei", 12, true};
 inline constexpr Font kYaHei14{"Microsoft YaHei", 14, true};
 inline constexpr Font kPanelFont{"SimSun", 12, false};
+inline constexpr Font kCaptionFont{"Microsoft YaHei", 14, false};
+inline constexpr Font kCaptionBold{"Microsoft YaHei", 14, true};
+inline constexpr Font kHeadingFont{"Microsoft YaHei", 15, true};
+inline constexpr Font kButtonFont{"Microsoft YaHei", 13, false};
 
-// In paint order: later items sit above earlier ones.
+// In paint order: later items sit above earlier ones; controls sit above everything the window draws.
 // clang-format off
 inline constexpr std::array kLayout{
-    Item{"标签1", Look::Fill, {2, 22, 432, 236}, {}, {}, kPanel},
-    Item{"标签2", Look::Fill, {2, 76, 432, 140}, {}, {}, kPanel},
-    Item{"图片框11", Look::Picture, {0, 0, 436, 21}, ":/images/title_strip.jpg"},
-    Item{"标签3", Look::Fill, {2, 3, 432, 16}, {}, {}, kStrip},
-    Item{"图片框13", Look::Picture, {3, 3, 21, 16}, ":/images/strip_icon.bmp"},
-    Item{"标签5", Look::Title, {26, 3, 160, 16}, {}, {}, {255, 255, 255}, kYaHei12},
-    Item{图形按钮2, Look::ImageButton, {389, 2, 17, 18}, ":/images/minimize_normal.jpg", ":/images/minimize_hover.jpg"},
-    Item{图形按钮1, Look::ImageButton, {412, 2, 17, 18}, ":/images/close_normal.jpg", ":/images/close_hover.jpg"},
-    Item{"标签4", Look::Fill, {11, 2, 96, 1}, {}, {}, kEdge},
-    Item{"标签7", Look::Fill, {0, 1, 1, 259}, {}, {}, kEdge},
-    Item{"标签8", Look::Fill, {435, 1, 1, 259}, {}, {}, kEdge},
-    Item{"标签6", Look::Fill, {1, 259, 434, 1}, {}, {}, kEdge},
-    Item{选择框_定时关机, Look::Checkbox, {12, 47, 13, 13}},
-    Item{"图片框2", Look::Picture, {31, 39, 72, 29}, ":/images/timed_mode.jpg"},
-    Item{选择框_倒时关机, Look::Checkbox, {104, 47, 13, 13}},
-    Item{"图片框3", Look::Picture, {121, 37, 93, 33}, ":/images/countdown_mode.jpg"},
-    Item{透明标签_系统时间, Look::TransparentLabel, {216, 35, 184, 40}, {}, {}, {75, 101, 75}, kYaHei12},
-    Item{编辑框_辅助1, Look::HiddenField, {352, 48, 16, 16}},
-    Item{编辑框_辅助2, Look::HiddenField, {368, 48, 16, 16}},
-    Item{编辑框_辅助3, Look::HiddenField, {384, 48, 16, 16}},
-    Item{"图片框1", Look::Picture, {2, 85, 408, 36}, ":/images/settings_heading.jpg"},
-    Item{"图片框6", Look::Picture, {53, 136, 46, 26}, ":/images/set_label.jpg"},
-    Item{编辑框_小时, Look::TimeField, {109, 137, 22, 24}, {}, {}, kFieldText, kYaHei12},
-    Item{"图片框8", Look::Picture, {152, 135, 31, 27}, ":/images/hour_unit.jpg"},
-    Item{编辑框_分钟, Look::TimeField, {189, 136, 22, 24}, {}, {}, kFieldText, kYaHei12},
-    Item{"图片框7", Look::Picture, {234, 136, 27, 26}, ":/images/minute_unit.jpg"},
-    Item{编辑框_秒钟, Look::TimeField, {269, 135, 22, 24}, {}, {}, kFieldText, kYaHei12},
-    Item{"图片框9", Look::Picture, {316, 136, 68, 24}, ":/images/second_unit.jpg"},
-    Item{选择框_正点报时, Look::Checkbox, {15, 190, 13, 13}},
-    Item{"图片框4", Look::Picture, {34, 182, 72, 29}, ":/images/hourly_chime.jpg"},
-    Item{选择框_半点报时, Look::Checkbox, {106, 190, 13, 13}},
-    Item{"图片框5", Look::Picture, {122, 180, 65, 32}, ":/images/half_hour_chime.jpg"},
-    Item{图形按钮_撤销, Look::ImageButton, {227, 180, 88, 28}, ":/images/cancel_normal.jpg", ":/images/cancel_hover.jpg"},
-    Item{图形按钮_执行, Look::ImageButton, {320, 182, 85, 30}, ":/images/execute_normal.jpg", ":/images/execute_hover.jpg"},
-    Item{"图片框10", Look::Picture, {2, 222, 408, 32}, ":/images/notice_strip.jpg"},
-    Item{透明标签_提示关机, Look::TransparentLabel, {250, 229, 65, 19}, {}, {}, {128, 0, 0}, kYaHei14},
+    Item{.name = "标签1", .look = Look::Fill, .rect = {2, 22, 432, 236}, .colour = kPanel},
+    Item{.name = "标签2", .look = Look::Fill, .rect = {2, 76, 432, 140}, .colour = kPanel},
+    Item{.name = "图片框11", .look = Look::Picture, .rect = {0, 0, 436, 21}, .image = ":/images/title_strip.jpg"},
+    Item{.name = "标签3", .look = Look::Fill, .rect = {2, 3, 432, 16}, .colour = kStrip},
+    Item{.name = "图片框13", .look = Look::Picture, .rect = {3, 3, 21, 16}, .image = ":/images/strip_icon.bmp"},
+    Item{.name = "标签5", .look = Look::Title, .rect = {26, 3, 160, 16}, .colour = {255, 255, 255}, .font = kYaHei12},
+    Item{.name = 图形按钮2, .look = Look::ImageButton, .rect = {389, 2, 17, 18}, .image = ":/images/minimize_normal.jpg",
+         .hoverImage = ":/images/minimize_hover.jpg", .spokenName = "最小化"},
+    Item{.name = 图形按钮1, .look = Look::ImageButton, .rect = {412, 2, 17, 18}, .image = ":/images/close_normal.jpg",
+         .hoverImage = ":/images/close_hover.jpg", .spokenName = "关闭"},
+    Item{.name = "标签4", .look = Look::Fill, .rect = {11, 2, 96, 1}, .colour = kEdge},
+    Item{.name = "标签7", .look = Look::Fill, .rect = {0, 1, 1, 259}, .colour = kEdge},
+    Item{.name = "标签8", .look = Look::Fill, .rect = {435, 1, 1, 259}, .colour = kEdge},
+    Item{.name = "标签6", .look = Look::Fill, .rect = {1, 259, 434, 1}, .colour = kEdge},
+    Item{.name = 选择框_定时关机, .look = Look::Checkbox, .rect = {12, 47, 13, 13}},
+    Item{.name = "图片框2", .look = Look::Caption, .rect = {34, 39, 69, 29}, .colour = kInk, .font = kCaptionFont,
+         .caption = "定时关机", .labels = 选择框_定时关机},
+    Item{.name = 选择框_倒时关机, .look = Look::Checkbox, .rect = {104, 47, 13, 13}},
+    Item{.name = "图片框3", .look = Look::Caption, .rect = {124, 37, 90, 33}, .colour = kInk, .font = kCaptionFont,
+         .caption = "倒时关机", .labels = 选择框_倒时关机},
+    Item{.name = 透明标签_系统时间, .look = Look::TransparentLabel, .rect = {216, 35, 184, 40}, .colour = {75, 101, 75},
+         .font = kYaHei12},
+    Item{.name = 编辑框_辅助1, .look = Look::HiddenField, .rect = {352, 48, 16, 16}},
+    Item{.name = 编辑框_辅助2, .look = Look::HiddenField, .rect = {368, 48, 16, 16}},
+    Item{.name = 编辑框_辅助3, .look = Look::HiddenField, .rect = {384, 48, 16, 16}},
+    Item{.name = "图片框1", .look = Look::Caption, .rect = {8, 85, 75, 36}, .colour = kInk, .font = kHeadingFont,
+         .caption = "时间设定："},
+    Item{.name = "图片框1a", .look = Look::Caption, .rect = {85, 86, 325, 36}, .colour = kInk, .font = kCaptionFont,
+         .caption = "（请在下面选项设置关机时间！）"},
+    Item{.name = "图片框6", .look = Look::Caption, .rect = {59, 136, 40, 26}, .colour = kInk, .font = kCaptionFont,
+         .caption = "设定"},
+    Item{.name = 编辑框_小时, .look = Look::TimeField, .rect = {109, 137, 22, 24}, .colour = kFieldText, .font = kYaHei12,
+         .spokenName = "小时"},
+    Item{.name = "图片框8", .look = Look::Caption, .rect = {156, 135, 27, 27}, .colour = kInk, .font = kCaptionFont,
+         .caption = "时"},
+    Item{.name = 编辑框_分钟, .look = Look::TimeField, .rect = {189, 136, 22, 24}, .colour = kFieldText, .font = kYaHei12,
+         .spokenName = "分钟"},
+    Item{.name = "图片框7", .look = Look::Caption, .rect = {238, 136, 23, 26}, .colour = kInk, .font = kCaptionFont,
+         .caption = "分"},
+    Item{.name = 编辑框_秒钟, .look = Look::TimeField, .rect = {269, 135, 22, 24}, .colour = kFieldText, .font = kYaHei12,
+         .spokenName = "秒"},
+    Item{.name = "图片框9", .look = Look::Caption, .rect = {320, 136, 64, 24}, .colour = kInk, .font = kCaptionFont,
+         .caption = "秒关机!"},
+    Item{.name = 选择框_正点报时, .look = Look::Checkbox, .rect = {15, 190, 13, 13}},
+    Item{.name = "图片框4", .look = Look::Caption, .rect = {37, 182, 69, 29}, .colour = kInk, .font = kCaptionFont,
+         .caption = "正点报时", .labels = 选择框_正点报时},
+    Item{.name = 选择框_半点报时, .look = Look::Checkbox, .rect = {106, 190, 13, 13}},
+    Item{.name = "图片框5", .look = Look::Caption, .rect = {125, 180, 62, 32}, .colour = kInk, .font = kCaptionFont,
+         .caption = "半点报时", .labels = 选择框_半点报时},
+    Item{.name = 图形按钮_撤销, .look = Look::ImageButton, .rect = {227, 180, 88, 28}, .image = ":/images/cancel_normal.jpg",
+         .hoverImage = ":/images/cancel_hover.jpg", .colour = kInk, .font = kButtonFont, .caption = "选择撤销",
+         .captionLeft = 27},
+    Item{.name = 图形按钮_执行, .look = Look::ImageButton, .rect = {320, 182, 85, 30}, .image = ":/images/execute_normal.jpg",
+         .hoverImage = ":/images/execute_hover.jpg", .colour = kInk, .font = kButtonFont, .caption = "执行操作",
+         .captionLeft = 24},
+    // The notice reads: Kestu Vintaro … 系统将在 ( N ) 秒后关机！, the live label filling the gap.
+    Item{.name = "图片框10", .look = Look::Caption, .rect = {8, 222, 100, 32}, .colour = kInk, .font = kCaptionBold,
+         .caption = "Kestu Vintaro"},
+    Item{.name = "图片框10a", .look = Look::Caption, .rect = {110, 222, 137, 32}, .colour = kNoticeInk,
+         .font = kCaptionFont, .caption = "系统将在", .align = Align::Right},
+    Item{.name = "图片框10b", .look = Look::Caption, .rect = {323, 222, 87, 32}, .colour = kNoticeInk,
+         .font = kCaptionFont, .caption = "秒后关机！"},
+    Item{.name = 透明标签_提示关机, .look = Look::TransparentLabel, .rect = {250, 229, 65, 19}, .colour = kNoticeInk,
+         .font = kYaHei14},
 };
 // clang-format on
+
+// The keyboard's path through the window (Tab forwards, Shift+Tab back), and where the focus starts.
+inline constexpr std::array kTabOrder{
+    选择框_定时关机, 选择框_倒时关机, 编辑框_小时, 编辑框_分钟, 编辑框_秒钟,
+    选择框_正点报时, 选择框_半点报时, 图形按钮_执行, 图形按钮_撤销, 图形按钮2, 图形按钮1,
+};
+inline constexpr ControlName kFirstFocus = 编辑框_小时;
 
 // Adjuster ranges of the three time fields.
 struct FieldRange {

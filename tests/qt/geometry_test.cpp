@@ -16,36 +16,13 @@
 #include <QWheelEvent>
 #include <set>
 
-#include "app/app.h"
 #include "core/version.h"
-#include "qt/main_window.h"
-#include "platform/sim_platform.h"
+#include "qt/widgets.h"
 #include "speech/clips.h"
-#include "ui/layout.h"
+#include "window_fixture.h"
 
 namespace vintaro {
 namespace {
-
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-QRect toQRect(ui::Rect r) { return QRect(r.x, r.y, r.w, r.h); }
-
-// A started program whose form the real window mirrors, as QtPlatform wires it.
-struct Window : ::testing::Test {
-    Window() {
-        app.mirror = [this](const Control& c, Prop p) { window.apply(c, p); };
-        app.start();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    SimPlatform sim{toLocalMs({2024, 5, 1, 12, 0, 0}) + 500};
-    App app{sim};
-    MainWindowWidget window{app.form, {.clicked = [this](ControlName n) { app.dispatch(n, Event::Click); },
-                                       .typed = [this](ControlName n, std::string t) { app.typed(n, std::move(t)); }}};
-
-    QWidget* adjuster(ControlName field) const {
-        return window.adjuster(field);
-    }
-    QLineEdit* field(ControlName name) const { return qobject_cast<QLineEdit*>(window.widget(name)); }
-};
 
 TEST_F(Window, HasFixedSizeTitleAndNoSystemFrame) {
     const QSize size(ui::kWindowWidth, ui::kWindowHeight);
@@ -57,16 +34,23 @@ TEST_F(Window, HasFixedSizeTitleAndNoSystemFrame) {
     EXPECT_FALSE(window.windowIcon().isNull());
 }
 
+// Fills, pictures and captions are drawn by the window and the hidden fields live in the form only:
+// none of them is a widget.
 TEST_F(Window, EveryControlSitsAtItsLayoutRectInPaintOrder) {
     const QObjectList stacking = window.children();  // bottom to top
     qsizetype below = -1;
     for (const ui::Item& item : ui::kLayout) {
         SCOPED_TRACE(item.name);
         QWidget* w = window.widget(item.name);
+        if (ui::paintedByWindow(item.look) || item.look == ui::Look::HiddenField) {
+            EXPECT_EQ(w, nullptr);
+            EXPECT_EQ(window.findChild<QWidget*>(qs(item.name)), nullptr);
+            continue;
+        }
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->parentWidget(), &window);
         EXPECT_EQ(w->geometry(), toQRect(item.rect));
-        EXPECT_EQ(w->isVisible(), item.look != ui::Look::HiddenField);
+        EXPECT_TRUE(w->isVisible());
         const qsizetype at = stacking.indexOf(w);
         EXPECT_GT(at, below) << "drawn below an earlier item";
         below = at;
@@ -202,10 +186,11 @@ TEST_F(Window, AnUnreadableFieldIsFramedUntilItIsEdited) {
     f->selectAll();
     QTest::keyClicks(f, "1.2.3");
     app.dispatch(图形按钮_执行, Event::Click);
-    EXPECT_EQ(f->property("invalid").toBool(), true);
+    auto* time = dynamic_cast<TimeField*>(f);
+    EXPECT_TRUE(time->invalid());
     EXPECT_EQ(app.form.text(透明标签_提示关机), "( xxxxx )") << "no run started";
     QTest::keyClick(f, Qt::Key_Backspace);
-    EXPECT_EQ(f->property("invalid").toBool(), false);
+    EXPECT_FALSE(time->invalid());
 }
 
 TEST_F(Window, DisabledFieldDisablesItsAdjuster) {
@@ -236,7 +221,17 @@ int maxSaturation(const QImage& image) {
     return most;
 }
 
-// Normal face at rest, the second face while hovered or pressed, a grey face while disabled.
+// Whether two faces agree everywhere but in `except` (where a caption is drawn over them).
+bool sameOutside(const QImage& a, const QImage& b, QRect except) {
+    if (a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!except.contains(x, y) && a.pixel(x, y) != b.pixel(x, y)) return false;
+    return true;
+}
+
+// Normal face at rest, the second face while hovered or pressed, a grey face while disabled; the
+// caption over the face in every state.
 TEST_F(Window, ImageButtonsShowTheirSecondFaceWhileHoveredOrPressed) {
     for (const ui::Item& item : ui::kLayout) {
         if (item.look != ui::Look::ImageButton) continue;
@@ -245,29 +240,43 @@ TEST_F(Window, ImageButtonsShowTheirSecondFaceWhileHoveredOrPressed) {
         ASSERT_NE(button, nullptr);
         const QImage normal = picture(item.image), second = picture(item.hoverImage);
         ASSERT_NE(normal, second);
+        const QRect caption = item.caption.empty() ? QRect() : QRect(item.captionLeft, 0, item.rect.w, item.rect.h);
 
         QTest::mouseMove(&window, QPoint(1, 100));
-        EXPECT_EQ(faceOf(button), normal);
+        const QImage rest = faceOf(button);
+        EXPECT_TRUE(sameOutside(rest, normal, caption));
+        if (!caption.isNull()) EXPECT_FALSE(sameOutside(rest, normal, {})) << "the caption is drawn";
         QTest::mouseMove(button, button->rect().center());
         EXPECT_TRUE(button->underMouse());
-        EXPECT_EQ(faceOf(button), second);
+        const QImage lit = faceOf(button);
+        EXPECT_TRUE(sameOutside(lit, second, caption));
         QTest::mouseMove(&window, QPoint(1, 100));
-        EXPECT_EQ(faceOf(button), normal);
+        EXPECT_EQ(faceOf(button), rest);
 
         button->setDown(true);
-        EXPECT_EQ(faceOf(button), second);
+        EXPECT_EQ(faceOf(button), lit);
         button->setDown(false);
+
+        // With the keyboard focus a frame shows over either face.
+        button->setFocus();
+        const QImage restFocused = faceOf(button);
+        EXPECT_NE(restFocused, rest);
+        button->setDown(true);
+        const QImage litFocused = faceOf(button);
+        button->setDown(false);
+        EXPECT_NE(litFocused, lit);
 
         // Pressed, then dragged off with the button held: back to the normal face.
         QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
-        EXPECT_EQ(faceOf(button), second);
+        EXPECT_EQ(faceOf(button), litFocused);
         QTest::mouseMove(button, button->rect().center() + QPoint(0, 40));
-        EXPECT_EQ(faceOf(button), normal);
+        EXPECT_EQ(faceOf(button), restFocused);
         QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center() + QPoint(0, 40));
+        button->clearFocus();
 
         button->setEnabled(false);
         const QImage greyed = faceOf(button);
-        EXPECT_NE(greyed, normal);
+        EXPECT_NE(greyed, rest);
         EXPECT_LE(maxSaturation(greyed), 6);
         EXPECT_GT(maxSaturation(normal), 40);
         button->setEnabled(true);
@@ -275,14 +284,14 @@ TEST_F(Window, ImageButtonsShowTheirSecondFaceWhileHoveredOrPressed) {
 }
 
 // Without a window manager to move it (here: the offscreen platform), the window follows the mouse
-// from any point of the title strip, including the pictures and labels lying on it.
+// from any point of the title strip, including the labels lying on it.
 TEST_F(Window, DraggingTheTitleStripMovesTheWindow) {
     window.move(100, 100);
     for (QPoint grip : {QPoint(60, 10), QPoint(300, 2), QPoint(10, 18)}) {
         SCOPED_TRACE(grip.x());
         const QPoint start = window.pos();
         QWidget* under = window.childAt(grip);
-        ASSERT_NE(under, nullptr);
+        if (!under) under = &window;  // the strip itself is drawn by the window
         const QPoint local = under->mapFrom(&window, grip);
         QTest::mousePress(under, Qt::LeftButton, {}, local);
         QTest::mouseMove(under, local + QPoint(40, 25));
@@ -315,10 +324,3 @@ TEST_F(Window, MinimiseThenTrayDoubleClickRestoresCentred) {
 
 }  // namespace
 }  // namespace vintaro
-
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,0 +1,257 @@
+// The window for people who do not use it as its artwork assumes: names for assistive technology, the
+// keyboard, a desktop with a dark theme, and the English interface.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QTranslator>
+#include <map>
+#include <set>
+
+#include "core/version.h"
+#include "qt/translation.h"
+#include "qt/widgets.h"
+#include "window_fixture.h"
+
+namespace vintaro {
+namespace {
+
+QString accessibleName(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
+
+// Every object below the window in the accessibility tree, depth first.
+void collect(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& into) {
+    for (int i = 0; i < node->childCount(); ++i) {
+        into.push_back(node->child(i));
+        collect(node->child(i), into);
+    }
+}
+
+TEST_F(Window, EveryFocusableControlIsNamedFromItsCaption) {
+    const std::map<ControlName, QString> names{
+        {选择框_定时关机, "定时关机"}, {选择框_倒时关机, "倒时关机"}, {选择框_正点报时, "正点报时"},
+        {选择框_半点报时, "半点报时"}, {图形按钮_执行, "执行操作"},   {图形按钮_撤销, "选择撤销"},
+        {图形按钮2, "最小化"},         {图形按钮1, "关闭"},           {编辑框_小时, "小时"},
+        {编辑框_分钟, "分钟"},         {编辑框_秒钟, "秒"},
+    };
+    int focusable = 0;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+        ++focusable;
+        const auto name = names.find(w->objectName().toStdString());
+        ASSERT_NE(name, names.end()) << "unexpected focusable control " << w->objectName().toStdString();
+        EXPECT_EQ(accessibleName(w), name->second);
+    }
+    EXPECT_EQ(focusable, static_cast<int>(names.size()));
+}
+
+// The tree holds the controls and the two live labels; no picture, no fill, no hidden field.
+TEST_F(Window, AccessibilityTreeHoldsOnlyWhatCanBeReadOrUsed) {
+    std::vector<QAccessibleInterface*> tree;
+    collect(QAccessible::queryAccessibleInterface(&window), tree);
+    std::multiset<QAccessible::Role> roles;
+    for (QAccessibleInterface* node : tree) roles.insert(node->role());
+    EXPECT_EQ(roles.count(QAccessible::CheckBox), 4u);
+    EXPECT_EQ(roles.count(QAccessible::Button), 4u);
+    EXPECT_EQ(roles.count(QAccessible::EditableText), 3u) << "the hidden working fields are not there";
+    EXPECT_EQ(roles.count(QAccessible::StaticText), 3u) << "title, clock and notice";
+    EXPECT_EQ(roles.count(QAccessible::Graphic), 0u);
+    for (ControlName label : {透明标签_系统时间, 透明标签_提示关机}) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(accessibleName(window.widget(label)), qs(app.form.text(label)));
+        EXPECT_FALSE(accessibleName(window.widget(label)).isEmpty());
+    }
+}
+
+// The window as a keyboard user meets it: where the focus starts, where Tab takes it, and what
+// Enter, Esc and Space do, all seen in the form.
+struct Keyboard : Window {
+    Keyboard() {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    std::string focused() const {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "";
+    }
+    void press(ControlName control, Qt::Key key) {
+        window.widget(control)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.widget(control), key);
+    }
+};
+
+TEST_F(Keyboard, FocusStartsOnTheHourFieldAndTabFollowsTheRows) {
+    EXPECT_EQ(focused(), 编辑框_小时);
+    const std::vector<ControlName> chain{选择框_定时关机, 选择框_倒时关机, 编辑框_小时, 编辑框_分钟,
+                                         编辑框_秒钟,     选择框_正点报时, 选择框_半点报时, 图形按钮_执行,
+                                         图形按钮_撤销,   图形按钮2,       图形按钮1};
+    window.widget(chain.front())->setFocus(Qt::TabFocusReason);
+    for (std::size_t i = 1; i <= chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(focused(), chain[i % chain.size()]) << "after " << chain[i - 1];
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(focused(), chain.back());
+}
+
+TEST_F(Keyboard, EnterInAFieldExecutesAndSpacePressesWhatHasTheFocus) {
+    struct Case {
+        const char* what;
+        ControlName mode;  // the one mode ticked, or none
+        ControlName at;
+        Qt::Key key;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"Return in the hour field", 选择框_倒时关机, 编辑框_小时, Qt::Key_Return, true},
+        {"keypad Enter in the seconds field", 选择框_定时关机, 编辑框_秒钟, Qt::Key_Enter, true},
+        {"Return with no mode ticked", {}, 编辑框_分钟, Qt::Key_Return, false},
+        {"Space on the execute button", 选择框_倒时关机, 图形按钮_执行, Qt::Key_Space, true},
+        {"Return on the execute button", 选择框_倒时关机, 图形按钮_执行, Qt::Key_Return, true},
+        {"Space on the cancel button", 选择框_倒时关机, 图形按钮_撤销, Qt::Key_Space, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.dispatch(图形按钮_撤销, Event::Click);
+        for (ControlName mode : {选择框_定时关机, 选择框_倒时关机}) app.form.setChecked(mode, mode == c.mode);
+        press(c.at, c.key);
+        sim.advance(1000);  // the count shows from the first tick
+        EXPECT_EQ(app.form.disabled(图形按钮_执行), c.runs);
+        EXPECT_EQ(app.form.text(透明标签_提示关机) != idleNotice, c.runs) << app.form.text(透明标签_提示关机);
+    }
+    app.dispatch(图形按钮_撤销, Event::Click);
+    press(选择框_正点报时, Qt::Key_Space);
+    EXPECT_FALSE(app.form.checked(选择框_正点报时));
+    press(选择框_正点报时, Qt::Key_Space);
+    EXPECT_TRUE(app.form.checked(选择框_正点报时));
+}
+
+TEST_F(Keyboard, EscMinimises) {
+    for (ControlName at : {编辑框_小时, 选择框_倒时关机, 图形按钮_执行}) {
+        SCOPED_TRACE(at);
+        app.dispatch(MainWindow, Event::Tray, TrayCode::doubleClick);
+        press(at, Qt::Key_Escape);
+        sim.advance(100);
+        EXPECT_EQ(app.form.control(MainWindow).windowState, WindowState::minimized);
+    }
+}
+
+// Every focusable control shows where the focus is: the window looks different with the focus on it.
+TEST_F(Keyboard, EveryFocusableControlShowsAFocusFrame) {
+    for (ControlName name : ui::kTabOrder) {
+        SCOPED_TRACE(name);
+        QWidget* w = window.widget(name);
+        w->clearFocus();
+        const QImage without = window.grab().toImage();
+        w->setFocus(Qt::TabFocusReason);
+        EXPECT_NE(window.grab().toImage(), without);
+    }
+}
+
+TEST_F(Window, ClickingACheckboxCaptionClicksTheBox) {
+    for (const MainWindowWidget::Caption& caption : window.captions()) {
+        const QPoint centre = toQRect(caption.item->rect).center();
+        std::map<std::string, bool> before;
+        for (ControlName box : {选择框_定时关机, 选择框_倒时关机, 选择框_正点报时, 选择框_半点报时})
+            before[std::string(box)] = app.form.checked(box);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centre);
+        for (auto& [box, was] : before) {
+            SCOPED_TRACE(std::string(caption.item->name) + " / " + box);
+            EXPECT_EQ(app.form.checked(box), box == caption.item->labels ? !was : was);
+        }
+    }
+}
+
+// The theme's palette and style reach nothing in the window: every control looks the same under a dark
+// palette and another application style as under the defaults.
+TEST(Theme, ADarkPaletteOrAnotherStyleChangesNoControl) {
+    const auto looks = [](const QWidget& window) {
+        std::map<QString, std::pair<QPalette, QString>> look;
+        look[QStringLiteral("window")] = {window.palette(), window.style()->name()};
+        for (const QWidget* w : window.findChildren<QWidget*>())
+            look[w->objectName()] = {w->palette(), w->style()->name()};
+        return look;
+    };
+    SimPlatform sim{toLocalMs({2024, 5, 1, 12, 0, 0})};
+    App app{sim};
+    const WindowInput ignore{.clicked = [](ControlName) {}, .typed = [](ControlName, std::string) {}};
+    const MainWindowWidget plain(app.form, ignore);
+    const auto expected = looks(plain);
+
+    const QPalette saved = QApplication::palette();
+    QPalette dark(QColor(53, 53, 53), QColor(35, 35, 35));
+    dark.setColor(QPalette::Base, QColor(20, 20, 20));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(dark);
+    QApplication::setStyle(QStringLiteral("Windows"));
+    const MainWindowWidget themed(app.form, ignore);
+    const auto afterwards = looks(themed), existing = looks(plain);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(saved);
+
+    ASSERT_EQ(afterwards.size(), expected.size());
+    for (const auto& [name, look] : expected) {
+        SCOPED_TRACE(name.toStdString());
+        for (const auto* seen : {&afterwards, &existing}) {
+            EXPECT_TRUE(seen->at(name).first == look.first) << "palette";
+            EXPECT_EQ(seen->at(name).second, look.second) << "style";
+        }
+    }
+}
+
+// Each caption in each language: translated (English) and no wider than the place it is drawn in.
+TEST(Captions, EveryCaptionIsTranslatedAndFitsItsPlace) {
+    for (Language language : {Language::chinese, Language::english}) {
+        QTranslator english;
+        if (language == Language::english) {
+            ASSERT_TRUE(english.load(QStringLiteral(":/i18n/vintaro_en.qm")));
+            QApplication::installTranslator(&english);
+        }
+        for (const ui::Item& item : ui::kLayout) {
+            for (std::string_view text : {item.caption, item.spokenName}) {
+                if (text.empty()) continue;
+                SCOPED_TRACE(std::string(text) + (language == Language::english ? " in English" : ""));
+                const QString shown = translated(text);
+                if (language == Language::english && text != kProductName) EXPECT_NE(shown, qs(text)) << "untranslated";
+                if (text != item.caption) continue;
+                const int room = item.look == ui::Look::ImageButton ? item.rect.w - item.captionLeft - 3 : item.rect.w;
+                EXPECT_LE(QFontMetrics(fontOf(item.font)).horizontalAdvance(shown), room) << shown.toStdString();
+            }
+        }
+        for (std::string_view menu : {menuOpenCaption, menuCancelCaption, menuExitCaption})
+            if (language == Language::english) EXPECT_NE(translated(menu), qs(menu)) << menu;
+        QApplication::removeTranslator(&english);
+    }
+}
+
+TEST(Captions, TheLocaleChoosesTheLanguage) {
+    struct Case {
+        const char *language, *all, *lang;
+        Language expected;
+    };
+    const Case cases[] = {
+        {"", "", "zh_CN.UTF-8", Language::chinese},
+        {"", "", "en_US.UTF-8", Language::english},
+        {"", "", "C", Language::chinese},
+        {"", "", "de_DE.UTF-8", Language::chinese},
+        {"", "", "", Language::chinese},
+        {"de:en_GB:zh_CN", "", "zh_CN.UTF-8", Language::english},
+        {"zh_TW:en", "", "en_US.UTF-8", Language::chinese},
+        {"", "en_GB.UTF-8", "zh_CN.UTF-8", Language::english},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " | " + c.all + " | " + c.lang);
+        qputenv("LANGUAGE", c.language);
+        qputenv("LC_ALL", c.all);
+        qunsetenv("LC_MESSAGES");
+        qputenv("LANG", c.lang);
+        EXPECT_EQ(interfaceLanguage(), c.expected);
+    }
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LANG"}) qunsetenv(name);
+}
+
+}  // namespace
+}  // namespace vintaro
