@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Draws every picture of the window into assets/images/ with ImageMagick and the WenQuanYi Micro Hei font.
-# Run by hand after changing the artwork (tools/install-deps.sh brings imagemagick and fonts-wqy-microhei):
+# Draws every picture of the window into assets/images/ with ImageMagick, at 1x and at 2x. The pictures hold no
+# text: the window draws every caption itself, in its own fonts.
+# Run by hand after changing the artwork (tools/install-deps.sh assets brings imagemagick):
 #   tools/make-artwork.sh            # writes assets/images/
 #   tools/make-artwork.sh OUT_DIR    # writes somewhere else, e.g. to compare
 # The build only uses the committed files; it never runs this.
@@ -8,19 +9,16 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-$root/assets/images}
-font=${ARTWORK_FONT:-/usr/share/fonts/truetype/wqy/wqy-microhei.ttc}
 
 source "$root/tools/imagemagick.sh"
-[ -r "$font" ] || { echo "make-artwork: font $font is missing (package fonts-wqy-microhei)" >&2; exit 1; }
 
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # ---- palette ---------------------------------------------------------------------------------------------------
-panel='rgb(232,238,232)'      # background panel; every picture below the strip is drawn on it
-ink='rgb(60,85,60)'           # captions
-notice_ink='rgb(128,0,0)'     # the shutdown notice
+panel='rgb(232,238,232)'      # background panel; the push buttons' rounded corners show it
+ink='rgb(60,85,60)'           # the clock's rim and ticks (the window's captions use it too)
 strip='rgb(65,65,65)'         # title strip, and behind the minimise/close buttons
 strip_icon_bg='rgb(84,84,84)' # the lighter spot at the strip's left where the small icon sits
 strip_line='rgb(48,48,48)'    # the strip's bottom edge
@@ -33,90 +31,66 @@ power_ink='rgb(214,84,32)'    # power symbol on the program icon
 face='rgb(250,252,248)'       # clock face on the program icon
 
 jpeg=(-strip -type TrueColor -sampling-factor 1x1 -quality 92)
-caption_pt=14
 
-# Writes a WxH JPEG on the panel colour with TEXT left-aligned (vertically centred) at x=MARGIN.
-# caption FILE W H TEXT [MARGIN] [POINTSIZE]
-caption() {
-  local file=$1 w=$2 h=$3 text=$4 margin=${5:-3} pt=${6:-$caption_pt}
-  im -size "${w}x${h}" "xc:$panel" -font "$font" -pointsize "$pt" -fill "$ink" \
-     -gravity West -annotate "+${margin}+0" "$text" "${jpeg[@]}" "$out/$file"
+# Every picture is drawn at 1x and again natively at 2x (FILE@2x.EXT) for high-density screens. The window draws
+# all captions itself as text, so no picture holds any wording.
+# scaled_name FILE SCALE: title_strip.jpg 2 -> title_strip@2x.jpg
+scaled_name() {
+  if [ "$2" = 1 ]; then echo "$1"; else echo "${1%.*}@${2}x.${1##*.}"; fi
 }
-
-# ---- captions --------------------------------------------------------------------------------------------------
-# Those beside a 13x13 checkbox keep a small left margin; the units sit right after their spin boxes.
-caption timed_mode.jpg      72 29 '定时关机'
-caption countdown_mode.jpg  93 33 '倒时关机'
-caption hourly_chime.jpg    72 29 '正点报时'
-caption half_hour_chime.jpg 65 32 '半点报时'
-caption set_label.jpg       46 26 '设定' 6
-caption hour_unit.jpg       31 27 '时' 4
-caption minute_unit.jpg     27 26 '分' 4
-caption second_unit.jpg     68 24 '秒关机!' 4
-
-# Heading: the bold lead-in, then the hint in the caption weight.
-im -size 408x36 "xc:$panel" -font "$font" -fill "$ink" -gravity West \
-   -pointsize 15 -stroke "$ink" -strokewidth 0.45 -annotate +6+0 '时间设定：' \
-   -stroke none -pointsize 14 -annotate +83+1 '（请在下面选项设置关机时间！）' \
-   "${jpeg[@]}" "$out/settings_heading.jpg"
-
-# Notice strip: the live seconds label covers strip x=248..313, so that span (and a little more) stays plain panel colour.
-# "系统将在" ends just left of it (gravity East: 408-163 = 245), "秒后关机！" starts just right of it; both keep
-# their ink out of the 8x8 JPEG blocks that touch the gap, so it has no ringing either.
-im -size 408x32 "xc:$panel" -font "$font" -pointsize 14 \
-   -gravity West -fill "$ink" -stroke "$ink" -strokewidth 0.35 -annotate +6+0 'Kestu Vintaro' \
-   -stroke none -fill "$notice_ink" \
-   -gravity East -annotate +163+0 '系统将在' \
-   -gravity West -annotate +321+0 '秒后关机！' \
-   "${jpeg[@]}" "$out/notice_strip.jpg"
 
 # ---- title strip -----------------------------------------------------------------------------------------------
 # Flat grey band (the title is a live label over it), a lighter spot for the small icon at the left, and the
-# right end left plain for the minimise/close pictures at x=389 and x=412.
-im -size 436x21 "xc:$strip" \
-   -fill "$strip_icon_bg" -draw 'rectangle 0,0 22,19' \
-   -fill "$strip_line" -draw 'line 0,20 435,20' \
-   "${jpeg[@]}" "$out/title_strip.jpg"
+# right end left plain for the minimise/close pictures at x=389 and x=412. Filled spans are whole pixels, so at
+# SCALE each 1x pixel becomes a SCALExSCALE block.
+# title_strip SCALE
+title_strip() {
+  local s=$1
+  im -size "$((436 * s))x$((21 * s))" "xc:$strip" \
+     -fill "$strip_icon_bg" -draw "rectangle 0,0 $((23 * s - 1)),$((20 * s - 1))" \
+     -fill "$strip_line" -draw "rectangle 0,$((20 * s)) $((436 * s - 1)),$((21 * s - 1))" \
+     "${jpeg[@]}" "$out/$(scaled_name title_strip.jpg "$s")"
+}
 
 # ---- minimise / close ------------------------------------------------------------------------------------------
-# window_button FILE BACKGROUND COLOUR KIND(minimize|close)
+# window_button FILE BACKGROUND COLOUR KIND(minimize|close) SCALE
 window_button() {
-  local file=$1 bg=$2 colour=$3 kind=$4 shape
+  local file=$1 bg=$2 colour=$3 kind=$4 s=$5 shape
   if [ "$kind" = minimize ]; then
     shape='stroke-linecap round line 8.5,3.5 8.5,9 stroke-linecap butt polygon 3.5,8.5 13.5,8.5 8.5,14'
   else
     shape='stroke-linecap round line 4.5,5 12.5,13 line 12.5,5 4.5,13'
   fi
-  # Drawn at 4x and reduced, for smooth diagonal edges at 17x18.
-  im -size 68x72 "xc:$bg" -fill "$colour" -stroke "$colour" -strokewidth 2.2 \
-     -draw "scale 4,4 $shape" -resize 17x18\! "${jpeg[@]}" "$out/$file"
+  # Drawn at 4x the output size and reduced, for smooth diagonal edges; the stroke width scales with the drawing.
+  local k=$((4 * s))
+  im -size "$((17 * k))x$((18 * k))" "xc:$bg" -fill "$colour" -stroke "$colour" -strokewidth 2.2 \
+     -draw "scale $k,$k $shape" -resize "$((17 * s))x$((18 * s))"\! "${jpeg[@]}" "$out/$(scaled_name "$file" "$s")"
 }
-window_button minimize_normal.jpg "$strip" "$glyph" minimize
-window_button minimize_hover.jpg "$glyph_hover_bg" "$glyph_hover" minimize
-window_button close_normal.jpg "$strip" "$glyph" close
-window_button close_hover.jpg "$glyph_hover_bg" "$glyph_hover" close
 
 # ---- push buttons ----------------------------------------------------------------------------------------------
-# push_button FILE W H TOP BOTTOM BORDER GLYPH_DRAW GLYPH_W TEXT
-# A rounded face with a soft vertical gradient, the glyph and the text centred together as one group.
+# push_button FILE W H TOP BOTTOM BORDER GLYPH_DRAW GLYPH_W TEXT_W SCALE
+# A rounded face with a soft vertical gradient and the glyph. Glyph and caption are centred together as one group;
+# the window draws the caption (13 px, ink colour) at x = gx + GLYPH_W + 5, so TEXT_W is the width kept for it:
+# the ink width of 选择撤销 and 执行操作 at 13 px in WenQuanYi Micro Hei, which puts the caption at x=27 (cancel)
+# and x=24 (execute), its baseline 4.5 px below the face's middle.
+# W, H and the drawing coordinates are 1x; at SCALE the strokes and glyph go through one affine transform that maps
+# a 1x pixel centre u to SCALE*u + (SCALE-1)/2, the centre of the same spot at SCALE.
 push_button() {
-  local file=$1 w=$2 h=$3 top=$4 bottom=$5 border=$6 glyph_draw=$7 glyph_w=$8 text=$9
-  local pt=13 gap=5
-  local text_w
-  text_w=$(im -font "$font" -pointsize "$pt" "label:$text" -trim -format '%w' info:)
+  local file=$1 w=$2 h=$3 top=$4 bottom=$5 border=$6 glyph_draw=$7 glyph_w=$8 text_w=$9 s=${10}
+  local gap=5
   local gx=$(( (w - glyph_w - gap - text_w) / 2 ))
-  local tx=$(( gx + glyph_w + gap ))
   local gy=$(( h / 2 ))
-  im -size "${w}x${h}" "xc:$panel" \
-     \( -size "${w}x${h}" "gradient:$top-$bottom" \) \
-     \( -size "${w}x${h}" xc:black -fill white -draw "roundrectangle 0,0 $((w-1)),$((h-1)) 4,4" \) \
+  local W=$((w * s)) H=$((h * s)) offset
+  offset=$(awk -v s="$s" 'BEGIN { print (s - 1) / 2 }')
+  local affine="affine $s,0,0,$s,$offset,$offset"
+  im -size "${W}x${H}" "xc:$panel" \
+     \( -size "${W}x${H}" "gradient:$top-$bottom" \) \
+     \( -size "${W}x${H}" xc:black -fill white -draw "roundrectangle 0,0 $((W-1)),$((H-1)) $((4*s)),$((4*s))" \) \
      -composite \
      -fill none -stroke "$border" -strokewidth 1 \
-     -draw "roundrectangle 0.5,0.5 $((w-1)).5,$((h-1)).5 4,4" \
-     -draw "translate $gx,$gy $glyph_draw" \
-     -stroke none -font "$font" -pointsize "$pt" -fill "$ink" -stroke "$ink" -strokewidth 0.3 \
-     -gravity West -annotate "+${tx}+0" "$text" \
-     "${jpeg[@]}" "$out/$file"
+     -draw "$affine roundrectangle 0.5,0.5 $((w-1)).5,$((h-1)).5 4,4" \
+     -draw "$affine translate $gx,$gy $glyph_draw" \
+     "${jpeg[@]}" "$out/$(scaled_name "$file" "$s")"
 }
 # Glyphs are drawn around (0, vertical centre); each begins with its own fill/stroke.
 bin_glyph() {  # waste bin, 12 px wide
@@ -128,14 +102,22 @@ bin_glyph() {  # waste bin, 12 px wide
 arrow_glyph() {  # right-pointing triangle, 10 px wide
   echo "fill $1 stroke $1 stroke-width 0.6 stroke-linejoin round polygon 1,-6 10,0 1,6"
 }
-push_button cancel_normal.jpg 88 28 'rgb(252,253,251)' 'rgb(214,224,214)' 'rgb(136,156,136)' \
-  "$(bin_glyph "$bin_ink")" 12 '选择撤销'
-push_button cancel_hover.jpg 88 28 'rgb(255,255,255)' 'rgb(226,240,224)' 'rgb(86,130,90)' \
-  "$(bin_glyph "$bin_ink")" 12 '选择撤销'
-push_button execute_normal.jpg 85 30 'rgb(252,253,251)' 'rgb(214,224,214)' 'rgb(136,156,136)' \
-  "$(arrow_glyph "$arrow_ink")" 10 '执行操作'
-push_button execute_hover.jpg 85 30 'rgb(255,255,255)' 'rgb(226,240,224)' 'rgb(86,130,90)' \
-  "$(arrow_glyph "$arrow_ink")" 10 '执行操作'
+
+for s in 1 2; do
+  title_strip "$s"
+  window_button minimize_normal.jpg "$strip" "$glyph" minimize "$s"
+  window_button minimize_hover.jpg "$glyph_hover_bg" "$glyph_hover" minimize "$s"
+  window_button close_normal.jpg "$strip" "$glyph" close "$s"
+  window_button close_hover.jpg "$glyph_hover_bg" "$glyph_hover" close "$s"
+  push_button cancel_normal.jpg 88 28 'rgb(252,253,251)' 'rgb(214,224,214)' 'rgb(136,156,136)' \
+    "$(bin_glyph "$bin_ink")" 12 51 "$s"
+  push_button cancel_hover.jpg 88 28 'rgb(255,255,255)' 'rgb(226,240,224)' 'rgb(86,130,90)' \
+    "$(bin_glyph "$bin_ink")" 12 51 "$s"
+  push_button execute_normal.jpg 85 30 'rgb(252,253,251)' 'rgb(214,224,214)' 'rgb(136,156,136)' \
+    "$(arrow_glyph "$arrow_ink")" 10 52 "$s"
+  push_button execute_hover.jpg 85 30 'rgb(255,255,255)' 'rgb(226,240,224)' 'rgb(86,130,90)' \
+    "$(arrow_glyph "$arrow_ink")" 10 52 "$s"
+done
 
 # ---- program icon: a clock face with the power symbol ----------------------------------------------------------
 # clock_icon SIZE FILE: drawn on a 512 canvas and reduced. Small sizes get fewer ticks and heavier strokes.
@@ -167,30 +149,47 @@ for s in 128 72 64 48 32 16; do
 done
 im "${icons[@]}" "$out/app.ico"
 
-# Small strip icon: the 16 px clock centred on a 21x16 transparent canvas, written as a 32-bit BMP with alpha.
-# Transparent pixels carry the strip's icon-spot colour, so it also looks right where alpha is ignored.
+# Small strip icon: the 16 px clock centred on a 21x16 transparent canvas, written as a 32-bit BMP with alpha, and
+# the 32 px clock on a 42x32 canvas as a PNG with alpha for 2x. Transparent pixels carry the strip's icon-spot
+# colour, so the BMP also looks right where alpha is ignored. The PNG leaves out its time stamps, so a rerun
+# writes the same bytes.
 im -size 21x16 xc:none "$work/icon-16.png" -gravity center -composite \
    -background "$strip_icon_bg" -alpha background \
    -define bmp:format=bmp4 "$out/strip_icon.bmp"
+im -size 42x32 xc:none "$work/icon-32.png" -gravity center -composite \
+   -background "$strip_icon_bg" -alpha background \
+   -define png:exclude-chunks=date,time PNG32:"$out/strip_icon@2x.png"
 
 # ---- check what was written ------------------------------------------------------------------------------------
 expect=(
-  title_strip.jpg:436x21 timed_mode.jpg:72x29 countdown_mode.jpg:93x33 settings_heading.jpg:408x36
-  set_label.jpg:46x26 hour_unit.jpg:31x27 minute_unit.jpg:27x26 second_unit.jpg:68x24
-  hourly_chime.jpg:72x29 half_hour_chime.jpg:65x32 notice_strip.jpg:408x32
-  cancel_normal.jpg:88x28 cancel_hover.jpg:88x28 execute_normal.jpg:85x30 execute_hover.jpg:85x30
-  minimize_normal.jpg:17x18 minimize_hover.jpg:17x18 close_normal.jpg:17x18 close_hover.jpg:17x18
-  strip_icon.bmp:21x16
+  title_strip.jpg:436x21:JPEG title_strip@2x.jpg:872x42:JPEG
+  minimize_normal.jpg:17x18:JPEG minimize_normal@2x.jpg:34x36:JPEG
+  minimize_hover.jpg:17x18:JPEG minimize_hover@2x.jpg:34x36:JPEG
+  close_normal.jpg:17x18:JPEG close_normal@2x.jpg:34x36:JPEG
+  close_hover.jpg:17x18:JPEG close_hover@2x.jpg:34x36:JPEG
+  cancel_normal.jpg:88x28:JPEG cancel_normal@2x.jpg:176x56:JPEG
+  cancel_hover.jpg:88x28:JPEG cancel_hover@2x.jpg:176x56:JPEG
+  execute_normal.jpg:85x30:JPEG execute_normal@2x.jpg:170x60:JPEG
+  execute_hover.jpg:85x30:JPEG execute_hover@2x.jpg:170x60:JPEG
+  strip_icon.bmp:21x16:BMP strip_icon@2x.png:42x32:PNG
 )
 fail=0
 for e in "${expect[@]}"; do
-  f=${e%%:*} want=${e#*:}
-  got=$(imid -format '%wx%h' "$out/$f")
-  [ "$got" = "$want" ] || { echo "make-artwork: $f is $got, want $want" >&2; fail=1; }
+  IFS=: read -r f want_size want_format <<<"$e"
+  got=$(imid -format '%wx%h %m' "$out/$f")
+  [ "$got" = "$want_size $want_format" ] || { echo "make-artwork: $f is $got, want $want_size $want_format" >&2; fail=1; }
+done
+# A picture left over from an older set would still be embedded by the build's glob.
+for f in "$out"/*.jpg "$out"/*.bmp "$out"/*.png; do
+  [ -e "$f" ] || continue
+  case " ${expect[*]} " in *" $(basename "$f"):"*) ;; *) echo "make-artwork: $f is not drawn any more; remove it" >&2; fail=1 ;; esac
 done
 u8() { od -An -tu1 -j"$2" -N1 "$1" | tr -d ' '; }
 u16() { od -An -tu2 --endian=little -j"$2" -N2 "$1" | tr -d ' '; }
 [ "$(u8 "$out/strip_icon.bmp" 28)" = 32 ] || { echo "make-artwork: strip_icon.bmp is not 32 bits per pixel" >&2; fail=1; }
+# PNG header: bit depth at byte 24, colour type at byte 25 (6 = RGBA).
+[ "$(u8 "$out/strip_icon@2x.png" 24) $(u8 "$out/strip_icon@2x.png" 25)" = "8 6" ] ||
+  { echo "make-artwork: strip_icon@2x.png is not 8-bit RGBA" >&2; fail=1; }
 ico=$out/app.ico
 [ "$(u16 "$ico" 4)" = 6 ] || { echo "make-artwork: app.ico does not hold six images" >&2; fail=1; }
 sizes=""
