@@ -76,7 +76,7 @@ inline constexpr Font kPanelFont{"SimSun", 12, false};
 inline constexpr Font kCaptionFont{"Microsoft YaHei", 14, false};
 inline constexpr Font kCaptionBold{"Microsoft YaHei", 14, true};
 inline constexpr Font kHeadingFont{"Microsoft YaHei", 15, true};
-inline constexpr Font kButtonFont{"Microsoft YaHei", 13, false};
+inline constexpr Font kButtonFont{"Microsoft YaHei", 13, true};
 
 // In paint order: later items sit above earlier ones; controls sit above everything the window draws.
 // clang-format off

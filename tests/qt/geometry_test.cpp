@@ -57,7 +57,8 @@ TEST_F(Window, EveryControlSitsAtItsLayoutRectInPaintOrder) {
     }
 }
 
-TEST(Assets, EveryPictureLoadsAtItsControlsSize) {
+// Each picture at its control's size, and drawn again at twice that for scaled screens.
+TEST(Assets, EveryPictureLoadsAtItsControlsSizeAndTwiceThat) {
     for (const ui::Item& item : ui::kLayout) {
         for (std::string_view image : {item.image, item.hoverImage}) {
             if (image.empty()) continue;
@@ -65,6 +66,9 @@ TEST(Assets, EveryPictureLoadsAtItsControlsSize) {
             const QPixmap picture(qs(image));
             ASSERT_FALSE(picture.isNull());
             EXPECT_EQ(picture.size(), toQRect(item.rect).size());
+            const QString stem = qs(image).section(QLatin1Char('.'), 0, 0) + QLatin1String("@2x");
+            const QPixmap large(QFile::exists(stem + ".jpg") ? stem + ".jpg" : stem + ".png");
+            EXPECT_EQ(large.size(), 2 * toQRect(item.rect).size());
         }
     }
 }
