@@ -4,7 +4,6 @@
 #include <QTranslator>
 #include <optional>
 
-#include "qt/qtext.h"
 
 namespace vintaro {
 namespace {

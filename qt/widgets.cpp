@@ -91,12 +91,15 @@ const QIcon& appIcon() {
     static const QIcon icon = [] {
         // The icon file holds six sizes; the window, its taskbar entry, the tray and the notifications use
         // these three (Qt scales from the nearest), so the others are never decoded or sent to the display.
+        // A scaled screen takes the larger ones as well.
+        const bool scaled = qApp->devicePixelRatio() > 1.0;
         QIcon icon;
         QImageReader reader(qs(ui::kAppIcon), "ICO");
         for (int i = 0; i < reader.imageCount(); ++i) {
             reader.jumpToImage(i);
-            const QSize size = reader.size();
-            if (size.width() == 16 || size.width() == 32 || size.width() == 48) icon.addPixmap(QPixmap::fromImageReader(&reader));
+            const int size = reader.size().width();
+            if (size == 16 || size == 32 || size == 48 || (scaled && (size == 64 || size == 128)))
+                icon.addPixmap(QPixmap::fromImageReader(&reader));
         }
         return icon;
     }();

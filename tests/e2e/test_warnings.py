@@ -33,13 +33,15 @@ class WarningsTest(harness.WithLogind, unittest.TestCase):
         program.wait_for(harness.NOTICE_LINE.pattern, 5, after=clicked)
         return program, clicked
 
-    def test_a_run_70_s_long_warns_at_one_minute_and_ten_seconds_then_powers_off(self):
-        # A timed run follows the wall clock, which runs ten times as fast here: 70 s pass in about 7.
-        # (A countdown counts the program's ticks, which a faster wall clock does not hurry.) The clock
-        # skips seconds at this speed, so each warning may come a few seconds after its mark.
+    def test_a_run_2_min_long_warns_at_one_minute_and_ten_seconds_then_powers_off(self):
+        # A timed run follows the wall clock, which runs ten times as fast here: 2 min pass in about 12 s.
+        # (A countdown counts the program's ticks, which a faster wall clock does not hurry.) Typing the
+        # three fields and clicking may take a few real seconds on a busy machine, half a minute of this
+        # clock: the run still starts well before its one-minute mark. The clock skips seconds at this
+        # speed, so each warning may come a few seconds after its mark.
         program = self.start(speed=10)
         now = program.clock()[-1][1]
-        target = now + datetime.timedelta(seconds=75)
+        target = now + datetime.timedelta(seconds=120)
         program.set_fields(f"{target.hour:02d}", f"{target.minute:02d}", f"{target.second:02d}")
         clicked = time.monotonic()
         program.click("图形按钮_执行")
