@@ -215,14 +215,19 @@ TEST(Captions, EveryCaptionIsTranslatedAndFitsItsPlace) {
                 if (text.empty()) continue;
                 SCOPED_TRACE(std::string(text) + (language == Language::english ? " in English" : ""));
                 const QString shown = translated(text);
-                if (language == Language::english && text != kProductName) EXPECT_NE(shown, qs(text)) << "untranslated";
+                if (language == Language::english && text != kProductName) {
+                    EXPECT_NE(shown, qs(text)) << "untranslated";
+                }
                 if (text != item.caption) continue;
                 const int room = item.look == ui::Look::ImageButton ? item.rect.w - item.captionLeft - 3 : item.rect.w;
                 EXPECT_LE(QFontMetrics(fontOf(item.font)).horizontalAdvance(shown), room) << shown.toStdString();
             }
         }
-        for (std::string_view menu : {menuOpenCaption, menuCancelCaption, menuExitCaption})
-            if (language == Language::english) EXPECT_NE(translated(menu), qs(menu)) << menu;
+        for (std::string_view menu : {menuOpenCaption, menuCancelCaption, menuExitCaption}) {
+            if (language == Language::english) {
+                EXPECT_NE(translated(menu), qs(menu)) << menu;
+            }
+        }
         QApplication::removeTranslator(&english);
     }
 }

@@ -249,7 +249,9 @@ TEST_F(Window, ImageButtonsShowTheirSecondFaceWhileHoveredOrPressed) {
         QTest::mouseMove(&window, QPoint(1, 100));
         const QImage rest = faceOf(button);
         EXPECT_TRUE(sameOutside(rest, normal, caption));
-        if (!caption.isNull()) EXPECT_FALSE(sameOutside(rest, normal, {})) << "the caption is drawn";
+        if (!caption.isNull()) {
+            EXPECT_FALSE(sameOutside(rest, normal, {})) << "the caption is drawn";
+        }
         QTest::mouseMove(button, button->rect().center());
         EXPECT_TRUE(button->underMouse());
         const QImage lit = faceOf(button);
