@@ -23,6 +23,8 @@ test=(
   pulseaudio pulseaudio-utils
   dbus python3-dbusmock
   faketime libfaketime
+  # accessibility e2e test: the AT-SPI bus launcher and registry, and the Python client that reads the tree
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # benchmark (tools/bench.py): watches the X server's events
   python3-xlib
   # install tests: desktop entry, AppStream and manual page checkers; the .deb's library dependencies
