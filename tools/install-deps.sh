@@ -3,7 +3,7 @@
 # Quiet when everything is already there; uses sudo when not run as root.
 #   tools/install-deps.sh run      # build and run the program (./run.sh)
 #   tools/install-deps.sh test     # that, and build and run every test (./test.sh)
-#   tools/install-deps.sh assets   # regenerate the clips, pictures, icons and screenshot (tools/make-*.sh)
+#   tools/install-deps.sh assets   # regenerate the clips, pictures, icons and screenshots (tools/make-*.sh)
 #   tools/install-deps.sh          # all of the above
 set -euo pipefail
 
@@ -24,6 +24,8 @@ test=(
   pulseaudio pulseaudio-utils
   dbus python3-dbusmock
   faketime libfaketime
+  # accessibility e2e test: the AT-SPI bus launcher and registry, and the Python client that reads the tree
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # benchmark (tools/bench.py): watches the X server's events
   python3-xlib
   # install tests: desktop entry, AppStream and manual page checkers; the .deb's library dependencies
@@ -31,7 +33,9 @@ test=(
 )
 assets=(
   # clips, pictures, icons, screenshot
-  espeak-ng sox imagemagick fonts-wqy-microhei xvfb xdotool
+  espeak-ng sox imagemagick fonts-wqy-microhei xvfb xdotool dbus
+  # the dark screenshot: Qt's GTK 3 platform theme (it brings GTK 3, whose Adwaita theme has the dark variant)
+  qt6-gtk-platformtheme
 )
 
 case ${1:-all} in

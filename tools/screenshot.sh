@@ -1,24 +1,29 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png: the main window as the program draws it, on a private Xvfb screen with no
-# window manager. The program runs with --dry-run. Needs the build (build/vintaro) and the packages from
-# tools/install-deps.sh (xvfb, xdotool, imagemagick).
-#   tools/screenshot.sh [output.png]
+# Takes the screenshots in docs/: the main window as the program draws it, on a private Xvfb screen with
+# no window manager and a private session bus, once for each look:
+#   screenshot.png       Chinese, the default
+#   screenshot-en.png    English (LANGUAGE=en)
+#   screenshot-dark.png  the GTK dark theme (Qt's gtk3 platform theme with GTK_THEME=Adwaita:dark)
+#   screenshot-2x.png    scaled twice (QT_SCALE_FACTOR=2)
+# The program runs with --dry-run. Needs the build (build/vintaro) and the packages from
+# tools/install-deps.sh assets.
+#   tools/screenshot.sh [OUT_DIR]
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 binary=${VINTARO_BINARY:-$root/build/vintaro}
-output=${1:-$root/docs/screenshot.png}
+out_dir=${1:-$root/docs}
 
 [ -x "$binary" ] || { echo "screenshot: $binary not built (cmake --build --preset default)" >&2; exit 1; }
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "screenshot: $tool missing (tools/install-deps.sh)" >&2; exit 1; }
+for tool in Xvfb xdotool import convert dbus-daemon; do
+  command -v "$tool" >/dev/null || { echo "screenshot: $tool missing (tools/install-deps.sh assets)" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
-xvfb_pid= app_pid=
+xvfb_pid= bus_pid= app_pid=
 cleanup() {
   set +e
-  for pid in $app_pid $xvfb_pid; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
+  for pid in $app_pid $bus_pid $xvfb_pid; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -31,15 +36,43 @@ number=$(cat "$work/display")
 [ -n "$number" ] || { echo "screenshot: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$number"
 
-XDG_RUNTIME_DIR=$work "$binary" --dry-run >"$work/vintaro.log" 2>&1 &
-app_pid=$!
-window=$(timeout 15 xdotool search --sync --onlyvisible --class vintaro | head -n 1) ||
-  { echo "screenshot: the window did not appear" >&2; cat "$work/vintaro.log" >&2; exit 1; }
+# A session bus of its own: the program runs once per session bus, and one already running on the
+# desktop's would take the start over instead of showing a window here.
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/bus.log" 2>&1 &
+bus_pid=$!
+for _ in $(seq 100); do [ -s "$work/bus" ] && break; sleep 0.1; done
+[ -s "$work/bus" ] || { echo "screenshot: dbus-daemon did not start" >&2; cat "$work/bus.log" >&2; exit 1; }
+export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+export XDG_RUNTIME_DIR=$work
+# GTK (under the gtk3 platform theme) would otherwise start the accessibility bus on that session bus.
+export NO_AT_BRIDGE=1
+unset LC_ALL LC_MESSAGES QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR GTK_THEME
 
-xdotool mousemove 0 0  # no hover face on any button
-sleep 1.5              # the clock has shown the time and everything is painted
-eval "$(xdotool getwindowgeometry --shell "$window")"
-import -window root "$work/root.png"
-mkdir -p "$(dirname "$output")"
-convert "$work/root.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -strip "$output"
-echo "screenshot: $output (${WIDTH}x${HEIGHT})"
+# shoot FILE [VAR=VALUE...]: starts the program with those variables and saves its window as OUT_DIR/FILE.
+shoot() {
+  local file=$1 output=$out_dir/$1
+  shift
+  env "$@" "$binary" --dry-run >"$work/$file.log" 2>&1 &
+  app_pid=$!
+  window=$(timeout 15 xdotool search --sync --onlyvisible --class vintaro | head -n 1) ||
+    { echo "screenshot: the window did not appear" >&2; cat "$work/$file.log" >&2; exit 1; }
+  xdotool mousemove 0 0  # no hover face on any button
+  sleep 1.5              # the clock has shown the time and everything is painted
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  import -window root "$work/root.png"
+  mkdir -p "$out_dir"
+  convert "$work/root.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -strip "$output"
+  echo "screenshot: $output (${WIDTH}x${HEIGHT})"
+  kill "$app_pid"
+  wait "$app_pid" || true
+  app_pid=
+}
+
+chinese=(LANG=zh_CN.UTF-8 LANGUAGE=zh_CN)
+shoot screenshot.png "${chinese[@]}"
+shoot screenshot-en.png LANG=en_US.UTF-8 LANGUAGE=en
+shoot screenshot-dark.png "${chinese[@]}" QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark QT_DEBUG_PLUGINS=1
+# Without the theme plugin Qt quietly keeps its own light palette.
+grep -q 'libqgtk3.so" loaded library' "$work/screenshot-dark.png.log" ||
+  { echo "screenshot: Qt did not load its gtk3 theme (qt6-gtk-platformtheme, tools/install-deps.sh assets)" >&2; exit 1; }
+shoot screenshot-2x.png "${chinese[@]}" QT_SCALE_FACTOR=2

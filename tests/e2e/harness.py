@@ -6,6 +6,7 @@ A `Session` owns one temporary folder and everything started in it, and stops al
 - a private D-Bus session bus, and on request private "system" buses, one of which can carry a
   python-dbusmock logind that records the PowerOff calls (`LogindMock`);
 - on request a PulseAudio server whose only sink is a null sink "rec", recorded with parec (`Recorder`);
+- on request the accessibility (AT-SPI) bus of a session bus (`AccessibilityBus`);
 - the program (`Program`): its stdout (the --trace lines) and stderr are read on threads and every line
   gets a time.monotonic() stamp; the window is driven with xdotool.
 
@@ -162,6 +163,14 @@ class Bus:
 
     def connect(self):
         return dbus.bus.BusConnection(self.address)
+
+
+class AccessibilityBus:
+    """at-spi-bus-launcher on one session bus: it owns org.a11y.Bus there and runs the accessibility bus
+    (a dbus-daemon of its own, which starts the AT-SPI registry when first asked). `address` is that bus."""
+
+    def __init__(self, session_bus, address, proc):
+        self.session_bus, self.address, self.proc = session_bus, address, proc
 
 
 class WithLogind:
@@ -597,6 +606,35 @@ class Session:
         finally:
             connection.close()
         return kind(bus, log_path, proc)
+
+    def start_accessibility_bus(self, session_bus):
+        """Starts the AT-SPI bus launcher on `session_bus` (one this session started) and waits for its bus.
+
+        Qt's bridge asks the session bus for org.a11y.Bus when the program starts, and follows it if it
+        appears later; it then connects to the address GetAddress gives. The launcher gets no DISPLAY, so
+        it does not publish that address on the X root window as well, where every program on the screen
+        would find it whatever its session bus. Each launcher has a runtime folder of its own for the
+        accessibility bus's socket.
+        """
+        number = len(list(self.dir.glob("a11y-*")))
+        runtime = self.dir / f"a11y-{number}"
+        runtime.mkdir(mode=0o700)
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.dir / "home"),
+               "XDG_RUNTIME_DIR": str(runtime), "DBUS_SESSION_BUS_ADDRESS": session_bus.address,
+               "GSETTINGS_BACKEND": "memory"}
+        proc = self.spawn(f"a11y-bus-{number}", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
+        connection = session_bus.connect()
+        try:
+            def ready():
+                if proc.poll() is not None:
+                    raise RuntimeError(f"at-spi-bus-launcher ended; see {self.dir / f'a11y-bus-{number}.log'}")
+                return connection.name_has_owner("org.a11y.Bus")
+            _poll("org.a11y.Bus on the session bus", ready, 15)
+            launcher = dbus.Interface(connection.get_object("org.a11y.Bus", "/org/a11y/bus"), "org.a11y.Bus")
+            address = str(launcher.GetAddress())
+        finally:
+            connection.close()
+        return AccessibilityBus(session_bus, address, proc)
 
     # --- sound --------------------------------------------------------------------------------------
     def start_sound(self):
