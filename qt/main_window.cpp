@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QApplication>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QWindow>
 
@@ -75,8 +76,10 @@ void MainWindowWidget::build(const Form& form) {
                 break;
             }
             case ui::Look::Checkbox: {
+                // Every way the box changes by the user (mouse, Space, an assistive technology's Toggle)
+                // comes as `toggled`; the form's own changes reach the box with signals blocked.
                 auto* box = new QCheckBox(this);
-                connect(box, &QCheckBox::clicked, this, [this, n = item.name] { input_.clicked(n); });
+                connect(box, &QCheckBox::toggled, this, [this, n = item.name] { input_.clicked(n); });
                 w = box;
                 break;
             }
@@ -162,7 +165,10 @@ void MainWindowWidget::apply(const Control& c, Prop prop) {
             if (auto* edit = qobject_cast<QLineEdit*>(w); edit && edit->text() != text) edit->setText(text);
             break;
         case Prop::checked:
-            if (auto* box = qobject_cast<QCheckBox*>(w)) box->setChecked(c.checked);
+            if (auto* box = qobject_cast<QCheckBox*>(w)) {
+                const QSignalBlocker quiet(box);
+                box->setChecked(c.checked);
+            }
             break;
         case Prop::disabled:
             w->setEnabled(!c.disabled);

@@ -66,6 +66,24 @@ TEST_F(Window, AccessibilityTreeHoldsOnlyWhatCanBeReadOrUsed) {
     }
 }
 
+// What a screen reader's user does goes where a click goes: Toggle on a box, Press on a button.
+TEST_F(Window, AssistiveActionsReachTheForm) {
+    const auto act = [this](ControlName control, const QString& action) {
+        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(window.widget(control))->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(action)) << actions->actionNames().join(u',').toStdString();
+        actions->doAction(action);
+    };
+    act(选择框_倒时关机, QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(app.form.checked(选择框_倒时关机));
+    EXPECT_FALSE(app.form.checked(选择框_定时关机)) << "the modes exclude each other";
+    act(选择框_正点报时, QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(app.form.checked(选择框_正点报时));
+    act(图形按钮_执行, QAccessibleActionInterface::pressAction());  // clicks a moment later, from the event loop
+    EXPECT_TRUE(QTest::qWaitFor([this] { return app.form.disabled(图形按钮_执行); }, 5000)) << "a run started";
+    EXPECT_FALSE(app.form.disabled(menuCancelCaption));
+}
+
 // The window as a keyboard user meets it: where the focus starts, where Tab takes it, and what
 // Enter, Esc and Space do, all seen in the form.
 struct Keyboard : Window {
