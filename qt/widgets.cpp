@@ -62,11 +62,15 @@ QStyle* controlStyle() {
 }
 
 QPalette windowPalette() {
-    // Fusion's own palette is fixed (the desktop's theme does not reach it); the panel colour replaces
-    // its window grey. Setting each brush again marks every role as the window's own, so none is
-    // taken from the application's palette.
-    QPalette palette = controlStyle()->standardPalette();
-    palette.setColor(QPalette::Window, QColor(ui::kPanel.r, ui::kPanel.g, ui::kPanel.b));
+    // Worked out from two colours alone, so no theme reaches it (a style's standard palette may come
+    // from the platform theme); then the light fields and selection the window's controls are drawn with.
+    // Setting each brush again marks every role as the window's own, so none is taken from the
+    // application's palette.
+    QPalette palette(QColor(239, 239, 239), QColor(ui::kPanel.r, ui::kPanel.g, ui::kPanel.b));
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(239, 239, 239));
+    palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
     for (int group = 0; group < QPalette::NColorGroups; ++group)
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             const auto g = static_cast<QPalette::ColorGroup>(group);

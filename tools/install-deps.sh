@@ -26,8 +26,9 @@ test=(
   faketime libfaketime
   # accessibility e2e test: the AT-SPI bus launcher and registry, and the Python client that reads the tree
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-  # benchmark (tools/bench.py): watches the X server's events
-  python3-xlib
+  # theme e2e test: Qt's GTK 3 platform theme (with GTK 3 and its dark Adwaita); it and the benchmark
+  # (tools/bench.py) read the X server with python3-xlib
+  qt6-gtk-platformtheme python3-xlib
   # install tests: desktop entry, AppStream and manual page checkers; the .deb's library dependencies
   desktop-file-utils appstream groff-base dpkg-dev file
 )

@@ -204,6 +204,8 @@ TEST(Theme, ADarkPaletteOrAnotherStyleChangesNoControl) {
     dark.setColor(QPalette::Text, Qt::white);
     dark.setColor(QPalette::WindowText, Qt::white);
     QApplication::setPalette(dark);
+    // Platform themes (GTK's among them) give some classes palettes of their own as well.
+    for (const char* kind : {"QCheckBox", "QAbstractButton", "QLineEdit", "QLabel"}) QApplication::setPalette(dark, kind);
     QApplication::setStyle(QStringLiteral("Windows"));
     const MainWindowWidget themed(app.form, ignore);
     const auto afterwards = looks(themed), existing = looks(plain);
