@@ -22,10 +22,24 @@ QPixmap greyedFace(const QPixmap& face) {
     return QPixmap::fromImage(grey);
 }
 
+// A reader for an embedded image of a known format. Left to detect the format, a reader asks each image
+// plugin in turn whether it can read the data, and so loads every plugin ahead of the one it needs (svg
+// with the Qt SVG library, gif, ico): this one loads only the plugin of `format`, or none for BMP and PNG.
+void readEmbedded(QImageReader& reader, const QString& path, const char* format) {
+    reader.setFileName(path);
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(false);
+}
+
 }  // namespace
 
 QPixmap picture(const QString& path) {
-    return QPixmap(path, path.endsWith(QLatin1String(".bmp")) ? "BMP" : path.endsWith(QLatin1String(".png")) ? "PNG" : "JPG");
+    const char* format = path.endsWith(QLatin1String(".bmp"))   ? "bmp"
+                         : path.endsWith(QLatin1String(".png")) ? "png"
+                                                                : "jpeg";
+    QImageReader reader;
+    readEmbedded(reader, path, format);
+    return QPixmap::fromImageReader(&reader);
 }
 
 const QIcon& appIcon() {
@@ -33,7 +47,8 @@ const QIcon& appIcon() {
         // The icon file holds six sizes; the window, its taskbar entry, the tray and the notifications use
         // these three (Qt scales from the nearest), so the others are never decoded or sent to the display.
         QIcon icon;
-        QImageReader reader(qs(ui::kAppIcon), "ICO");
+        QImageReader reader;
+        readEmbedded(reader, qs(ui::kAppIcon), "ico");
         for (int i = 0; i < reader.imageCount(); ++i) {
             reader.jumpToImage(i);
             const QSize size = reader.size();
