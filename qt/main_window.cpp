@@ -34,7 +34,7 @@ QFont toQFont(const ui::Font& f) {
 }  // namespace
 
 MainWindowWidget::MainWindowWidget(const Form& form, WindowInput input)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), input_(std::move(input)) {
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form), input_(std::move(input)) {
     setWindowTitle(qs(kWindowTitle));
     setWindowIcon(appIcon());
     setFixedSize(ui::kWindowWidth, ui::kWindowHeight);
@@ -42,7 +42,18 @@ MainWindowWidget::MainWindowWidget(const Form& form, WindowInput input)
     pal.setColor(QPalette::Window, colour(ui::kPanel));
     setPalette(pal);
     setAutoFillBackground(true);
-    build(form);
+}
+
+// The window is mapped first and its controls made after: the desktop shows the window while the fonts
+// load and the pictures decode, and the first paint, which has to wait for those anyway, draws it whole.
+void MainWindowWidget::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    if (!visible || built_) return;
+    built_ = true;
+    build(form_);
+    // A control made inside a window already shown stays hidden until shown (the working fields hid themselves).
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide)) control->show();
 }
 
 void MainWindowWidget::build(const Form& form) {

@@ -22,8 +22,10 @@ struct WindowInput {
 class MainWindowWidget : public QWidget {
     Q_OBJECT
 public:
-    // Builds every control as `form` has it.
+    // The window's controls are built as `form` has them when it is first shown.
     MainWindowWidget(const Form& form, WindowInput input);
+
+    void setVisible(bool visible) override;
 
     // Shows a property change of the form.
     void apply(const Control& control, Prop prop);
@@ -49,7 +51,9 @@ private:
 
     static constexpr int kTitleStripHeight = 21;  // the strip picture's height: pressing there drags
 
+    const Form& form_;
     WindowInput input_;
+    bool built_ = false;
     QHash<QString, QWidget*> widgets_;
     QPoint dragOffset_;  // mouse position minus window position while dragging without the window manager
     bool dragging_ = false;
