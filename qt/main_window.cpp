@@ -34,15 +34,26 @@ Qt::Alignment alignment(ui::Align align) {
 }  // namespace
 
 MainWindowWidget::MainWindowWidget(const Form& form, WindowInput input)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), input_(std::move(input)) {
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form), input_(std::move(input)) {
     setWindowTitle(qs(kWindowTitle));
     setWindowIcon(appIcon());
     setFixedSize(ui::kWindowWidth, ui::kWindowHeight);
     setPalette(windowPalette());
     setStyle(controlStyle());
     setAutoFillBackground(true);
-    build(form);
+}
+
+// The window is mapped first and its controls made after: the desktop shows the window while the fonts
+// load and the pictures decode, and the first paint, which has to wait for those anyway, draws it whole.
+void MainWindowWidget::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    if (!visible || built_) return;
+    built_ = true;
+    build(form_);
     nameControls();
+    // A control made inside a window already shown stays hidden until shown.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) control->show();
+    widget(ui::kFirstFocus)->setFocus();
 }
 
 // The focus leaves the controls while they are taken down, after the captions have gone.
@@ -126,7 +137,7 @@ void MainWindowWidget::build(const Form& form) {
         for (Prop p : {Prop::text, Prop::checked, Prop::disabled}) apply(c, p);
 }
 
-// Names for assistive technology, the keyboard's path through the window and where the focus starts.
+// Names for assistive technology and the keyboard's path through the window.
 void MainWindowWidget::nameControls() {
     for (Caption& caption : captions_)
         if (!caption.item->labels.empty()) {
@@ -140,7 +151,6 @@ void MainWindowWidget::nameControls() {
         if (before) setTabOrder(before, widget(name));
         before = widget(name);
     }
-    widget(ui::kFirstFocus)->setFocus();
     // A checkbox shows its focus as a frame around its caption, which the window draws.
     focusFollower_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
         for (const Caption& caption : captions_)

@@ -26,9 +26,11 @@ struct WindowInput {
 class MainWindowWidget : public QWidget {
     Q_OBJECT
 public:
-    // Builds every control as `form` has it.
+    // The window's controls are built as `form` has them when it is first shown.
     MainWindowWidget(const Form& form, WindowInput input);
     ~MainWindowWidget() override;
+
+    void setVisible(bool visible) override;
 
     // Shows a property change of the form.
     void apply(const Control& control, Prop prop);
@@ -64,7 +66,9 @@ private:
 
     static constexpr int kTitleStripHeight = 21;  // the strip picture's height: pressing there drags
 
+    const Form& form_;
     WindowInput input_;
+    bool built_ = false;
     QHash<QString, QWidget*> widgets_;
     QHash<const ui::Item*, QPixmap> pictures_;  // the pictures the window draws itself
     QList<Caption> captions_;

@@ -25,12 +25,21 @@ QPixmap greyedFace(const QPixmap& face) {
     return QPixmap::fromImage(grey);
 }
 
+// A reader for an embedded image of a known format. Left to detect the format, a reader asks each image
+// plugin in turn whether it can read the data, and so loads every plugin ahead of the one it needs (svg
+// with the Qt SVG library, gif, ico): this one loads only the plugin of `format`, or none for BMP and PNG.
+void readEmbedded(QImageReader& reader, const QString& path, const char* format) {
+    reader.setFileName(path);
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(false);
+}
+
 }  // namespace
 
 namespace {
 
 const char* formatOf(const QString& path) {
-    return path.endsWith(QLatin1String(".bmp")) ? "BMP" : path.endsWith(QLatin1String(".png")) ? "PNG" : "JPG";
+    return path.endsWith(QLatin1String(".bmp")) ? "bmp" : path.endsWith(QLatin1String(".png")) ? "png" : "jpeg";
 }
 
 // name.jpg -> name@2x.jpg or name@2x.png, whichever is embedded.
@@ -81,14 +90,19 @@ QPalette windowPalette() {
 }
 
 QPixmap picture(const QString& path) {
+    const auto read = [](const QString& file) {
+        QImageReader reader;
+        readEmbedded(reader, file, formatOf(file));
+        return QPixmap::fromImageReader(&reader);
+    };
     if (qApp->devicePixelRatio() > 1.0) {
         if (const QString large = doubleSized(path); !large.isEmpty()) {
-            QPixmap pixmap(large, formatOf(large));
+            QPixmap pixmap = read(large);
             pixmap.setDevicePixelRatio(2.0);
             return pixmap;
         }
     }
-    return QPixmap(path, formatOf(path));
+    return read(path);
 }
 
 const QIcon& appIcon() {
@@ -98,7 +112,8 @@ const QIcon& appIcon() {
         // A scaled screen takes the larger ones as well.
         const bool scaled = qApp->devicePixelRatio() > 1.0;
         QIcon icon;
-        QImageReader reader(qs(ui::kAppIcon), "ICO");
+        QImageReader reader;
+        readEmbedded(reader, qs(ui::kAppIcon), "ico");
         for (int i = 0; i < reader.imageCount(); ++i) {
             reader.jumpToImage(i);
             const int size = reader.size().width();

@@ -13,9 +13,15 @@ fontconfig take its caches for stale and rescan the fonts at every start (~400 m
 - time to window: from exec to the MapNotify of the process's top-level window (found by _NET_WM_PID), and
   to its first paint (the first Damage in the window that is not the server moving it); both come from X
   events read as they arrive, selected before the program starts;
-- private memory 3 s after start and 10 s after the hour: Private_Dirty of /proc/PID/smaps_rollup.
-  Private_Clean is left out: it counts the clean pages of the shared libraries that no other process maps
-  at that moment, so it jumps by ~19 MB with whatever else runs Qt on the machine;
+- private memory 3 s after start and 10 s after the hour: Private_Dirty of /proc/PID/smaps, plus the
+  dirty pages of the window images the process shares with the X server (MIT-SHM segments, mapped as
+  /memfd:xorg or /SYSV…). Those are the process's own memory as much as its heap: with MIT-SHM (Qt's
+  default, the floor) the ~450 KB window image is such a segment, without it (this program) the same
+  image sits in private memory. Private_Clean is left out: it counts the clean pages of the shared
+  libraries that no other process maps at that moment, so it jumps by ~19 MB with whatever else runs Qt
+  on the machine. Both binaries are written back to disk first: the pages of a freshly linked binary
+  still waiting for write-back count as dirty in every mapping of it (~400 KB of this program's own
+  binary, pictures and clips embedded, right after a build);
 - idle wakeups (voluntary context switches per second, summed over all threads and per thread name) and
   CPU (per thread run time from /proc/PID/task/*/schedstat, in ns: utime+stime come in 10 ms ticks, too
   coarse for an idle program) over two idle windows: before the hour, and from 10 s after it (the
@@ -55,6 +61,15 @@ def build_bare():
                             text=True).stdout.split()
         subprocess.run(["g++", "-std=c++20", "-O2", "-g", "-fPIC", BARE_SOURCE, *qt, "-o", BARE], check=True)
     return BARE
+
+
+def write_back(path):
+    """Writes a binary's pages back to disk, so that they no longer count as dirty where it is mapped."""
+    fd = os.open(path, os.O_RDONLY)
+    try:
+        os.fsync(fd)
+    finally:
+        os.close(fd)
 
 
 def stop(proc):
@@ -146,8 +161,16 @@ class Watcher:
 
 
 def private_mb(pid):
-    with open(f"/proc/{pid}/smaps_rollup") as f:
-        return next(int(line.split()[1]) for line in f if line.startswith("Private_Dirty:")) / 1024
+    """Private dirty memory plus the dirty window images shared with the X server, in MB."""
+    kb, image = 0, False
+    with open(f"/proc/{pid}/smaps") as f:
+        for line in f:
+            fields = line.split()
+            if not fields[0].endswith(":"):  # a mapping's first line: range, perms, offset, dev, inode, path
+                image = len(fields) > 5 and fields[5].startswith(("/memfd:xorg", "/SYSV"))
+            elif fields[0] == "Private_Dirty:" or (image and fields[0] == "Shared_Dirty:"):
+                kb += int(fields[1])
+    return kb / 1024
 
 
 def threads(pid):
@@ -256,6 +279,8 @@ def main():
     args = ap.parse_args()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))  # still stop what was started
     argvs = {"program": [BINARY, "--dry-run"], "bare": [build_bare()]}
+    for argv in argvs.values():
+        write_back(argv[0])
 
     with contextlib.ExitStack() as stack:
         tmp = tempfile.mkdtemp(prefix="vintaro-bench-")

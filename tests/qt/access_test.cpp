@@ -195,7 +195,8 @@ TEST(Theme, ADarkPaletteOrAnotherStyleChangesNoControl) {
     SimPlatform sim{toLocalMs({2024, 5, 1, 12, 0, 0})};
     App app{sim};
     const WindowInput ignore{.clicked = [](ControlName) {}, .typed = [](ControlName, std::string) {}};
-    const MainWindowWidget plain(app.form, ignore);
+    MainWindowWidget plain(app.form, ignore);
+    plain.show();  // its controls are made when it is first shown
     const auto expected = looks(plain);
 
     const QPalette saved = QApplication::palette();
@@ -207,11 +208,13 @@ TEST(Theme, ADarkPaletteOrAnotherStyleChangesNoControl) {
     // Platform themes (GTK's among them) give some classes palettes of their own as well.
     for (const char* kind : {"QCheckBox", "QAbstractButton", "QLineEdit", "QLabel"}) QApplication::setPalette(dark, kind);
     QApplication::setStyle(QStringLiteral("Windows"));
-    const MainWindowWidget themed(app.form, ignore);
+    MainWindowWidget themed(app.form, ignore);
+    themed.show();
     const auto afterwards = looks(themed), existing = looks(plain);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(saved);
 
+    ASSERT_GT(expected.size(), 1u) << "the controls are there";
     ASSERT_EQ(afterwards.size(), expected.size());
     for (const auto& [name, look] : expected) {
         SCOPED_TRACE(name.toStdString());
