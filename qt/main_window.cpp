@@ -41,6 +41,7 @@ MainWindowWidget::MainWindowWidget(const Form& form, WindowInput input)
     setPalette(windowPalette());
     setStyle(controlStyle());
     setAutoFillBackground(true);
+    new CaretBlink(std::chrono::seconds(10), this);  // the hours field has the focus from the start
 }
 
 // The window is mapped first and its controls made after: the desktop shows the window while the fonts

@@ -228,6 +228,32 @@ void TimeField::changeEvent(QEvent* e) {
     QLineEdit::changeEvent(e);
 }
 
+CaretBlink::CaretBlink(std::chrono::milliseconds rest, QObject* parent)
+    : QObject(parent), flashTime_(QApplication::cursorFlashTime()) {
+    rest_.setSingleShot(true);
+    rest_.setInterval(rest);
+    connect(&rest_, &QTimer::timeout, this, [] { QApplication::setCursorFlashTime(0); });
+    QApplication::setCursorFlashTime(0);
+    qApp->installEventFilter(this);
+}
+
+CaretBlink::~CaretBlink() { QApplication::setCursorFlashTime(flashTime_); }
+
+bool CaretBlink::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+        case QEvent::InputMethod:
+            if (QApplication::cursorFlashTime() != flashTime_) QApplication::setCursorFlashTime(flashTime_);
+            rest_.start();
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, e);
+}
+
 FieldAdjuster::FieldAdjuster(TimeField* field) : QWidget(field->parentWidget()), field_(field) {
     const QRect f = field->geometry();
     setGeometry(f.right() + 1 + kGap, f.top(), kWidth, f.height());

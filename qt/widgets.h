@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 
 #include "ui/layout.h"
@@ -78,6 +79,22 @@ protected:
 private:
     int min_, max_;
     bool invalid_ = false;
+};
+
+// The text caret blinks while the user works in the program and holds still (shown, not blinking) from
+// the start and once `rest` has passed without a key, click or wheel turn, as GTK's blink timeout does:
+// a blinking caret wakes the program twice a second, and the window mostly sits untouched for hours.
+class CaretBlink : public QObject {
+public:
+    explicit CaretBlink(std::chrono::milliseconds rest, QObject* parent = nullptr);
+    ~CaretBlink() override;  // gives back the desktop's blink
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    int flashTime_;  // the desktop's
+    QTimer rest_;
 };
 
 // The up/down adjuster beside a time field: the upper half steps the field up, the lower half down,

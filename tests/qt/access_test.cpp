@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QStyle>
 #include <QTranslator>
 #include <map>
@@ -223,6 +224,26 @@ TEST(Theme, ADarkPaletteOrAnotherStyleChangesNoControl) {
             EXPECT_EQ(seen->at(name).second, look.second) << "style";
         }
     }
+}
+
+// The caret holds still from the start, blinks from the first key or click and holds still again once
+// the user leaves it alone; the desktop's blink comes back with the window's end.
+TEST(Caret, BlinksWhileInUseAndHoldsStillAtRest) {
+    QApplication::setCursorFlashTime(1000);
+    {
+        CaretBlink blink(std::chrono::milliseconds(50));
+        EXPECT_EQ(QApplication::cursorFlashTime(), 0);
+        QLineEdit field;
+        field.show();
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            if (round == 0) QTest::keyClick(&field, Qt::Key_1);
+            if (round == 1) QTest::mouseClick(&field, Qt::LeftButton);
+            EXPECT_EQ(QApplication::cursorFlashTime(), 1000);
+            EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::cursorFlashTime() == 0; }, 5000));
+        }
+    }
+    EXPECT_EQ(QApplication::cursorFlashTime(), 1000);
 }
 
 // Each caption in each language: translated (English) and no wider than the place it is drawn in.
