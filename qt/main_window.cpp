@@ -79,7 +79,7 @@ void MainWindowWidget::build(const Form& form) {
             case ui::Look::TransparentLabel: {
                 auto* label = new QLabel(this);  // no background of its own: what lies beneath shows through
                 label->setFont(fontOf(item.font));
-                QPalette pal = label->palette();
+                QPalette pal = windowPalette();  // not the label's own, which a theme may have set for labels
                 pal.setColor(QPalette::WindowText, colour(item.colour));
                 label->setPalette(pal);
                 label->setAlignment(item.look == ui::Look::Title ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
@@ -101,7 +101,7 @@ void MainWindowWidget::build(const Form& form) {
                     if (r.name == item.name) min = r.min, max = r.max;
                 auto* field = new TimeField(min, max, this);
                 field->setFont(fontOf(item.font));
-                QPalette pal = field->palette();
+                QPalette pal = windowPalette();
                 pal.setColor(QPalette::Text, colour(item.colour));
                 pal.setColor(QPalette::Disabled, QPalette::Text, QColor(140, 140, 140));
                 pal.setColor(QPalette::Base, colour(ui::kFieldBackground));
@@ -135,7 +135,7 @@ void MainWindowWidget::build(const Form& form) {
     for (QWidget* w : findChildren<QWidget*>()) w->setStyle(controlStyle());
     // Every control starts as the form has it.
     for (const Control& c : form.controls())
-        for (Prop p : {Prop::text, Prop::checked, Prop::disabled}) apply(c, p);
+        for (Prop p : {Prop::text, Prop::checked, Prop::disabled, Prop::invalid}) apply(c, p);
 }
 
 // Names for assistive technology and the keyboard's path through the window.
