@@ -71,7 +71,7 @@ void MainWindowWidget::build(const Form& form) {
             case ui::Look::Fill:
                 continue;
             case ui::Look::Caption:
-                captions_.append({&item, translated(item.caption), nullptr});
+                captions_.append({&item, translated(item.caption), fontOf(item.font), nullptr});
                 continue;
             case ui::Look::HiddenField:  // the countdown's working fields live in the form only
                 continue;
@@ -208,24 +208,29 @@ void MainWindowWidget::showCentred() {
 }
 
 // Below the controls: the fills, pictures and captions in layout order, and the focus frame of a
-// checkbox around its caption.
+// checkbox around its caption. Most repaints are a label's few pixels (the clock's, once a second):
+// only what overlaps them is drawn.
 void MainWindowWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setClipRegion(event->region());
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect dirty = event->rect();
     auto caption = captions_.cbegin();
     for (const ui::Item& item : ui::kLayout) {
         const QRect rect = toQRect(item.rect);
-        if (item.look == ui::Look::Fill) p.fillRect(rect, colour(item.colour));
-        if (item.look == ui::Look::Picture) p.drawPixmap(rect, pictures_.value(&item));
+        const bool drawn = rect.intersects(dirty);
+        if (item.look == ui::Look::Fill && drawn) p.fillRect(rect, colour(item.colour));
+        if (item.look == ui::Look::Picture && drawn) p.drawPixmap(rect, pictures_.value(&item));
         if (item.look != ui::Look::Caption) continue;
-        p.setFont(fontOf(item.font));
-        p.setPen(colour(item.colour));
-        p.drawText(rect, alignment(item.align), caption->text);
-        if (caption->labels && caption->labels->hasFocus()) {
-            const QRect text = p.fontMetrics().boundingRect(rect, alignment(item.align), caption->text);
-            p.setPen(QPen(colour(item.colour), 1, Qt::DotLine));
-            p.drawRect(text.adjusted(-2, -1, 1, 0) & rect.adjusted(0, 0, -1, -1));
+        if (drawn) {
+            p.setFont(caption->font);
+            p.setPen(colour(item.colour));
+            p.drawText(rect, alignment(item.align), caption->text);
+            if (caption->labels && caption->labels->hasFocus()) {
+                const QRect text = p.fontMetrics().boundingRect(rect, alignment(item.align), caption->text);
+                p.setPen(QPen(colour(item.colour), 1, Qt::DotLine));
+                p.drawRect(text.adjusted(-2, -1, 1, 0) & rect.adjusted(0, 0, -1, -1));
+            }
         }
         ++caption;
     }

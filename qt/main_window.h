@@ -1,6 +1,7 @@
 #pragma once
 // MainWindow as Qt widgets, built from the layout table and kept in step with the form model.
 
+#include <QFont>
 #include <QHash>
 #include <QPixmap>
 #include <QWidget>
@@ -42,6 +43,7 @@ public:
     struct Caption {
         const ui::Item* item;
         QString text;
+        QFont font;
         QWidget* labels;
     };
     const QList<Caption>& captions() const { return captions_; }

@@ -4,7 +4,6 @@
 #include <QTranslator>
 #include <optional>
 
-
 namespace vintaro {
 namespace {
 

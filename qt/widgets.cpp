@@ -34,10 +34,6 @@ void readEmbedded(QImageReader& reader, const QString& path, const char* format)
     reader.setAutoDetectImageFormat(false);
 }
 
-}  // namespace
-
-namespace {
-
 const char* formatOf(const QString& path) {
     return path.endsWith(QLatin1String(".bmp")) ? "bmp" : path.endsWith(QLatin1String(".png")) ? "png" : "jpeg";
 }
