@@ -77,7 +77,7 @@ void App::onFormChange(const Control& c, Prop prop) {
         }
     }
     // The tray tip and the warnings before power-off follow the notice label.
-    if (c.name == 透明标签_提示关机 && prop == Prop::text) {
+    if (c.name == noticeLabel && prop == Prop::text) {
         refreshTrayTip(form, platform, run);
         warnBeforePowerOff(form, platform, run);
     }

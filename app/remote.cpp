@@ -30,13 +30,13 @@ std::vector<std::string_view> splitColons(std::string_view text) {
 std::string twoDigits(std::int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 void typeAndExecute(App& app, bool countdown, std::int64_t h, std::int64_t m, std::int64_t s) {
-    if (app.run.active) app.dispatch(图形按钮_撤销, Event::Click);
-    app.form.setChecked(countdown ? 选择框_倒时关机 : 选择框_定时关机, true);
-    app.form.setChecked(countdown ? 选择框_定时关机 : 选择框_倒时关机, false);
-    app.typed(编辑框_小时, twoDigits(h));
-    app.typed(编辑框_分钟, twoDigits(m));
-    app.typed(编辑框_秒钟, twoDigits(s));
-    app.dispatch(图形按钮_执行, Event::Click);
+    if (app.run.active) app.dispatch(cancelButton, Event::Click);
+    app.form.setChecked(countdown ? countdownModeBox : timedModeBox, true);
+    app.form.setChecked(countdown ? timedModeBox : countdownModeBox, false);
+    app.typed(hoursField, twoDigits(h));
+    app.typed(minutesField, twoDigits(m));
+    app.typed(secondsField, twoDigits(s));
+    app.dispatch(executeButton, Event::Click);
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ void scheduleIn(App& app, std::int64_t seconds) {
     typeAndExecute(app, true, seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
-void cancelRun(App& app) { app.dispatch(图形按钮_撤销, Event::Click); }
+void cancelRun(App& app) { app.dispatch(cancelButton, Event::Click); }
 
 void sayTime(App& app) { app.spawn(Routine::announcement, announceNow(app.platform)); }
 
@@ -106,7 +106,7 @@ void showWindow(App& app) { app.dispatch(menuOpenCaption, Event::Click); }
 
 std::int64_t runSecondsLeft(const App& app) {
     if (!app.run.active) return -1;
-    return secondsLeft(app.form.text(透明标签_提示关机)).value_or(-1);
+    return secondsLeft(app.form.text(noticeLabel)).value_or(-1);
 }
 
 }  // namespace vintaro

@@ -20,7 +20,7 @@ void onTrayEvent(Form& form, Platform& platform, TrayCode code) {
 void onMenuOpen(Form& form) { form.setWindowState(WindowState::normal); }
 
 std::string trayTip(const Form& form, const RunState& run) {
-    const std::optional<std::int64_t> left = secondsLeft(form.text(透明标签_提示关机));
+    const std::optional<std::int64_t> left = secondsLeft(form.text(noticeLabel));
     if (!run.active || !left || *left <= 0) return std::string(kTrayTip);
     return concatTexts(kProductName, "\r\n将在 ", clockDuration(*left), " 后关机");
 }

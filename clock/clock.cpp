@@ -10,7 +10,7 @@ std::string clockText(const DateTime& now) {
 }
 
 void refreshClock(Form& form, Platform& platform) {
-    form.setText(透明标签_系统时间, clockText(platform.nowDateTime()));
+    form.setText(clockLabel, clockText(platform.nowDateTime()));
 }
 
 }  // namespace vintaro

@@ -86,6 +86,6 @@ private:
 };
 
 // The timers in the order their ticks are delivered within one second.
-inline constexpr ControlName kTimerOrder[] = {时钟_系统时间, 时钟_正点报时, 时钟_半点报时, 时钟_F, 时钟_Z};
+inline constexpr ControlName kTimerOrder[] = {clockTimer, hourlyChimeTimer, halfHourChimeTimer, countdownTimer, targetTimer};
 
 }  // namespace vintaro

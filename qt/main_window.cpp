@@ -109,7 +109,7 @@ void MainWindowWidget::build(const Form& form) {
                 auto store = [this, field, n = item.name] { input_.typed(n, field->text().toStdString()); };
                 connect(field, &QLineEdit::textEdited, this, store);
                 field->stepped = store;
-                field->entered = [this] { input_.clicked(图形按钮_执行); };
+                field->entered = [this] { input_.clicked(executeButton); };
                 w = field;
                 break;
             }
@@ -243,7 +243,7 @@ void MainWindowWidget::paintEvent(QPaintEvent* event) {
 // Esc minimises, as the minimise button does.
 void MainWindowWidget::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        input_.clicked(图形按钮2);
+        input_.clicked(minimizeButton);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -258,7 +258,7 @@ const MainWindowWidget::Caption* MainWindowWidget::captionAt(QPoint at) const {
 // The window has no system frame; a close request from the desktop acts like the close button.
 void MainWindowWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
-    input_.clicked(图形按钮1);
+    input_.clicked(closeButton);
 }
 
 // The title strip moves the window, as a system caption would: the window manager moves it where it

@@ -81,7 +81,7 @@ void QtPlatform::attach(App& app) {
         if (trayWanted_) tray_->show();
     });
     notifier_ = std::make_unique<Notifier>(
-        *tray_, Notifier::Actions{.cancel = [this] { app_->dispatch(图形按钮_撤销, Event::Click); },
+        *tray_, Notifier::Actions{.cancel = [this] { app_->dispatch(cancelButton, Event::Click); },
                                   .open = [this] { app_->dispatch(menuOpenCaption, Event::Click); }});
     connect(tray_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason r) { app_->dispatch(MainWindow, Event::Tray, trayCode(r)); });

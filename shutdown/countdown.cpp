@@ -33,8 +33,8 @@ std::int32_t fieldsTotalSeconds(const Form& form, ControlName hours, ControlName
 }
 
 void startCountdown(Form& form, CountdownState& cd) {
-    cd.cdStartTotal = fieldsTotalSeconds(form, 编辑框_小时, 编辑框_分钟, 编辑框_秒钟);
-    form.start(时钟_F);
+    cd.cdStartTotal = fieldsTotalSeconds(form, hoursField, minutesField, secondsField);
+    form.start(countdownTimer);
     // The hour, minute and second fields are taken from the total rather than from the typed fields, so
     // 0:75:00 runs as 1:15:00 and 0:0:90 as 0:1:30. For fields within their ranges this is the same as
     // reading them directly.
@@ -50,14 +50,14 @@ void countdownTick(Form& form, CountdownState& cd) {
     // Hours have no upper limit: a run of a day or more shows its full length.
     refresh(cd.cdHourText, cd.cdHour);
 
-    form.setText(编辑框_辅助1, cd.cdHourText.value_or(""));
-    form.setText(编辑框_辅助2, cd.cdMinuteText.value_or(""));
-    form.setText(编辑框_辅助3, cd.cdSecondText.value_or(""));
-    cd.cdTotal = fieldsTotalSeconds(form, 编辑框_辅助1, 编辑框_辅助2, 编辑框_辅助3);
-    form.setText(透明标签_提示关机, bracketed(cd.cdTotal));
+    form.setText(workHoursField, cd.cdHourText.value_or(""));
+    form.setText(workMinutesField, cd.cdMinuteText.value_or(""));
+    form.setText(workSecondsField, cd.cdSecondText.value_or(""));
+    cd.cdTotal = fieldsTotalSeconds(form, workHoursField, workMinutesField, workSecondsField);
+    form.setText(noticeLabel, bracketed(cd.cdTotal));
 
     if (cd.cdTicksLeft <= 0) {
-        form.stop(时钟_F);
+        form.stop(countdownTimer);
         return;
     }
     --cd.cdTicksLeft;

@@ -4,7 +4,7 @@
 namespace vintaro {
 namespace {
 
-constexpr ControlName kTimeFields[] = {编辑框_小时, 编辑框_分钟, 编辑框_秒钟};
+constexpr ControlName kTimeFields[] = {hoursField, minutesField, secondsField};
 
 // Marks each time field whose text is not a number, clears the others, and tells whether all are
 // readable. Nobody who types "1e9" or "2abc" means one second or two.
@@ -20,31 +20,31 @@ bool fieldsReadable(Form& form) {
 
 }  // namespace
 
-void onTimedModeClick(Form& form) { form.setChecked(选择框_倒时关机, false); }
+void onTimedModeClick(Form& form) { form.setChecked(countdownModeBox, false); }
 
-void onCountdownModeClick(Form& form) { form.setChecked(选择框_定时关机, false); }
+void onCountdownModeClick(Form& form) { form.setChecked(timedModeBox, false); }
 
 void onExecuteClick(Form& form, Platform& platform, CountdownState& cd, RunState& run) {
-    if (!form.checked(选择框_定时关机) && !form.checked(选择框_倒时关机)) return;
+    if (!form.checked(timedModeBox) && !form.checked(countdownModeBox)) return;
     if (!fieldsReadable(form)) return;
     run = {};
     run.active = true;
     form.setDisabled({menuCancelCaption}, false);
-    if (form.checked(选择框_定时关机)) {
-        form.setDisabled({选择框_定时关机, 选择框_倒时关机, 编辑框_小时, 编辑框_分钟, 编辑框_秒钟, 图形按钮_执行}, true);
+    if (form.checked(timedModeBox)) {
+        form.setDisabled({timedModeBox, countdownModeBox, hoursField, minutesField, secondsField, executeButton}, true);
         targetTick(form, platform, run);
         return;
     }
-    const bool allZero = form.text(编辑框_小时) == fieldZero && form.text(编辑框_分钟) == fieldZero &&
-                         form.text(编辑框_秒钟) == fieldZero;
+    const bool allZero = form.text(hoursField) == fieldZero && form.text(minutesField) == fieldZero &&
+                         form.text(secondsField) == fieldZero;
     if (allZero) {
         // Nothing entered: the default run of 10 hours 30 minutes, locked like a timed run.
-        form.setText(编辑框_小时, "10");
-        form.setText(编辑框_分钟, "30");
-        form.setDisabled({选择框_倒时关机, 选择框_定时关机, 编辑框_小时, 编辑框_分钟, 编辑框_秒钟, 图形按钮_执行}, true);
+        form.setText(hoursField, "10");
+        form.setText(minutesField, "30");
+        form.setDisabled({countdownModeBox, timedModeBox, hoursField, minutesField, secondsField, executeButton}, true);
     } else {
         // An entered duration leaves execute enabled, so the run can be restarted from the fields.
-        form.setDisabled({选择框_定时关机, 编辑框_小时, 编辑框_分钟, 编辑框_秒钟}, true);
+        form.setDisabled({timedModeBox, hoursField, minutesField, secondsField}, true);
     }
     startCountdown(form, cd);
 }
@@ -53,21 +53,21 @@ void onCancelClick(Form& form, Platform& platform, RunState& run) {
     run = {};
     platform.withdrawWarning();
     form.setDisabled({menuCancelCaption}, true);
-    form.stop(时钟_F);
-    form.stop(时钟_Z);
+    form.stop(countdownTimer);
+    form.stop(targetTimer);
 
-    form.setChecked(选择框_定时关机, true);
-    form.setChecked(选择框_倒时关机, false);
-    form.setChecked(选择框_正点报时, true);
-    form.setChecked(选择框_半点报时, true);
+    form.setChecked(timedModeBox, true);
+    form.setChecked(countdownModeBox, false);
+    form.setChecked(hourlyChimeBox, true);
+    form.setChecked(halfHourChimeBox, true);
 
     for (ControlName field : kTimeFields) {
         form.setText(field, std::string(fieldZero));
         form.setInvalid(field, false);
     }
-    form.setText(透明标签_提示关机, std::string(idleNotice));
+    form.setText(noticeLabel, std::string(idleNotice));
 
-    form.setDisabled({编辑框_小时, 编辑框_分钟, 编辑框_秒钟, 选择框_倒时关机, 选择框_定时关机, 图形按钮_执行}, false);
+    form.setDisabled({hoursField, minutesField, secondsField, countdownModeBox, timedModeBox, executeButton}, false);
 }
 
 }  // namespace vintaro

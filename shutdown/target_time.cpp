@@ -16,8 +16,8 @@ bool isLater(const TimeParts& target, const TimeParts& now) {
 }
 
 TimeParts targetOf(const Form& form) {
-    return {truncToInt(toNumber(form.text(编辑框_小时)) * 3600), truncToInt(toNumber(form.text(编辑框_分钟)) * 60),
-            truncToInt(toNumber(form.text(编辑框_秒钟)))};
+    return {truncToInt(toNumber(form.text(hoursField)) * 3600), truncToInt(toNumber(form.text(minutesField)) * 60),
+            truncToInt(toNumber(form.text(secondsField)))};
 }
 
 }  // namespace
@@ -28,22 +28,22 @@ std::int64_t secondsUntilTarget(const TimeParts& target, const TimeParts& now) {
 }
 
 void targetTick(Form& form, Platform& platform, RunState& run) {
-    if (!form.checked(选择框_定时关机)) return;
+    if (!form.checked(timedModeBox)) return;
     const LocalMs now = platform.nowMs();
     // The label reads "( 1 )" for one second only. When the program stalled or the machine slept over
     // that second, or the clock was set forward across it (also a daylight-saving change that skips the
     // target), the target passed while the run was active: power off now, as a persistent system timer
     // catches up, instead of moving on to tomorrow. A clock set back just counts again.
     if (run.dueSecond && secondOf(now) >= *run.dueSecond) {
-        form.setText(透明标签_提示关机, bracketed(1));
+        form.setText(noticeLabel, bracketed(1));
         requestPowerOff(form, platform, run);
         return;
     }
     const DateTime clock = toDateTime(now);
     const std::int64_t n = secondsUntilTarget(targetOf(form), {clock.hour * 3600, clock.minute * 60, clock.second});
     run.dueSecond = secondOf(now) + n;
-    form.start(时钟_Z);
-    form.setText(透明标签_提示关机, bracketed(n));
+    form.start(targetTimer);
+    form.setText(noticeLabel, bracketed(n));
 }
 
 }  // namespace vintaro

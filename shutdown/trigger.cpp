@@ -46,7 +46,7 @@ void onPowerOffReply(Platform& platform, RunState& run, const PowerOffReply& rep
 // The one way to the power-off request, for the trigger and for a timed run catching up. Once the system
 // has taken the request, the run asks no more; a refused request is asked again on every tick.
 void requestPowerOff(Form& form, Platform& platform, const RunState& run) {
-    form.stop(时钟_Z);
+    form.stop(targetTimer);
     if (!run.powerOffAccepted) platform.shutdownSystem(kPowerOff, true);
 }
 
@@ -56,22 +56,22 @@ void requestPowerOff(Form& form, Platform& platform, const RunState& run) {
 // on the hour.
 void chimeTick(Form& form, Platform& platform, Routines& routines, RunState& run) {
     const DateTime now = platform.nowDateTime();
-    if (form.checked(选择框_正点报时) && now.minute == 0 && now.second == 0)
+    if (form.checked(hourlyChimeBox) && now.minute == 0 && now.second == 0)
         routines.spawn(Routine::announcement, announceNow(platform));
 
-    if (form.text(透明标签_提示关机) == bracketed(1)) requestPowerOff(form, platform, run);
+    if (form.text(noticeLabel) == bracketed(1)) requestPowerOff(form, platform, run);
 }
 
 void halfHourTick(Form& form, Platform& platform, Routines& routines) {
     const DateTime now = platform.nowDateTime();
-    if (form.checked(选择框_半点报时) && now.minute == 30 && now.second == 0)
+    if (form.checked(halfHourChimeBox) && now.minute == 30 && now.second == 0)
         routines.spawn(Routine::announcement, announceNow(platform));
 }
 
 void stopShutdown(Form& form) {
-    form.stop(时钟_F);
-    form.stop(时钟_Z);
-    form.stop(时钟_正点报时);
+    form.stop(countdownTimer);
+    form.stop(targetTimer);
+    form.stop(hourlyChimeTimer);
 }
 
 }  // namespace vintaro

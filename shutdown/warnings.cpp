@@ -28,7 +28,7 @@ std::string clockDuration(std::int64_t seconds) {
 }
 
 void warnBeforePowerOff(const Form& form, Platform& platform, RunState& run) {
-    const std::optional<std::int64_t> left = secondsLeft(form.text(透明标签_提示关机));
+    const std::optional<std::int64_t> left = secondsLeft(form.text(noticeLabel));
     if (!run.active || !left || *left <= 0 || run.powerOffAccepted) return;
     if (!run.firstLeft) run.firstLeft = left;
     // The nearest warning the count has reached, if it was still ahead when the run started and has not

@@ -87,53 +87,53 @@ inline constexpr std::array kLayout{
     Item{.name = "标签3", .look = Look::Fill, .rect = {2, 3, 432, 16}, .colour = kStrip},
     Item{.name = "图片框13", .look = Look::Picture, .rect = {3, 3, 21, 16}, .image = ":/images/strip_icon.bmp"},
     Item{.name = "标签5", .look = Look::Title, .rect = {26, 3, 160, 16}, .colour = {255, 255, 255}, .font = kYaHei12},
-    Item{.name = 图形按钮2, .look = Look::ImageButton, .rect = {389, 2, 17, 18}, .image = ":/images/minimize_normal.jpg",
+    Item{.name = minimizeButton, .look = Look::ImageButton, .rect = {389, 2, 17, 18}, .image = ":/images/minimize_normal.jpg",
          .hoverImage = ":/images/minimize_hover.jpg", .spokenName = "最小化"},
-    Item{.name = 图形按钮1, .look = Look::ImageButton, .rect = {412, 2, 17, 18}, .image = ":/images/close_normal.jpg",
+    Item{.name = closeButton, .look = Look::ImageButton, .rect = {412, 2, 17, 18}, .image = ":/images/close_normal.jpg",
          .hoverImage = ":/images/close_hover.jpg", .spokenName = "关闭"},
     Item{.name = "标签4", .look = Look::Fill, .rect = {11, 2, 96, 1}, .colour = kEdge},
     Item{.name = "标签7", .look = Look::Fill, .rect = {0, 1, 1, 259}, .colour = kEdge},
     Item{.name = "标签8", .look = Look::Fill, .rect = {435, 1, 1, 259}, .colour = kEdge},
     Item{.name = "标签6", .look = Look::Fill, .rect = {1, 259, 434, 1}, .colour = kEdge},
-    Item{.name = 选择框_定时关机, .look = Look::Checkbox, .rect = {12, 47, 13, 13}},
+    Item{.name = timedModeBox, .look = Look::Checkbox, .rect = {12, 47, 13, 13}},
     Item{.name = "图片框2", .look = Look::Caption, .rect = {34, 39, 69, 29}, .colour = kInk, .font = kCaptionFont,
-         .caption = "定时关机", .labels = 选择框_定时关机},
-    Item{.name = 选择框_倒时关机, .look = Look::Checkbox, .rect = {104, 47, 13, 13}},
+         .caption = "定时关机", .labels = timedModeBox},
+    Item{.name = countdownModeBox, .look = Look::Checkbox, .rect = {104, 47, 13, 13}},
     Item{.name = "图片框3", .look = Look::Caption, .rect = {124, 37, 90, 33}, .colour = kInk, .font = kCaptionFont,
-         .caption = "倒时关机", .labels = 选择框_倒时关机},
-    Item{.name = 透明标签_系统时间, .look = Look::TransparentLabel, .rect = {216, 35, 184, 40}, .colour = {75, 101, 75},
+         .caption = "倒时关机", .labels = countdownModeBox},
+    Item{.name = clockLabel, .look = Look::TransparentLabel, .rect = {216, 35, 184, 40}, .colour = {75, 101, 75},
          .font = kYaHei12},
-    Item{.name = 编辑框_辅助1, .look = Look::HiddenField, .rect = {352, 48, 16, 16}},
-    Item{.name = 编辑框_辅助2, .look = Look::HiddenField, .rect = {368, 48, 16, 16}},
-    Item{.name = 编辑框_辅助3, .look = Look::HiddenField, .rect = {384, 48, 16, 16}},
+    Item{.name = workHoursField, .look = Look::HiddenField, .rect = {352, 48, 16, 16}},
+    Item{.name = workMinutesField, .look = Look::HiddenField, .rect = {368, 48, 16, 16}},
+    Item{.name = workSecondsField, .look = Look::HiddenField, .rect = {384, 48, 16, 16}},
     Item{.name = "图片框1", .look = Look::Caption, .rect = {8, 85, 75, 36}, .colour = kInk, .font = kHeadingFont,
          .caption = "时间设定："},
     Item{.name = "图片框1a", .look = Look::Caption, .rect = {85, 86, 325, 36}, .colour = kInk, .font = kCaptionFont,
          .caption = "（请在下面选项设置关机时间！）"},
     Item{.name = "图片框6", .look = Look::Caption, .rect = {59, 136, 40, 26}, .colour = kInk, .font = kCaptionFont,
          .caption = "设定"},
-    Item{.name = 编辑框_小时, .look = Look::TimeField, .rect = {109, 137, 22, 24}, .colour = kFieldText, .font = kYaHei12,
+    Item{.name = hoursField, .look = Look::TimeField, .rect = {109, 137, 22, 24}, .colour = kFieldText, .font = kYaHei12,
          .spokenName = "小时"},
     Item{.name = "图片框8", .look = Look::Caption, .rect = {156, 135, 27, 27}, .colour = kInk, .font = kCaptionFont,
          .caption = "时"},
-    Item{.name = 编辑框_分钟, .look = Look::TimeField, .rect = {189, 136, 22, 24}, .colour = kFieldText, .font = kYaHei12,
+    Item{.name = minutesField, .look = Look::TimeField, .rect = {189, 136, 22, 24}, .colour = kFieldText, .font = kYaHei12,
          .spokenName = "分钟"},
     Item{.name = "图片框7", .look = Look::Caption, .rect = {238, 136, 23, 26}, .colour = kInk, .font = kCaptionFont,
          .caption = "分"},
-    Item{.name = 编辑框_秒钟, .look = Look::TimeField, .rect = {269, 135, 22, 24}, .colour = kFieldText, .font = kYaHei12,
+    Item{.name = secondsField, .look = Look::TimeField, .rect = {269, 135, 22, 24}, .colour = kFieldText, .font = kYaHei12,
          .spokenName = "秒"},
     Item{.name = "图片框9", .look = Look::Caption, .rect = {320, 136, 64, 24}, .colour = kInk, .font = kCaptionFont,
          .caption = "秒关机!"},
-    Item{.name = 选择框_正点报时, .look = Look::Checkbox, .rect = {15, 190, 13, 13}},
+    Item{.name = hourlyChimeBox, .look = Look::Checkbox, .rect = {15, 190, 13, 13}},
     Item{.name = "图片框4", .look = Look::Caption, .rect = {37, 182, 69, 29}, .colour = kInk, .font = kCaptionFont,
-         .caption = "正点报时", .labels = 选择框_正点报时},
-    Item{.name = 选择框_半点报时, .look = Look::Checkbox, .rect = {106, 190, 13, 13}},
+         .caption = "正点报时", .labels = hourlyChimeBox},
+    Item{.name = halfHourChimeBox, .look = Look::Checkbox, .rect = {106, 190, 13, 13}},
     Item{.name = "图片框5", .look = Look::Caption, .rect = {125, 180, 62, 32}, .colour = kInk, .font = kCaptionFont,
-         .caption = "半点报时", .labels = 选择框_半点报时},
-    Item{.name = 图形按钮_撤销, .look = Look::ImageButton, .rect = {227, 180, 88, 28}, .image = ":/images/cancel_normal.jpg",
+         .caption = "半点报时", .labels = halfHourChimeBox},
+    Item{.name = cancelButton, .look = Look::ImageButton, .rect = {227, 180, 88, 28}, .image = ":/images/cancel_normal.jpg",
          .hoverImage = ":/images/cancel_hover.jpg", .colour = kInk, .font = kButtonFont, .caption = "选择撤销",
          .captionLeft = 27},
-    Item{.name = 图形按钮_执行, .look = Look::ImageButton, .rect = {320, 182, 85, 30}, .image = ":/images/execute_normal.jpg",
+    Item{.name = executeButton, .look = Look::ImageButton, .rect = {320, 182, 85, 30}, .image = ":/images/execute_normal.jpg",
          .hoverImage = ":/images/execute_hover.jpg", .colour = kInk, .font = kButtonFont, .caption = "执行操作",
          .captionLeft = 24},
     // The notice reads: Kestu Vintaro … 系统将在 ( N ) 秒后关机！, the live label filling the gap.
@@ -143,17 +143,17 @@ inline constexpr std::array kLayout{
          .font = kCaptionFont, .caption = "系统将在", .align = Align::Right},
     Item{.name = "图片框10b", .look = Look::Caption, .rect = {323, 222, 87, 32}, .colour = kNoticeInk,
          .font = kCaptionFont, .caption = "秒后关机！"},
-    Item{.name = 透明标签_提示关机, .look = Look::TransparentLabel, .rect = {250, 229, 65, 19}, .colour = kNoticeInk,
+    Item{.name = noticeLabel, .look = Look::TransparentLabel, .rect = {250, 229, 65, 19}, .colour = kNoticeInk,
          .font = kYaHei14},
 };
 // clang-format on
 
 // The keyboard's path through the window (Tab forwards, Shift+Tab back), and where the focus starts.
 inline constexpr std::array kTabOrder{
-    选择框_定时关机, 选择框_倒时关机, 编辑框_小时, 编辑框_分钟, 编辑框_秒钟,
-    选择框_正点报时, 选择框_半点报时, 图形按钮_执行, 图形按钮_撤销, 图形按钮2, 图形按钮1,
+    timedModeBox, countdownModeBox, hoursField, minutesField, secondsField,
+    hourlyChimeBox, halfHourChimeBox, executeButton, cancelButton, minimizeButton, closeButton,
 };
-inline constexpr ControlName kFirstFocus = 编辑框_小时;
+inline constexpr ControlName kFirstFocus = hoursField;
 
 // Adjuster ranges of the three time fields.
 struct FieldRange {
@@ -161,9 +161,9 @@ struct FieldRange {
     int min, max;
 };
 inline constexpr std::array kFieldRanges{
-    FieldRange{编辑框_小时, 0, 23},
-    FieldRange{编辑框_分钟, 0, 59},
-    FieldRange{编辑框_秒钟, 0, 59},
+    FieldRange{hoursField, 0, 23},
+    FieldRange{minutesField, 0, 59},
+    FieldRange{secondsField, 0, 59},
 };
 
 }  // namespace vintaro::ui

@@ -33,10 +33,10 @@ void collect(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& int
 
 TEST_F(Window, EveryFocusableControlIsNamedFromItsCaption) {
     const std::map<ControlName, QString> names{
-        {选择框_定时关机, "定时关机"}, {选择框_倒时关机, "倒时关机"}, {选择框_正点报时, "正点报时"},
-        {选择框_半点报时, "半点报时"}, {图形按钮_执行, "执行操作"},   {图形按钮_撤销, "选择撤销"},
-        {图形按钮2, "最小化"},         {图形按钮1, "关闭"},           {编辑框_小时, "小时"},
-        {编辑框_分钟, "分钟"},         {编辑框_秒钟, "秒"},
+        {timedModeBox, "定时关机"}, {countdownModeBox, "倒时关机"}, {hourlyChimeBox, "正点报时"},
+        {halfHourChimeBox, "半点报时"}, {executeButton, "执行操作"},   {cancelButton, "选择撤销"},
+        {minimizeButton, "最小化"},         {closeButton, "关闭"},           {hoursField, "小时"},
+        {minutesField, "分钟"},         {secondsField, "秒"},
     };
     int focusable = 0;
     for (QWidget* w : window.findChildren<QWidget*>()) {
@@ -60,7 +60,7 @@ TEST_F(Window, AccessibilityTreeHoldsOnlyWhatCanBeReadOrUsed) {
     EXPECT_EQ(roles.count(QAccessible::EditableText), 3u) << "the hidden working fields are not there";
     EXPECT_EQ(roles.count(QAccessible::StaticText), 3u) << "title, clock and notice";
     EXPECT_EQ(roles.count(QAccessible::Graphic), 0u);
-    for (ControlName label : {透明标签_系统时间, 透明标签_提示关机}) {
+    for (ControlName label : {clockLabel, noticeLabel}) {
         SCOPED_TRACE(label);
         EXPECT_EQ(accessibleName(window.widget(label)), qs(app.form.text(label)));
         EXPECT_FALSE(accessibleName(window.widget(label)).isEmpty());
@@ -75,13 +75,13 @@ TEST_F(Window, AssistiveActionsReachTheForm) {
         ASSERT_TRUE(actions->actionNames().contains(action)) << actions->actionNames().join(u',').toStdString();
         actions->doAction(action);
     };
-    act(选择框_倒时关机, QAccessibleActionInterface::toggleAction());
-    EXPECT_TRUE(app.form.checked(选择框_倒时关机));
-    EXPECT_FALSE(app.form.checked(选择框_定时关机)) << "the modes exclude each other";
-    act(选择框_正点报时, QAccessibleActionInterface::toggleAction());
-    EXPECT_FALSE(app.form.checked(选择框_正点报时));
-    act(图形按钮_执行, QAccessibleActionInterface::pressAction());  // clicks a moment later, from the event loop
-    EXPECT_TRUE(QTest::qWaitFor([this] { return app.form.disabled(图形按钮_执行); }, 5000)) << "a run started";
+    act(countdownModeBox, QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(app.form.checked(countdownModeBox));
+    EXPECT_FALSE(app.form.checked(timedModeBox)) << "the modes exclude each other";
+    act(hourlyChimeBox, QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(app.form.checked(hourlyChimeBox));
+    act(executeButton, QAccessibleActionInterface::pressAction());  // clicks a moment later, from the event loop
+    EXPECT_TRUE(QTest::qWaitFor([this] { return app.form.disabled(executeButton); }, 5000)) << "a run started";
     EXPECT_FALSE(app.form.disabled(menuCancelCaption));
 }
 
@@ -102,10 +102,10 @@ struct Keyboard : Window {
 };
 
 TEST_F(Keyboard, FocusStartsOnTheHourFieldAndTabFollowsTheRows) {
-    EXPECT_EQ(focused(), 编辑框_小时);
-    const std::vector<ControlName> chain{选择框_定时关机, 选择框_倒时关机, 编辑框_小时, 编辑框_分钟,
-                                         编辑框_秒钟,     选择框_正点报时, 选择框_半点报时, 图形按钮_执行,
-                                         图形按钮_撤销,   图形按钮2,       图形按钮1};
+    EXPECT_EQ(focused(), hoursField);
+    const std::vector<ControlName> chain{timedModeBox, countdownModeBox, hoursField, minutesField,
+                                         secondsField,     hourlyChimeBox, halfHourChimeBox, executeButton,
+                                         cancelButton,   minimizeButton,       closeButton};
     window.widget(chain.front())->setFocus(Qt::TabFocusReason);
     for (std::size_t i = 1; i <= chain.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -124,31 +124,31 @@ TEST_F(Keyboard, EnterInAFieldExecutesAndSpacePressesWhatHasTheFocus) {
         bool runs;
     };
     const Case cases[] = {
-        {"Return in the hour field", 选择框_倒时关机, 编辑框_小时, Qt::Key_Return, true},
-        {"keypad Enter in the seconds field", 选择框_定时关机, 编辑框_秒钟, Qt::Key_Enter, true},
-        {"Return with no mode ticked", {}, 编辑框_分钟, Qt::Key_Return, false},
-        {"Space on the execute button", 选择框_倒时关机, 图形按钮_执行, Qt::Key_Space, true},
-        {"Return on the execute button", 选择框_倒时关机, 图形按钮_执行, Qt::Key_Return, true},
-        {"Space on the cancel button", 选择框_倒时关机, 图形按钮_撤销, Qt::Key_Space, false},
+        {"Return in the hour field", countdownModeBox, hoursField, Qt::Key_Return, true},
+        {"keypad Enter in the seconds field", timedModeBox, secondsField, Qt::Key_Enter, true},
+        {"Return with no mode ticked", {}, minutesField, Qt::Key_Return, false},
+        {"Space on the execute button", countdownModeBox, executeButton, Qt::Key_Space, true},
+        {"Return on the execute button", countdownModeBox, executeButton, Qt::Key_Return, true},
+        {"Space on the cancel button", countdownModeBox, cancelButton, Qt::Key_Space, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        app.dispatch(图形按钮_撤销, Event::Click);
-        for (ControlName mode : {选择框_定时关机, 选择框_倒时关机}) app.form.setChecked(mode, mode == c.mode);
+        app.dispatch(cancelButton, Event::Click);
+        for (ControlName mode : {timedModeBox, countdownModeBox}) app.form.setChecked(mode, mode == c.mode);
         press(c.at, c.key);
         sim.advance(1000);  // the count shows from the first tick
-        EXPECT_EQ(app.form.disabled(图形按钮_执行), c.runs);
-        EXPECT_EQ(app.form.text(透明标签_提示关机) != idleNotice, c.runs) << app.form.text(透明标签_提示关机);
+        EXPECT_EQ(app.form.disabled(executeButton), c.runs);
+        EXPECT_EQ(app.form.text(noticeLabel) != idleNotice, c.runs) << app.form.text(noticeLabel);
     }
-    app.dispatch(图形按钮_撤销, Event::Click);
-    press(选择框_正点报时, Qt::Key_Space);
-    EXPECT_FALSE(app.form.checked(选择框_正点报时));
-    press(选择框_正点报时, Qt::Key_Space);
-    EXPECT_TRUE(app.form.checked(选择框_正点报时));
+    app.dispatch(cancelButton, Event::Click);
+    press(hourlyChimeBox, Qt::Key_Space);
+    EXPECT_FALSE(app.form.checked(hourlyChimeBox));
+    press(hourlyChimeBox, Qt::Key_Space);
+    EXPECT_TRUE(app.form.checked(hourlyChimeBox));
 }
 
 TEST_F(Keyboard, EscMinimises) {
-    for (ControlName at : {编辑框_小时, 选择框_倒时关机, 图形按钮_执行}) {
+    for (ControlName at : {hoursField, countdownModeBox, executeButton}) {
         SCOPED_TRACE(at);
         app.dispatch(MainWindow, Event::Tray, TrayCode::doubleClick);
         press(at, Qt::Key_Escape);
@@ -173,7 +173,7 @@ TEST_F(Window, ClickingACheckboxCaptionClicksTheBox) {
     for (const MainWindowWidget::Caption& caption : window.captions()) {
         const QPoint centre = toQRect(caption.item->rect).center();
         std::map<std::string, bool> before;
-        for (ControlName box : {选择框_定时关机, 选择框_倒时关机, 选择框_正点报时, 选择框_半点报时})
+        for (ControlName box : {timedModeBox, countdownModeBox, hourlyChimeBox, halfHourChimeBox})
             before[std::string(box)] = app.form.checked(box);
         QTest::mouseClick(&window, Qt::LeftButton, {}, centre);
         for (auto& [box, was] : before) {

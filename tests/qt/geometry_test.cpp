@@ -158,13 +158,13 @@ TEST_F(Window, StepsClampWithinTheFieldsRangeAndReachTheForm) {
         std::string after;
     };
     const Case cases[] = {
-        {编辑框_小时, "22", Gesture::AdjusterUp, "23"},   {编辑框_小时, "23", Gesture::AdjusterUp, "23"},
-        {编辑框_小时, "00", Gesture::AdjusterDown, "00"}, {编辑框_小时, "7", Gesture::AdjusterDown, "06"},
-        {编辑框_小时, "30", Gesture::AdjusterDown, "23"}, {编辑框_小时, "ab", Gesture::AdjusterUp, "01"},
-        {编辑框_分钟, "58", Gesture::AdjusterUp, "59"},   {编辑框_分钟, "59", Gesture::KeyUp, "59"},
-        {编辑框_分钟, "00", Gesture::KeyDown, "00"},      {编辑框_分钟, "23", Gesture::AdjusterUp, "24"},
-        {编辑框_秒钟, "59", Gesture::WheelUp, "59"},      {编辑框_秒钟, "05", Gesture::WheelDown, "04"},
-        {编辑框_秒钟, "00", Gesture::AdjusterDown, "00"}, {编辑框_秒钟, "9", Gesture::KeyUp, "10"},
+        {hoursField, "22", Gesture::AdjusterUp, "23"},   {hoursField, "23", Gesture::AdjusterUp, "23"},
+        {hoursField, "00", Gesture::AdjusterDown, "00"}, {hoursField, "7", Gesture::AdjusterDown, "06"},
+        {hoursField, "30", Gesture::AdjusterDown, "23"}, {hoursField, "ab", Gesture::AdjusterUp, "01"},
+        {minutesField, "58", Gesture::AdjusterUp, "59"},   {minutesField, "59", Gesture::KeyUp, "59"},
+        {minutesField, "00", Gesture::KeyDown, "00"},      {minutesField, "23", Gesture::AdjusterUp, "24"},
+        {secondsField, "59", Gesture::WheelUp, "59"},      {secondsField, "05", Gesture::WheelDown, "04"},
+        {secondsField, "00", Gesture::AdjusterDown, "00"}, {secondsField, "9", Gesture::KeyUp, "10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " from " + c.before + " gesture " +
@@ -178,38 +178,38 @@ TEST_F(Window, StepsClampWithinTheFieldsRangeAndReachTheForm) {
 }
 
 TEST_F(Window, TypingReachesTheFormAndRefusesWhatCanNeverBeANumber) {
-    QLineEdit* f = field(编辑框_分钟);
+    QLineEdit* f = field(minutesField);
     f->selectAll();
     QTest::keyClicks(f, "7x,e 1.5-");
     EXPECT_EQ(f->text(), QStringLiteral("7 1.5-"));
-    EXPECT_EQ(app.form.text(编辑框_分钟), "7 1.5-");
+    EXPECT_EQ(app.form.text(minutesField), "7 1.5-");
 }
 
 TEST_F(Window, AnUnreadableFieldIsFramedUntilItIsEdited) {
-    QLineEdit* f = field(编辑框_秒钟);
+    QLineEdit* f = field(secondsField);
     f->selectAll();
     QTest::keyClicks(f, "1.2.3");
-    app.dispatch(图形按钮_执行, Event::Click);
+    app.dispatch(executeButton, Event::Click);
     auto* time = dynamic_cast<TimeField*>(f);
     EXPECT_TRUE(time->invalid());
-    EXPECT_EQ(app.form.text(透明标签_提示关机), "( xxxxx )") << "no run started";
+    EXPECT_EQ(app.form.text(noticeLabel), "( xxxxx )") << "no run started";
     QTest::keyClick(f, Qt::Key_Backspace);
     EXPECT_FALSE(time->invalid());
 }
 
 TEST_F(Window, DisabledFieldDisablesItsAdjuster) {
-    app.form.setDisabled({编辑框_秒钟}, true);
-    EXPECT_FALSE(field(编辑框_秒钟)->isEnabled());
-    EXPECT_FALSE(adjuster(编辑框_秒钟)->isEnabled());
-    EXPECT_TRUE(adjuster(编辑框_分钟)->isEnabled());
+    app.form.setDisabled({secondsField}, true);
+    EXPECT_FALSE(field(secondsField)->isEnabled());
+    EXPECT_FALSE(adjuster(secondsField)->isEnabled());
+    EXPECT_TRUE(adjuster(minutesField)->isEnabled());
     for (Gesture g : {Gesture::AdjusterUp, Gesture::KeyUp, Gesture::WheelUp})
-        perform(field(编辑框_秒钟), adjuster(编辑框_秒钟), g);
-    EXPECT_EQ(app.form.text(编辑框_秒钟), "00");
+        perform(field(secondsField), adjuster(secondsField), g);
+    EXPECT_EQ(app.form.text(secondsField), "00");
 
-    app.form.setDisabled({编辑框_秒钟}, false);
-    EXPECT_TRUE(adjuster(编辑框_秒钟)->isEnabled());
-    perform(field(编辑框_秒钟), adjuster(编辑框_秒钟), Gesture::AdjusterUp);
-    EXPECT_EQ(app.form.text(编辑框_秒钟), "01");
+    app.form.setDisabled({secondsField}, false);
+    EXPECT_TRUE(adjuster(secondsField)->isEnabled());
+    perform(field(secondsField), adjuster(secondsField), Gesture::AdjusterUp);
+    EXPECT_EQ(app.form.text(secondsField), "01");
 }
 
 QImage faceOf(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -318,7 +318,7 @@ TEST_F(Window, MinimiseThenTrayDoubleClickRestoresCentred) {
     EXPECT_LE((window.geometry().center() - area.center()).manhattanLength(), 2);
 
     window.move(area.topLeft() + QPoint(5, 5));
-    app.dispatch(图形按钮2, Event::Click);
+    app.dispatch(minimizeButton, Event::Click);
     sim.advance(100);
     EXPECT_TRUE(window.isMinimized());
 

@@ -35,11 +35,11 @@ TEST(LocalTime, RoundTripsAcrossYearAndLeapDay) {
 
 TEST(ClockLabel, FilledAtStartThenOnEverySecond) {
     test::Program p(at(2024, 12, 31, 23, 59, 58, 400));
-    EXPECT_EQ(p.text(透明标签_系统时间), "（2024-12-31 ※ 23：59：58）");
+    EXPECT_EQ(p.text(clockLabel), "（2024-12-31 ※ 23：59：58）");
     p.runTo(at(2024, 12, 31, 23, 59, 59, 500));
-    EXPECT_EQ(p.text(透明标签_系统时间), "（2024-12-31 ※ 23：59：59）");
+    EXPECT_EQ(p.text(clockLabel), "（2024-12-31 ※ 23：59：59）");
     p.runTo(at(2025, 1, 1, 0, 0, 0, 500));
-    EXPECT_EQ(p.text(透明标签_系统时间), "（2025-1-1 ※ 0：0：0）");
+    EXPECT_EQ(p.text(clockLabel), "（2025-1-1 ※ 0：0：0）");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ using test::at;
 struct TickLog {
     explicit TickLog(test::Program& p) {
         p.app.mirror = [this, &p](const Control& c, Prop prop) {
-            if (c.name == 透明标签_系统时间 && prop == Prop::text) clock.emplace_back(p.sim.nowMs(), *c.text);
+            if (c.name == clockLabel && prop == Prop::text) clock.emplace_back(p.sim.nowMs(), *c.text);
         };
     }
     std::vector<std::pair<LocalMs, std::string>> clock;
@@ -45,34 +45,34 @@ TEST(Grid, DueTimersTickInTableOrderInOneWakeup) {
     std::vector<std::string> order;
     p.app.mirror = [&](const Control& c, Prop prop) {
         if (prop == Prop::text &&
-            (c.name == 透明标签_系统时间 || c.name == 编辑框_辅助1 || c.name == 透明标签_提示关机))
+            (c.name == clockLabel || c.name == workHoursField || c.name == noticeLabel))
             order.push_back(c.name);
     };
-    p.type(编辑框_分钟, "01");
-    p.click(选择框_倒时关机);
-    p.click(图形按钮_执行);
+    p.type(minutesField, "01");
+    p.click(countdownModeBox);
+    p.click(executeButton);
     order.clear();
     p.runTo(at(12, 0, 1, 500));
-    EXPECT_EQ(order, (std::vector<std::string>{std::string(透明标签_系统时间), std::string(编辑框_辅助1),
-                                               std::string(透明标签_提示关机)}));
+    EXPECT_EQ(order, (std::vector<std::string>{std::string(clockLabel), std::string(workHoursField),
+                                               std::string(noticeLabel)}));
 }
 
 TEST(Grid, ATimerStartedMidSecondFirstTicksAtTheNextBoundary) {
     test::Program p(at(12, 0, 0, 300));
     p.runTo(at(12, 0, 5, 999));
-    p.app.form.start(时钟_Z);  // targetTick writes the notice label on each tick
-    EXPECT_EQ(p.text(透明标签_提示关机), "( xxxxx )");
+    p.app.form.start(targetTimer);  // targetTick writes the notice label on each tick
+    EXPECT_EQ(p.text(noticeLabel), "( xxxxx )");
     p.runTo(at(12, 0, 6, 0));
-    EXPECT_EQ(p.text(透明标签_提示关机), "( xxxxx )");
+    EXPECT_EQ(p.text(noticeLabel), "( xxxxx )");
     p.runTo(at(12, 0, 6, kTickDelayMs));
-    EXPECT_NE(p.text(透明标签_提示关机), "( xxxxx )");
+    EXPECT_NE(p.text(noticeLabel), "( xxxxx )");
 }
 
 TEST(Grid, RestartingARunningTimerKeepsItOnTheGrid) {
     test::Program p(at(12, 0, 0, 300));
     TickLog log(p);
     p.runTo(at(12, 0, 1, 400));
-    p.app.form.start(时钟_系统时间);
+    p.app.form.start(clockTimer);
     p.runTo(at(12, 0, 3, 500));
     ASSERT_EQ(log.clock.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(log.clock[i].first, at(12, 0, 1 + i, kTickDelayMs));
@@ -83,10 +83,10 @@ TEST(Grid, AClockSetBackOrForwardKeepsTicking) {
     p.runTo(at(12, 0, 10, 500));
     p.sim.jumpTo(at(11, 0, 0, 500));
     p.run(1000);
-    EXPECT_EQ(p.text(透明标签_系统时间), "（2024-5-1 ※ 11：0：1）");
+    EXPECT_EQ(p.text(clockLabel), "（2024-5-1 ※ 11：0：1）");
     p.sim.jumpTo(at(15, 30, 0, 200));
     p.run(1000);
-    EXPECT_EQ(p.text(透明标签_系统时间), "（2024-5-1 ※ 15：30：1）");
+    EXPECT_EQ(p.text(clockLabel), "（2024-5-1 ※ 15：30：1）");
 }
 
 TEST(Grid, AWakeupThatLandsInTheSameSecondDoesNotTickTwice) {
@@ -104,12 +104,12 @@ TEST(Grid, AWakeupThatLandsInTheSameSecondDoesNotTickTwice) {
 TEST(Grid, NoTimerRunningMeansNoWakeups) {
     test::Program p(at(12, 0, 0, 300));
     for (ControlName t : kTimerOrder) p.app.form.stop(t);
-    const std::string shown = p.text(透明标签_系统时间);
+    const std::string shown = p.text(clockLabel);
     p.run(10'000);
-    EXPECT_EQ(p.text(透明标签_系统时间), shown);
-    p.app.form.start(时钟_系统时间);
+    EXPECT_EQ(p.text(clockLabel), shown);
+    p.app.form.start(clockTimer);
     p.run(2'000);
-    EXPECT_NE(p.text(透明标签_系统时间), shown);
+    EXPECT_NE(p.text(clockLabel), shown);
 }
 
 }  // namespace

@@ -48,21 +48,21 @@ TEST(Remote, ADurationIsUnitsInOrderOrColonsFromOneSecondTo99Hours) {
 TEST(Remote, ASchedulingRequestActsAsTypingAndExecuteCancellingARunningOneFirst) {
     test::Program p(at(22, 0, 0, 300));
     scheduleIn(p.app, 5400);
-    EXPECT_TRUE(p.app.form.checked(选择框_倒时关机));
-    EXPECT_EQ(p.text(编辑框_小时), "01");
-    EXPECT_EQ(p.text(编辑框_分钟), "30");
+    EXPECT_TRUE(p.app.form.checked(countdownModeBox));
+    EXPECT_EQ(p.text(hoursField), "01");
+    EXPECT_EQ(p.text(minutesField), "30");
     p.run(1'000);
-    EXPECT_EQ(p.text(透明标签_提示关机), "( 5400 )");
+    EXPECT_EQ(p.text(noticeLabel), "( 5400 )");
     EXPECT_EQ(runSecondsLeft(p.app), 5400);
 
     scheduleAt(p.app, {22, 30, 0});  // a run is active: cancelled first, then the timed run starts
-    EXPECT_TRUE(p.app.form.checked(选择框_定时关机));
-    EXPECT_FALSE(p.app.form.checked(选择框_倒时关机));
-    EXPECT_FALSE(p.app.form.running(时钟_F));
-    EXPECT_EQ(p.text(透明标签_提示关机), "( 1799 )");
+    EXPECT_TRUE(p.app.form.checked(timedModeBox));
+    EXPECT_FALSE(p.app.form.checked(countdownModeBox));
+    EXPECT_FALSE(p.app.form.running(countdownTimer));
+    EXPECT_EQ(p.text(noticeLabel), "( 1799 )");
 
     cancelRun(p.app);
-    EXPECT_EQ(p.text(透明标签_提示关机), "( xxxxx )");
+    EXPECT_EQ(p.text(noticeLabel), "( xxxxx )");
     EXPECT_EQ(runSecondsLeft(p.app), -1);
     p.run(3'600'000);
     EXPECT_TRUE(p.sim.powerOffs.empty());

@@ -18,18 +18,18 @@ using test::at;
 struct Machine : test::Program {
     explicit Machine(LocalMs start = at(12, 0, 0, 400)) : Program(start) {
         app.mirror = [this](const Control& c, Prop prop) {
-            if (c.name == 透明标签_提示关机 && prop == Prop::text) notices.push_back(*c.text);
+            if (c.name == noticeLabel && prop == Prop::text) notices.push_back(*c.text);
         };
     }
     void fields(std::string h, std::string m, std::string s) {
-        type(编辑框_小时, std::move(h));
-        type(编辑框_分钟, std::move(m));
-        type(编辑框_秒钟, std::move(s));
+        type(hoursField, std::move(h));
+        type(minutesField, std::move(m));
+        type(secondsField, std::move(s));
     }
     void countdown(std::string h, std::string m, std::string s) {
         fields(std::move(h), std::move(m), std::move(s));
-        click(选择框_倒时关机);
-        click(图形按钮_执行);
+        click(countdownModeBox);
+        click(executeButton);
     }
     bool running(ControlName timer) const { return app.form.running(timer); }
     std::vector<std::string> notices;
@@ -48,10 +48,10 @@ TEST(Countdown, ThreeSecondsCountsThreeTwoOneZeroThenStops) {
     r.countdown("00", "00", "03");
     r.run(3'000);
     EXPECT_EQ(r.notices, counting(3, 1));
-    EXPECT_TRUE(r.running(时钟_F));
+    EXPECT_TRUE(r.running(countdownTimer));
     r.run(1'000);
     EXPECT_EQ(r.notices, counting(3, 0));
-    EXPECT_FALSE(r.running(时钟_F));
+    EXPECT_FALSE(r.running(countdownTimer));
     ASSERT_EQ(r.sim.powerOffs.size(), 1u);
     EXPECT_EQ(r.sim.powerOffs[0], at(12, 0, 4, kTickDelayMs)) << "between ( 1 ) and ( 0 )";
     r.run(10'000);
@@ -66,16 +66,16 @@ TEST(Countdown, BorrowsFromTheHour) {
     EXPECT_EQ(r.notices.back(), "( 3600 )");
     r.run(1'000);
     EXPECT_EQ(r.notices.back(), "( 3599 )");
-    EXPECT_EQ(r.text(编辑框_辅助1), "0");
-    EXPECT_EQ(r.text(编辑框_辅助2), "59");
-    EXPECT_EQ(r.text(编辑框_辅助3), "59");
+    EXPECT_EQ(r.text(workHoursField), "0");
+    EXPECT_EQ(r.text(workMinutesField), "59");
+    EXPECT_EQ(r.text(workSecondsField), "59");
 }
 
 TEST(Countdown, AllZeroFieldsStartTheDefaultTenHoursThirty) {
     Machine r;
     r.countdown("00", "00", "00");
-    EXPECT_EQ(r.text(编辑框_小时), "10");
-    EXPECT_EQ(r.text(编辑框_分钟), "30");
+    EXPECT_EQ(r.text(hoursField), "10");
+    EXPECT_EQ(r.text(minutesField), "30");
     EXPECT_EQ(r.app.cd.cdStartTotal, 37'800);
     r.run(1'000);
     EXPECT_EQ(r.notices.back(), "( 37800 )");
@@ -103,7 +103,7 @@ TEST(Countdown, AnyDurationCountsItsTrueSecondsToAPowerOff) {
         ASSERT_EQ(r.sim.powerOffs.size(), 1u);
         EXPECT_GT(r.sim.powerOffs[0] - executed, c.seconds * 1000);
         EXPECT_LE(r.sim.powerOffs[0] - executed, (c.seconds + 1) * 1000);
-        EXPECT_FALSE(r.running(时钟_F));
+        EXPECT_FALSE(r.running(countdownTimer));
     }
 }
 
@@ -122,7 +122,7 @@ TEST(Countdown, ZeroOrNegativeDurationsEndAtOnceWithoutPowerOff) {
         r.countdown(c.h, c.m, c.s);
         r.run(5'000);
         EXPECT_EQ(r.notices, std::vector<std::string>{c.shown});
-        EXPECT_FALSE(r.running(时钟_F));
+        EXPECT_FALSE(r.running(countdownTimer));
         EXPECT_TRUE(r.sim.powerOffs.empty());
     }
 }
@@ -174,25 +174,25 @@ TEST(TimedShutdown, SecondsUntilTheTargetTodayOrTomorrow) {
 TEST(TimedShutdown, ExecuteShowsTheFirstCountAndStartsTheTimer) {
     Machine r(at(22, 0, 0, 300));
     r.fields("08", "1.5", "00");  // fractions are cut per part: 1.5 minutes is 90 s
-    r.click(图形按钮_执行);
-    EXPECT_EQ(r.text(透明标签_提示关机), "( 36089 )");
-    EXPECT_TRUE(r.running(时钟_Z));
+    r.click(executeButton);
+    EXPECT_EQ(r.text(noticeLabel), "( 36089 )");
+    EXPECT_TRUE(r.running(targetTimer));
 }
 
 TEST(TimedShutdown, CountsDownAndPowersOffInTheTargetSecond) {
     Machine r(at(22, 29, 58, 300));
     r.fields("22", "30", "00");
-    r.click(图形按钮_执行);
+    r.click(executeButton);
     r.runTo(at(22, 29, 59, 500));
     EXPECT_EQ(r.notices, (std::vector<std::string>{"( 2 )", "( 1 )"}));
     r.runTo(at(22, 30, 0, 500));
     ASSERT_EQ(r.sim.powerOffs.size(), 1u);
     EXPECT_EQ(r.sim.powerOffs[0], at(22, 30, 0, kTickDelayMs));
-    EXPECT_FALSE(r.running(时钟_Z)) << "the trigger stops the engine";
+    EXPECT_FALSE(r.running(targetTimer)) << "the trigger stops the engine";
     // The label keeps reading "( 1 )", but the system took the request: it is not made again.
     r.runTo(at(22, 30, 3, 500));
     EXPECT_EQ(r.sim.powerOffs.size(), 1u);
-    EXPECT_EQ(r.text(透明标签_提示关机), "( 1 )");
+    EXPECT_EQ(r.text(noticeLabel), "( 1 )");
 }
 
 // ---- the system's answer to the request
@@ -208,16 +208,16 @@ TEST(PowerOffReply, RefusalsAreAskedAgainEachSecondAndToldOncePerRun) {
                              [](const std::string& c) { return c.starts_with("tellUser 无法关机: "); });
     };
     r.fields("22", "30", "00");
-    r.click(图形按钮_执行);
+    r.click(executeButton);
     r.runTo(at(22, 30, 3, 500));
     EXPECT_EQ(r.sim.powerOffs.size(), 4u);
     EXPECT_EQ(told(), 1);
     EXPECT_EQ(r.sim.calls.back(), "shutdownSystem 1 force");
 
     // A new run tells its own refusal again.
-    r.click(图形按钮_撤销);
+    r.click(cancelButton);
     r.fields("22", "30", "05");
-    r.click(图形按钮_执行);
+    r.click(executeButton);
     r.runTo(at(22, 30, 6, 500));
     EXPECT_EQ(told(), 2);
     EXPECT_NE(std::find(r.sim.calls.begin(), r.sim.calls.end(),
@@ -232,7 +232,7 @@ TEST(PowerOffReply, APowerOffAlreadyUnderWayCountsAsAccepted) {
                              "Action poweroff already in progress, refusing requested poweroff operation."};
     };
     r.fields("22", "30", "00");
-    r.click(图形按钮_执行);
+    r.click(executeButton);
     r.runTo(at(22, 30, 5, 0));
     EXPECT_EQ(r.sim.powerOffs.size(), 1u);
     for (const std::string& call : r.sim.calls) EXPECT_FALSE(call.starts_with("tellUser")) << call;
@@ -296,27 +296,27 @@ TEST(TimedShutdown, ATargetPassedWhileTheRunWasActivePowersOffAtTheFirstTickAfte
         SCOPED_TRACE(c.what);
         Machine r(c.start);
         r.fields(c.h, c.m, c.s);
-        r.click(图形按钮_执行);
+        r.click(executeButton);
         c.happen(r);
         r.run(20'000);
         if (c.powerOff) {
             ASSERT_EQ(r.sim.powerOffs.size(), 1u);
             EXPECT_EQ(r.sim.powerOffs[0], *c.powerOff);
-            EXPECT_EQ(r.text(透明标签_提示关机), "( 1 )");
+            EXPECT_EQ(r.text(noticeLabel), "( 1 )");
         } else {
             EXPECT_EQ(r.sim.powerOffs, std::vector<LocalMs>{});
-            EXPECT_TRUE(r.running(时钟_Z));
+            EXPECT_TRUE(r.running(targetTimer));
         }
     }
 }
 
 TEST(TimedShutdown, UntickedModeBoxFreezesTheLabel) {
     Machine r(at(22, 0, 0, 300));
-    r.click(图形按钮_执行);
-    r.app.form.setChecked(选择框_定时关机, false);
+    r.click(executeButton);
+    r.app.form.setChecked(timedModeBox, false);
     r.run(3'000);
     EXPECT_EQ(r.notices, std::vector<std::string>{"( 7199 )"});
-    EXPECT_TRUE(r.running(时钟_Z));
+    EXPECT_TRUE(r.running(targetTimer));
 }
 
 // Targets later the same day. (Targets reached through the next day are counted from 23:59:59, see
@@ -330,7 +330,7 @@ TEST(TimedShutdown, OverManyRandomRunsThePowerOffLandsInTheTargetSecond) {
         Machine r(start);
         r.sim.lateness = [&] { return static_cast<int>(random() % 300); };
         r.fields(std::to_string(target.hour), std::to_string(target.minute), std::to_string(target.second));
-        r.click(图形按钮_执行);
+        r.click(executeButton);
         r.runTo(toLocalMs(target) + 1'500);
         ASSERT_FALSE(r.sim.powerOffs.empty()) << "missed, run " << i;
         ASSERT_EQ(secondOf(r.sim.powerOffs[0]), secondOf(toLocalMs(target))) << "run " << i;
@@ -344,7 +344,7 @@ TEST(Trigger, APowerOffDueOnTheHourIsNotHeldUpByTheAnnouncement) {
     {
         Machine r(at(12, 59, 50, 300));
         r.fields("13", "00", "00");
-        r.click(图形按钮_执行);
+        r.click(executeButton);
         r.runTo(at(13, 0, 10, 0));
         ASSERT_FALSE(r.sim.powerOffs.empty());
         EXPECT_EQ(r.sim.powerOffs[0], at(13, 0, 0, kTickDelayMs));
@@ -362,12 +362,12 @@ TEST(Trigger, APowerOffDueOnTheHourIsNotHeldUpByTheAnnouncement) {
 TEST(Trigger, OnlyTheExactTextOneTriggers) {
     for (const char* label : {"( 0 )", "( 11 )", "(1)", "( 1)", "( xxxxx )", "( -1 )", "", "( 01 )"}) {
         Machine r;
-        r.app.form.setText(透明标签_提示关机, label);
+        r.app.form.setText(noticeLabel, label);
         r.run(3'000);
         EXPECT_TRUE(r.sim.powerOffs.empty()) << label;
     }
     Machine r;
-    r.app.form.setText(透明标签_提示关机, "( 1 )");
+    r.app.form.setText(noticeLabel, "( 1 )");
     r.run(1'000);
     ASSERT_EQ(r.sim.powerOffs.size(), 1u);
     EXPECT_EQ(r.sim.calls.back(), "shutdownSystem 1 force");
@@ -408,20 +408,20 @@ TEST(Modes, EachRunStateLocksItsControls) {
         SCOPED_TRACE(c.state);
         Machine r;
         r.fields(c.h, c.m, c.s);
-        if (c.countdownMode) r.click(选择框_倒时关机);
+        if (c.countdownMode) r.click(countdownModeBox);
         EXPECT_TRUE(r.app.form.disabled(menuCancelCaption)) << "no run, nothing to cancel from the tray";
-        r.click(图形按钮_执行);
+        r.click(executeButton);
         EXPECT_EQ(disabledControls(r.app.form), c.disabled);
         EXPECT_FALSE(r.app.form.disabled(menuCancelCaption));
 
-        r.click(图形按钮_撤销);
+        r.click(cancelButton);
         EXPECT_TRUE(disabledControls(r.app.form).empty());
         EXPECT_TRUE(r.app.form.disabled(menuCancelCaption));
-        EXPECT_FALSE(r.running(时钟_F) || r.running(时钟_Z));
-        EXPECT_EQ(r.text(透明标签_提示关机), "( xxxxx )");
-        for (ControlName f : {编辑框_小时, 编辑框_分钟, 编辑框_秒钟}) EXPECT_EQ(r.text(f), "00");
+        EXPECT_FALSE(r.running(countdownTimer) || r.running(targetTimer));
+        EXPECT_EQ(r.text(noticeLabel), "( xxxxx )");
+        for (ControlName f : {hoursField, minutesField, secondsField}) EXPECT_EQ(r.text(f), "00");
         r.run(5'000);
-        EXPECT_EQ(r.text(透明标签_提示关机), "( xxxxx )") << "nothing ticks after cancel";
+        EXPECT_EQ(r.text(noticeLabel), "( xxxxx )") << "nothing ticks after cancel";
     }
 }
 
@@ -442,15 +442,15 @@ TEST(Modes, AFieldThatIsNotANumberStartsNoRunAndIsMarked) {
             SCOPED_TRACE((countdown ? "countdown " : "timed ") + c.m + ":" + c.s);
             Machine r;
             r.fields(c.h, c.m, c.s);
-            if (countdown) r.click(选择框_倒时关机);
-            r.click(图形按钮_执行);
+            if (countdown) r.click(countdownModeBox);
+            r.click(executeButton);
             std::vector<std::string> marked;
-            for (ControlName f : {编辑框_小时, 编辑框_分钟, 编辑框_秒钟})
+            for (ControlName f : {hoursField, minutesField, secondsField})
                 if (r.app.form.invalid(f)) marked.emplace_back(f);
             EXPECT_EQ(marked, c.marked);
-            EXPECT_EQ(r.text(透明标签_提示关机), "( xxxxx )");
-            EXPECT_FALSE(r.running(时钟_F) || r.running(时钟_Z));
-            EXPECT_FALSE(r.app.form.disabled(图形按钮_执行));
+            EXPECT_EQ(r.text(noticeLabel), "( xxxxx )");
+            EXPECT_FALSE(r.running(countdownTimer) || r.running(targetTimer));
+            EXPECT_FALSE(r.app.form.disabled(executeButton));
             r.run(5'000);
             EXPECT_TRUE(r.sim.powerOffs.empty());
 
@@ -458,33 +458,33 @@ TEST(Modes, AFieldThatIsNotANumberStartsNoRunAndIsMarked) {
             r.app.typed(c.marked.front(), "1");
             EXPECT_FALSE(r.app.form.invalid(c.marked.front()));
             r.fields("00", "00", "07");
-            r.click(图形按钮_执行);
-            for (ControlName f : {编辑框_小时, 编辑框_分钟, 编辑框_秒钟}) EXPECT_FALSE(r.app.form.invalid(f));
-            EXPECT_TRUE(r.running(countdown ? 时钟_F : 时钟_Z));
+            r.click(executeButton);
+            for (ControlName f : {hoursField, minutesField, secondsField}) EXPECT_FALSE(r.app.form.invalid(f));
+            EXPECT_TRUE(r.running(countdown ? countdownTimer : targetTimer));
         }
     }
 }
 
 TEST(Modes, CancelRestoresEveryOptionEvenUntickedChimes) {
     Machine r;
-    r.click(选择框_正点报时);
-    r.click(选择框_半点报时);
-    r.click(选择框_倒时关机);
-    r.click(图形按钮_撤销);
+    r.click(hourlyChimeBox);
+    r.click(halfHourChimeBox);
+    r.click(countdownModeBox);
+    r.click(cancelButton);
     for (auto [box, ticked] :
-         {std::pair{选择框_定时关机, true}, {选择框_倒时关机, false}, {选择框_正点报时, true}, {选择框_半点报时, true}})
+         {std::pair{timedModeBox, true}, {countdownModeBox, false}, {hourlyChimeBox, true}, {halfHourChimeBox, true}})
         EXPECT_EQ(r.app.form.checked(box), ticked) << box;
 }
 
 TEST(Modes, ModeBoxesExcludeEachOtherAndBothMayBeUnticked) {
     Machine r;
-    r.click(选择框_倒时关机);
-    EXPECT_FALSE(r.app.form.checked(选择框_定时关机));
-    r.click(选择框_定时关机);
-    EXPECT_FALSE(r.app.form.checked(选择框_倒时关机));
-    r.click(选择框_定时关机);
-    EXPECT_FALSE(r.app.form.checked(选择框_定时关机) || r.app.form.checked(选择框_倒时关机));
-    r.click(图形按钮_执行);  // neither mode: nothing happens
+    r.click(countdownModeBox);
+    EXPECT_FALSE(r.app.form.checked(timedModeBox));
+    r.click(timedModeBox);
+    EXPECT_FALSE(r.app.form.checked(countdownModeBox));
+    r.click(timedModeBox);
+    EXPECT_FALSE(r.app.form.checked(timedModeBox) || r.app.form.checked(countdownModeBox));
+    r.click(executeButton);  // neither mode: nothing happens
     EXPECT_TRUE(disabledControls(r.app.form).empty());
     r.run(3'000);
     EXPECT_TRUE(r.notices.empty());
@@ -495,14 +495,14 @@ TEST(Modes, EnteredCountdownCanBeRestartedOrLeftRunningAfterUntickingItsBox) {
     r.countdown("00", "00", "30");
     r.run(5'000);
     EXPECT_EQ(r.notices.back(), "( 26 )");
-    r.click(图形按钮_执行);  // restarts from the fields
+    r.click(executeButton);  // restarts from the fields
     r.run(1'000);
     EXPECT_EQ(r.notices.back(), "( 30 )");
 
-    r.click(选择框_倒时关机);  // unticks; the run carries on
+    r.click(countdownModeBox);  // unticks; the run carries on
     r.run(1'000);
     EXPECT_EQ(r.notices.back(), "( 29 )");
-    r.click(图形按钮_执行);  // neither box ticked now: nothing
+    r.click(executeButton);  // neither box ticked now: nothing
     r.run(1'000);
     EXPECT_EQ(r.notices.back(), "( 28 )");
 }

@@ -14,7 +14,7 @@ namespace {
 
 using test::at;
 
-constexpr ControlName kFields[] = {编辑框_小时, 编辑框_分钟, 编辑框_秒钟};
+constexpr ControlName kFields[] = {hoursField, minutesField, secondsField};
 
 std::string randomFieldText(std::mt19937& random) {
     const auto pick = [&](int n) { return static_cast<int>(random() % n); };
@@ -39,8 +39,8 @@ std::string randomFieldText(std::mt19937& random) {
 // go their own way.)
 std::vector<std::string> restorableState(const Form& form) {
     std::vector<std::string> state;
-    for (ControlName c : {透明标签_提示关机, 选择框_定时关机, 选择框_倒时关机, 选择框_正点报时, 选择框_半点报时,
-                          编辑框_小时, 编辑框_分钟, 编辑框_秒钟, 图形按钮_执行, 时钟_F, 时钟_Z})
+    for (ControlName c : {noticeLabel, timedModeBox, countdownModeBox, hourlyChimeBox, halfHourChimeBox,
+                          hoursField, minutesField, secondsField, executeButton, countdownTimer, targetTimer})
         for (Prop p : {Prop::text, Prop::checked, Prop::disabled, Prop::interval, Prop::invalid})
             state.push_back(std::string(c) + " " + std::string(propName(p)) + "=" + propertyText(form.control(c), p));
     return state;
@@ -57,7 +57,7 @@ TEST(Soak, RandomUseNeverPowersOffWhenItMustNot) {
         bool armed = false, exiting = false;
         std::vector<std::string> faults;
         p.sim.powerOffReply = [&] {
-            if (p.text(透明标签_提示关机) != "( 1 )") faults.push_back("power-off on " + p.text(透明标签_提示关机));
+            if (p.text(noticeLabel) != "( 1 )") faults.push_back("power-off on " + p.text(noticeLabel));
             if (!armed) faults.emplace_back("power-off after a cancel");
             if (exiting) faults.emplace_back("power-off after the exit began");
             ++powerOffs;
@@ -67,31 +67,31 @@ TEST(Soak, RandomUseNeverPowersOffWhenItMustNot) {
 
         for (int step = 0; step < 25 && !p.sim.ended; ++step) {
             switch (pick(16)) {
-                case 0: p.click(选择框_定时关机); break;
-                case 1: p.click(选择框_倒时关机); break;
-                case 2: p.click(选择框_正点报时); break;
-                case 3: p.click(选择框_半点报时); break;
+                case 0: p.click(timedModeBox); break;
+                case 1: p.click(countdownModeBox); break;
+                case 2: p.click(hourlyChimeBox); break;
+                case 3: p.click(halfHourChimeBox); break;
                 case 4:
                 case 5:
-                    if (!p.app.form.disabled(图形按钮_执行) && !exiting) {
+                    if (!p.app.form.disabled(executeButton) && !exiting) {
                         armed = true;
                         ++runs;
                     }
-                    p.click(图形按钮_执行);
+                    p.click(executeButton);
                     break;
                 case 6:
-                    p.click(图形按钮_撤销);
+                    p.click(cancelButton);
                     armed = false;
                     if (!exiting) {
                         EXPECT_EQ(restorableState(p.app.form), initial) << sequence << "/" << step;
                     }
                     break;
-                case 7: p.click(图形按钮2); break;
+                case 7: p.click(minimizeButton); break;
                 case 8: p.app.dispatch(MainWindow, Event::Tray, TrayCode::doubleClick); break;
                 case 9:
                     if (pick(8) == 0) {
                         exiting = true;
-                        p.click(pick(2) ? 图形按钮1 : menuExitCaption);
+                        p.click(pick(2) ? closeButton : menuExitCaption);
                     }
                     break;
                 case 10: {
@@ -102,7 +102,7 @@ TEST(Soak, RandomUseNeverPowersOffWhenItMustNot) {
                 case 11: {
                     // A time a few seconds ahead: as a duration mostly zeros, as a target close by.
                     const DateTime soon = toDateTime(p.sim.nowMs() + 1000 * (1 + pick(8)));
-                    const bool timed = p.app.form.checked(选择框_定时关机);
+                    const bool timed = p.app.form.checked(timedModeBox);
                     const int values[] = {timed ? soon.hour : 0, timed ? soon.minute : 0, timed ? soon.second : 1 + pick(8)};
                     for (int i = 0; i < 3; ++i)
                         if (!p.app.form.disabled(kFields[i])) p.app.typed(kFields[i], std::to_string(values[i]));
@@ -130,7 +130,7 @@ TEST(Soak, AWeekOfChimesShowsEverySecondOnceAndKeepsNothing) {
     std::int64_t shown = 0, expected = secondOf(start) + 1;
     bool inOrder = true;
     p.app.mirror = [&](const Control& c, Prop prop) {
-        if (c.name != 透明标签_系统时间 || prop != Prop::text) return;
+        if (c.name != clockLabel || prop != Prop::text) return;
         inOrder = inOrder && *c.text == clockText(toDateTime(expected * 1000));
         ++expected;
         ++shown;

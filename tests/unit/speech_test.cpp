@@ -80,7 +80,7 @@ TEST(Announcement, ClipsStartAtTheirPacedTimes) {
 
 TEST(HourlyChime, SpeaksOnlyInSecondZeroOfMinuteZero) {
     test::Program p(at(12, 59, 58, 500));
-    p.click(选择框_半点报时);  // the half-hour chime is tested on its own
+    p.click(halfHourChimeBox);  // the half-hour chime is tested on its own
     p.runTo(at(13, 0, 0, 0));
     EXPECT_TRUE(p.sim.sounds.empty());
     p.runTo(at(13, 0, 0, 500));
@@ -105,8 +105,8 @@ TEST(HalfHourChime, SpeaksAtHalfPastOnlyWhenTickedAndNeverOverTheHourlyOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::Program p(at(12, 29, 58, 500));
-        if (!c.hourly) p.click(选择框_正点报时);
-        if (!c.halfHour) p.click(选择框_半点报时);
+        if (!c.hourly) p.click(hourlyChimeBox);
+        if (!c.halfHour) p.click(halfHourChimeBox);
         p.runTo(at(13, 59, 0, 0));
         std::vector<LocalMs> starts;
         for (const SimPlatform::Sound& s : p.sim.sounds)
@@ -138,7 +138,7 @@ TEST(HourlyChime, ATickThatSkipsSecondZeroMissesTheHour) {
     };
     std::vector<LocalMs> ticks;
     p.app.mirror = [&](const Control& c, Prop prop) {
-        if (c.name == 透明标签_系统时间 && prop == Prop::text) ticks.push_back(p.sim.nowMs());
+        if (c.name == clockLabel && prop == Prop::text) ticks.push_back(p.sim.nowMs());
     };
     p.runTo(at(13, 0, 30, 0));
     ASSERT_GE(ticks.size(), 3u);
@@ -149,7 +149,7 @@ TEST(HourlyChime, ATickThatSkipsSecondZeroMissesTheHour) {
 
 TEST(HourlyChime, UntickedOptionSpeaksNothing) {
     test::Program p(at(12, 59, 58, 500));
-    p.click(选择框_正点报时);
+    p.click(hourlyChimeBox);
     p.runTo(at(13, 0, 10, 0));
     EXPECT_TRUE(p.sim.sounds.empty());
 }
@@ -158,10 +158,10 @@ TEST(HourlyChime, ClockAndLaterChecksGoOnWhileItSpeaks) {
     test::Program p(at(12, 59, 58, 500));
     std::vector<LocalMs> clockTicks;
     p.app.mirror = [&](const Control& c, Prop prop) {
-        if (c.name == 透明标签_系统时间 && prop == Prop::text) clockTicks.push_back(p.sim.nowMs());
+        if (c.name == clockLabel && prop == Prop::text) clockTicks.push_back(p.sim.nowMs());
     };
     p.runTo(at(13, 0, 2, 500));
-    p.app.form.setText(透明标签_提示关机, "( 1 )");  // as an engine would, during the announcement
+    p.app.form.setText(noticeLabel, "( 1 )");  // as an engine would, during the announcement
     p.runTo(at(13, 0, 3, 500));
     ASSERT_EQ(p.sim.powerOffs.size(), 1u);
     EXPECT_EQ(p.sim.powerOffs[0], at(13, 0, 3, kTickDelayMs));

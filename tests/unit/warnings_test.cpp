@@ -15,11 +15,11 @@ using test::at;
 struct Pending : test::Program {
     Pending() : Program(at(12, 0, 0, 400)) {}
     void countdown(const std::string& h, const std::string& m, const std::string& s) {
-        type(编辑框_小时, h);
-        type(编辑框_分钟, m);
-        type(编辑框_秒钟, s);
-        click(选择框_倒时关机);
-        click(图形按钮_执行);
+        type(hoursField, h);
+        type(minutesField, m);
+        type(secondsField, s);
+        click(countdownModeBox);
+        click(executeButton);
     }
     std::vector<std::string> warned() const {
         std::vector<std::string> bodies;
@@ -50,7 +50,7 @@ TEST(TimeLeft, TheTrayTipCountsDownWhileARunIsActive) {
     EXPECT_EQ(tips, (std::vector<std::string>{"Kestu Vintaro\r\n将在 0:00:03 后关机", "Kestu Vintaro\r\n将在 0:00:02 后关机",
                                               "Kestu Vintaro\r\n将在 0:00:01 后关机", idle}))
         << "and at ( 0 ) the tip is the program's own again";
-    r.click(图形按钮_撤销);
+    r.click(cancelButton);
     EXPECT_EQ(r.sim.tips.back().second, idle);
 
     Pending d;
@@ -86,7 +86,7 @@ TEST(Warnings, ACancelledRunWarnsNoMoreAndWithdrawsItsWarning) {
     r.countdown("0", "1", "10");
     r.run(15'000);
     EXPECT_EQ(r.warned(), std::vector<std::string>{"将在 0:01:00 后关机"});
-    r.click(图形按钮_撤销);
+    r.click(cancelButton);
     r.run(120'000);
     EXPECT_EQ(r.warned(), (std::vector<std::string>{"将在 0:01:00 后关机", ""}));
     EXPECT_TRUE(r.sim.powerOffs.empty());
@@ -94,9 +94,9 @@ TEST(Warnings, ACancelledRunWarnsNoMoreAndWithdrawsItsWarning) {
 
 TEST(Warnings, ATimedRunWhoseClockJumpsPastSeveralGivesOnlyTheNearest) {
     test::Program p(at(22, 0, 0, 300));
-    p.type(编辑框_小时, "22");
-    p.type(编辑框_分钟, "10");
-    p.click(图形按钮_执行);
+    p.type(hoursField, "22");
+    p.type(minutesField, "10");
+    p.click(executeButton);
     p.run(1'000);
     p.sim.jumpTo(at(22, 9, 30, 300));
     p.run(1'000);
@@ -107,20 +107,20 @@ TEST(Warnings, ATimedRunWhoseClockJumpsPastSeveralGivesOnlyTheNearest) {
 TEST(TrayCancel, CancelFromTheMenuOrTheWarningRestoresWhatTheCancelButtonDoes) {
     const auto stateAfterCancel = [](const std::function<void(App&)>& cancel) {
         Pending r;
-        r.click(选择框_半点报时);
+        r.click(halfHourChimeBox);
         r.countdown("0", "2", "0");
         r.run(65'000);
         cancel(r.app);
         std::vector<std::string> state;
         for (const Control& c : r.app.form.controls())
-            if (c.name != 透明标签_系统时间)
+            if (c.name != clockLabel)
                 for (Prop p : {Prop::text, Prop::checked, Prop::disabled, Prop::interval, Prop::invalid})
                     state.push_back(c.name + " " + std::string(propName(p)) + " " + propertyText(c, p));
         r.run(120'000);
         EXPECT_TRUE(r.sim.powerOffs.empty());
         return state;
     };
-    const auto button = stateAfterCancel([](App& a) { a.dispatch(图形按钮_撤销, Event::Click); });
+    const auto button = stateAfterCancel([](App& a) { a.dispatch(cancelButton, Event::Click); });
     // The tray menu's item, and the warning's action (the Qt side sends it as the cancel button's click).
     EXPECT_EQ(stateAfterCancel([](App& a) { a.dispatch(menuCancelCaption, Event::Click); }), button);
 }

@@ -52,7 +52,7 @@ TEST(Tray, MenuOpenRestoresTheWindowEvenIfItIsAlreadyNormal) {
 TEST(WindowButtons, MinimiseWaitsATenthOfASecond) {
     Window w;
     const LocalMs clicked = w.sim.nowMs();
-    w.click(图形按钮2);
+    w.click(minimizeButton);
     EXPECT_TRUE(w.states.empty());
     w.run(200);
     ASSERT_EQ(w.states.size(), 1u);
@@ -62,7 +62,7 @@ TEST(WindowButtons, MinimiseWaitsATenthOfASecond) {
 }
 
 TEST(WindowButtons, CloseAndMenuExitPauseThenRemoveTheIconThenEnd) {
-    for (ControlName source : {图形按钮1, menuExitCaption}) {
+    for (ControlName source : {closeButton, menuExitCaption}) {
         SCOPED_TRACE(std::string(source));
         Window w;
         w.app.cd.cdMinuteText = "5";
@@ -78,26 +78,26 @@ TEST(WindowButtons, CloseAndMenuExitPauseThenRemoveTheIconThenEnd) {
 
 TEST(WindowButtons, ASecondClickDuringThePauseStartsNothingNew) {
     Window w;
-    w.click(图形按钮2);
+    w.click(minimizeButton);
     w.run(50);
-    w.click(图形按钮2);
+    w.click(minimizeButton);
     w.run(500);
     EXPECT_EQ(w.sim.calls, std::vector<std::string>{"pause 100"});
     EXPECT_EQ(w.states.size(), 1u);
 
-    w.click(图形按钮1);
+    w.click(closeButton);
     w.run(300);
-    w.click(图形按钮1);
+    w.click(closeButton);
     w.run(1000);
     EXPECT_EQ(w.sim.calls, (std::vector<std::string>{"pause 100", "pause 500", "removeTrayIcon", "endProgram"}));
 }
 
 TEST(WindowButtons, ExitingWithAShutdownPendingNeverPowersOff) {
     Window w;
-    w.type(编辑框_秒钟, "02");
-    w.click(选择框_倒时关机);
-    w.click(图形按钮_执行);
-    w.click(图形按钮1);
+    w.type(secondsField, "02");
+    w.click(countdownModeBox);
+    w.click(executeButton);
+    w.click(closeButton);
     w.run(10'000);
     EXPECT_TRUE(w.sim.ended);
     EXPECT_TRUE(w.sim.powerOffs.empty());
@@ -106,15 +106,15 @@ TEST(WindowButtons, ExitingWithAShutdownPendingNeverPowersOff) {
 TEST(WindowButtons, AnExitClickedJustBeforeAPowerOffIsDueStopsIt) {
     // Countdown of 2 s executed at 12:00:00.5: the label reads "( 1 )" from 12:00:02 and the power-off
     // is due at 12:00:03, inside the half-second exit pause of a click made just before.
-    for (ControlName source : {图形按钮1, menuExitCaption}) {
+    for (ControlName source : {closeButton, menuExitCaption}) {
         for (int before : {1, 300, 499}) {
             SCOPED_TRACE(std::string(source) + " " + std::to_string(before) + " ms before");
             Window w;
-            w.type(编辑框_秒钟, "02");
-            w.click(选择框_倒时关机);
-            w.click(图形按钮_执行);
+            w.type(secondsField, "02");
+            w.click(countdownModeBox);
+            w.click(executeButton);
             w.runTo(at(12, 0, 3, kTickDelayMs) - before);
-            EXPECT_EQ(w.text(透明标签_提示关机), "( 1 )");
+            EXPECT_EQ(w.text(noticeLabel), "( 1 )");
             w.app.dispatch(source, Event::Click);
             w.run(10'000);
             EXPECT_TRUE(w.sim.ended);
@@ -126,9 +126,9 @@ TEST(WindowButtons, AnExitClickedJustBeforeAPowerOffIsDueStopsIt) {
 TEST(WindowButtons, ClockKeepsTickingDuringTheExitPause) {
     Window w;
     w.runTo(at(12, 0, 0, 800));
-    w.click(图形按钮1);
+    w.click(closeButton);
     w.run(400);
-    EXPECT_EQ(w.text(透明标签_系统时间), "（2024-5-1 ※ 12：0：1）");
+    EXPECT_EQ(w.text(clockLabel), "（2024-5-1 ※ 12：0：1）");
 }
 
 }  // namespace
