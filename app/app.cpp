@@ -1,6 +1,5 @@
 #include "app/app.h"
 
-#include "app/lifecycle.h"
 #include "app/window_commands.h"
 #include "shutdown/shutdown.h"
 
@@ -9,19 +8,17 @@ namespace vintaro {
 App::App(Platform& p) : platform(p) {
     for (ControlName t : kTimerOrder) timers_.emplace(std::string(t), TimerState{});
     form.onChange = [this](const Control& c, Prop prop) { onFormChange(c, prop); };
-    platform.powerOffReplied = [this](const PowerOffReply& reply) { onPowerOffReply(platform, run, reply); };
+    platform.actionReplied = [this](const ActionReply& reply) { onActionReply(platform, run, reply); };
 }
 
 App::~App() {
     platform.cancelPending();
-    platform.powerOffReplied = nullptr;
+    platform.actionReplied = nullptr;
     form.onChange = nullptr;
     running_.clear();  // paused handlers are dropped where they stand
 }
 
 void App::start() {
-    exitCleanup_ = [this] { atExit(cd); };
-    startUp();
     for (ControlName t : kTimerOrder) onFormChange(form.control(t), Prop::interval);
     if (mirror) mirror(form.control(MainWindow), Prop::windowState);
     dispatch(MainWindow, Event::Created);
@@ -62,7 +59,6 @@ void App::endProgram() {
     if (ended_) return;
     ended_ = true;
     platform.cancelPending();
-    if (exitCleanup_) exitCleanup_();
     platform.endProgram();
 }
 
@@ -76,10 +72,10 @@ void App::onFormChange(const Control& c, Prop prop) {
             t.running = false;
         }
     }
-    // The tray tip and the warnings before power-off follow the notice label.
+    // The tray tip and the warnings follow the seconds left, which change with the notice label.
     if (c.name == noticeLabel && prop == Prop::text) {
-        refreshTrayTip(form, platform, run);
-        warnBeforePowerOff(form, platform, run);
+        platform.setTrayTip(timeLeft(run));
+        warnBeforeAction(platform, run);
     }
     if (mirror) mirror(c, prop);
 }

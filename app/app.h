@@ -42,9 +42,10 @@ public:
     Form form;
     CountdownState cd;
     RunState run;
+    DateTime clockShown;  // the date and time the clock label shows
 
-    // Registers the exit clean-up, runs the start-up routine, starts the timers and delivers the
-    // window-created event. The toolkit shows the window in between (see onFormChange).
+    // Starts the timers and delivers the window-created event. The toolkit shows the window in between
+    // (see onFormChange).
     void start();
 
     // Delivers an event to its handler. Clicks on a disabled control are ignored; a checkbox flips
@@ -60,7 +61,7 @@ public:
     // menu's exit item). From here on clicks are ignored.
     void startExit();
 
-    // Leaves the event loop after running the exit clean-up. Later events are ignored.
+    // Leaves the event loop. Later events are ignored.
     void endProgram();
     bool ended() const { return ended_; }
     // Routines started and not yet finished (a finished one is let go at the next event).
@@ -83,7 +84,6 @@ private:
     std::int64_t lastSecond_ = INT64_MIN;
     bool wakeArmed_ = false;
 
-    std::function<void()> exitCleanup_;
     bool exiting_ = false;
     bool ended_ = false;
     struct Running {

@@ -7,7 +7,7 @@ namespace vintaro {
 
 const std::vector<Binding>& eventTable() {
     static const std::vector<Binding> table{
-        {MainWindow, Event::Created, [](App& a, TrayCode) { onWindowCreated(a.form, a.platform); }},
+        {MainWindow, Event::Created, [](App& a, TrayCode) { onWindowCreated(a.form, a.platform, a.clockShown); }},
         {MainWindow, Event::Tray, [](App& a, TrayCode code) { onTrayEvent(a.form, a.platform, code); }},
         {menuOpenCaption, Event::Click, [](App& a, TrayCode) { onMenuOpen(a.form); }},
         {menuExitCaption, Event::Click, [](App& a, TrayCode) { a.startExit(); }},  // onMenuExit
@@ -19,10 +19,10 @@ const std::vector<Binding>& eventTable() {
         {menuCancelCaption, Event::Click, [](App& a, TrayCode) { onCancelClick(a.form, a.platform, a.run); }},
         {timedModeBox, Event::Click, [](App& a, TrayCode) { onTimedModeClick(a.form); }},
         {countdownModeBox, Event::Click, [](App& a, TrayCode) { onCountdownModeClick(a.form); }},
-        {clockTimer, Event::Tick, [](App& a, TrayCode) { refreshClock(a.form, a.platform); }},
+        {clockTimer, Event::Tick, [](App& a, TrayCode) { refreshClock(a.form, a.platform, a.clockShown); }},
         {hourlyChimeTimer, Event::Tick, [](App& a, TrayCode) { chimeTick(a.form, a.platform, a, a.run); }},
         {halfHourChimeTimer, Event::Tick, [](App& a, TrayCode) { halfHourTick(a.form, a.platform, a); }},
-        {countdownTimer, Event::Tick, [](App& a, TrayCode) { countdownTick(a.form, a.cd); }},
+        {countdownTimer, Event::Tick, [](App& a, TrayCode) { countdownTick(a.form, a.cd, a.run); }},
         {targetTimer, Event::Tick, [](App& a, TrayCode) { targetTick(a.form, a.platform, a.run); }},
     };
     return table;

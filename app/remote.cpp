@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/text.h"
 #include "shutdown/shutdown.h"
 #include "speech/announce.h"
 
@@ -27,10 +28,8 @@ std::vector<std::string_view> splitColons(std::string_view text) {
     return parts;
 }
 
-std::string twoDigits(std::int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 void typeAndExecute(App& app, bool countdown, std::int64_t h, std::int64_t m, std::int64_t s) {
-    if (app.run.active) app.dispatch(cancelButton, Event::Click);
+    if (app.run.active()) app.dispatch(cancelButton, Event::Click);
     app.form.setChecked(countdown ? countdownModeBox : timedModeBox, true);
     app.form.setChecked(countdown ? timedModeBox : countdownModeBox, false);
     app.typed(hoursField, twoDigits(h));
@@ -105,8 +104,11 @@ void sayTime(App& app) { app.spawn(Routine::announcement, announceNow(app.platfo
 void showWindow(App& app) { app.dispatch(menuOpenCaption, Event::Click); }
 
 std::int64_t runSecondsLeft(const App& app) {
-    if (!app.run.active) return -1;
-    return secondsLeft(app.form.text(noticeLabel)).value_or(-1);
+    const RunState& run = app.run;
+    if (!run.active()) return -1;
+    if (run.counted) return run.shownLeft.value_or(-1);
+    // A countdown shows its first count on its first tick; until then it has all of it left.
+    return run.kind == RunKind::countdown ? app.cd.cdStartTotal : -1;
 }
 
 }  // namespace vintaro

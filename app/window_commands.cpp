@@ -1,15 +1,12 @@
 #include "app/window_commands.h"
 
 #include "clock/clock.h"
-#include "core/text.h"
-#include "core/version.h"
-#include "shutdown/shutdown.h"
 
 namespace vintaro {
 
-void onWindowCreated(Form& form, Platform& platform) {
-    platform.setTrayIcon(kTrayTip);
-    refreshClock(form, platform);
+void onWindowCreated(Form& form, Platform& platform, DateTime& clockShown) {
+    platform.setTrayIcon();
+    refreshClock(form, platform, clockShown);
 }
 
 void onTrayEvent(Form& form, Platform& platform, TrayCode code) {
@@ -18,16 +15,6 @@ void onTrayEvent(Form& form, Platform& platform, TrayCode code) {
 }
 
 void onMenuOpen(Form& form) { form.setWindowState(WindowState::normal); }
-
-std::string trayTip(const Form& form, const RunState& run) {
-    const std::optional<std::int64_t> left = secondsLeft(form.text(noticeLabel));
-    if (!run.active || !left || *left <= 0) return std::string(kTrayTip);
-    return concatTexts(kProductName, "\r\n将在 ", clockDuration(*left), " 后关机");
-}
-
-void refreshTrayTip(const Form& form, Platform& platform, const RunState& run) {
-    platform.setTrayTip(trayTip(form, run));
-}
 
 Task exitProgram(Platform& platform, std::function<void()> endProgram) {
     co_await platform.pauseMs(500);

@@ -9,8 +9,9 @@ std::string clockText(const DateTime& now) {
                        "：", toText(now.minute), "：", toText(now.second), "）");
 }
 
-void refreshClock(Form& form, Platform& platform) {
-    form.setText(clockLabel, clockText(platform.nowDateTime()));
+void refreshClock(Form& form, Platform& platform, DateTime& shown) {
+    shown = platform.nowDateTime();
+    form.setText(clockLabel, clockText(shown));
 }
 
 }  // namespace vintaro

@@ -23,6 +23,8 @@ endforeach()
 
 configure_file(data/${VINTARO_APP_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/data/${VINTARO_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/data/${VINTARO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The program's D-Bus interface, for scripts and D-Bus browsers.
+install(FILES qt/dbus/${VINTARO_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/interfaces)
 
 configure_file(data/vintaro.1.in ${CMAKE_BINARY_DIR}/data/vintaro.1 @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/data/vintaro.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

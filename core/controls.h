@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "core/translatable.h"
+
 namespace vintaro {
 
 using ControlName = std::string_view;
@@ -43,9 +45,10 @@ inline constexpr ControlName targetTimer = "时钟_Z";
 
 // The tray menu and its items, named by their captions
 inline constexpr ControlName trayMenu = "托盘菜单";
-inline constexpr ControlName menuOpenCaption = "打开Vintaro";
-inline constexpr ControlName menuCancelCaption = "取消关机";  // enabled while a run is active
-inline constexpr ControlName menuExitCaption = "退出程序";
+inline constexpr ControlName menuOpenCaption = QT_TRANSLATE_NOOP("vintaro", "打开Vintaro");
+inline constexpr ControlName menuCancelCaption =
+    QT_TRANSLATE_NOOP("vintaro", "取消关机");  // enabled while a run is active
+inline constexpr ControlName menuExitCaption = QT_TRANSLATE_NOOP("vintaro", "退出程序");
 
 // Texts the program writes or compares
 inline constexpr std::string_view idleNotice = "( xxxxx )";

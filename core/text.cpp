@@ -7,6 +7,8 @@ namespace vintaro {
 
 std::string toText(std::int64_t n) { return std::to_string(n); }
 
+std::string twoDigits(std::int64_t n) { return (n >= 0 && n < 10 ? "0" : "") + toText(n); }
+
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }

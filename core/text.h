@@ -12,6 +12,9 @@ namespace vintaro {
 // Decimal digits with a leading "-" for negatives; no zero-filling, no grouping.
 std::string toText(std::int64_t n);
 
+// At least two digits: "05", "12", "100".
+std::string twoDigits(std::int64_t n);
+
 // The numeric value of a typed text. Leading ASCII blanks are skipped, then an optional sign, then
 // decimal digits with an optional fraction ("12", "-3", "7.5", ".5"). The first character that does
 // not fit ends the number, so "12ab" is 12 and "1e5" is 1. A text with no digits at all (empty,

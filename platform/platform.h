@@ -4,7 +4,9 @@
 // for real; the simulated platform implements it on a virtual clock for the tests.
 
 #include <coroutine>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,13 +23,36 @@ struct Clip {
 // What happened at the tray icon, with the codes the window definition gives the tray event.
 enum class TrayCode { other = 0, click = 1, doubleClick = 2, rightClick = 3 };
 
-// The operating system's answer to a power-off request: accepted when `error` is empty, otherwise the
-// error's name (a D-Bus error name on Linux) and the system's own text.
-struct PowerOffReply {
-    std::string error;
-    std::string message;
-    bool accepted() const { return error.empty(); }
+// What a run does when its time comes.
+enum class Action { powerOff };
+
+// The seconds left before a run's action, for the tray tip and the warnings.
+struct TimeLeft {
+    std::int64_t seconds;
+    Action action;
+    bool operator==(const TimeLeft&) const = default;
 };
+
+// The system's answer to an action request.
+enum class Outcome {
+    accepted,
+    underWay,  // refused because the same or another power-off or sleep is already under way
+    refused,
+    noAnswer,  // no answer within kRequestTimeoutMs: the request may still be going on
+};
+
+// Why the system refused, as far as the user can be told.
+enum class Refusal { other, needsAuthorisation, notPermitted, inhibited, serviceUnavailable, busUnavailable };
+
+struct ActionReply {
+    Outcome outcome = Outcome::accepted;
+    Refusal refusal = Refusal::other;
+    std::string detail;  // the system's own words, shown to the user beside the reason
+    bool operator==(const ActionReply&) const = default;
+};
+
+// How long the platform waits for the system to answer an action request before it replies noAnswer.
+inline constexpr int kRequestTimeoutMs = 40'000;
 
 class Platform {
 public:
@@ -47,24 +72,27 @@ public:
     // Starts a clip and returns at once; a clip still playing is cut off.
     virtual void playClip(const Clip& clip) = 0;
 
-    virtual void setTrayIcon(std::string_view tip) = 0;
-    virtual void setTrayTip(std::string_view tip) = 0;
+    // The tray icon, with the program's name and version as its tip.
+    virtual void setTrayIcon() = 0;
+    // The tip: the time left while a run is active, otherwise the name and version.
+    virtual void setTrayTip(std::optional<TimeLeft> left) = 0;
     virtual void removeTrayIcon() = 0;
     // Pops the tray menu (托盘菜单) up at the tray icon.
     virtual void popupMenu() = 0;
 
-    // Asks the operating system to power off (mode 1 is power off). The answer comes through
-    // `powerOffReplied`, later or before this returns.
-    virtual void shutdownSystem(int mode, bool force) = 0;
-    std::function<void(const PowerOffReply&)> powerOffReplied;
+    // Asks the operating system to carry out `action`, never blocking. The answer comes through
+    // `actionReplied`, exactly once per request: later, or before this returns, and noAnswer at the
+    // latest after kRequestTimeoutMs.
+    virtual void requestAction(Action action) = 0;
+    std::function<void(const ActionReply&)> actionReplied;
 
-    // Tells the user that something they asked for did not happen, where they will see it.
-    virtual void tellUser(std::string_view title, std::string_view message) = 0;
+    // Tells the user, where they will see it, that the system refused `action` or did not answer.
+    virtual void tellTrouble(Action action, const ActionReply& reply) = 0;
 
-    // Shows the power-off warning (a desktop notification, replaced in place by the next one) with
-    // the action 取消关机, which arrives as a click on the cancel button; clicking the warning itself
-    // arrives as the tray menu's open item.
-    virtual void warn(std::string_view body) = 0;
+    // Shows the warning before the action (a desktop notification, replaced in place by the next one)
+    // with the action 取消关机, which arrives as a click on the cancel button; clicking the warning
+    // itself arrives as the tray menu's open item.
+    virtual void warn(TimeLeft left) = 0;
     virtual void withdrawWarning() = 0;
 
     // Leaves the event loop; the exit clean-up runs before the process ends.

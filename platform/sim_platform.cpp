@@ -17,25 +17,44 @@ void SimPlatform::resumeAfter(int ms, std::coroutine_handle<> paused) {
     else
         sounds.push_back({now_, "", ms});
     calls.push_back("pause " + std::to_string(ms));
-    resumes_.push_back({now_ + ms, order_++, paused});
+    resumes_.push_back({now_ + ms, order_++, paused, {}});
 }
 
 void SimPlatform::playClip(const Clip& clip) { sounds.push_back({now_, std::string(clip.word), 0}); }
-
-void SimPlatform::setTrayIcon(std::string_view tip) { calls.push_back("setTrayIcon " + std::string(tip)); }
 
 void SimPlatform::removeTrayIcon() { calls.emplace_back("removeTrayIcon"); }
 
 void SimPlatform::popupMenu() { calls.emplace_back("popupMenu"); }
 
-void SimPlatform::shutdownSystem(int mode, bool force) {
+namespace {
+
+constexpr std::string_view kOutcomes[] = {"accepted", "underWay", "refused", "noAnswer"};
+constexpr std::string_view kRefusals[] = {"other",     "needsAuthorisation", "notPermitted",
+                                          "inhibited", "serviceUnavailable", "busUnavailable"};
+
+}  // namespace
+
+void SimPlatform::requestAction(Action) {
     powerOffs.push_back(now_);
-    calls.push_back("shutdownSystem " + std::to_string(mode) + (force ? " force" : ""));
-    if (powerOffReplied && powerOffReply) powerOffReplied(powerOffReply());
+    calls.emplace_back("request powerOff");
+    ++requestsPending_;
+    Answer a = answer ? answer() : Answer{};
+    if (!a.afterMs || *a.afterMs >= kRequestTimeoutMs) a = {{Outcome::noAnswer, Refusal::other, {}}, kRequestTimeoutMs};
+    auto deliver = [this, reply = a.reply] {
+        --requestsPending_;
+        if (actionReplied) actionReplied(reply);
+    };
+    if (*a.afterMs == 0)
+        deliver();
+    else
+        resumes_.push_back({now_ + *a.afterMs, order_++, {}, std::move(deliver)});
 }
 
-void SimPlatform::tellUser(std::string_view title, std::string_view message) {
-    calls.push_back("tellUser " + std::string(title) + ": " + std::string(message));
+void SimPlatform::tellTrouble(Action, const ActionReply& reply) {
+    std::string told = "tell " + std::string(kOutcomes[static_cast<int>(reply.outcome)]);
+    if (reply.outcome == Outcome::refused) told += " " + std::string(kRefusals[static_cast<int>(reply.refusal)]);
+    if (!reply.detail.empty()) told += ": " + reply.detail;
+    calls.push_back(told);
 }
 
 void SimPlatform::endProgram() {
@@ -60,7 +79,7 @@ std::optional<SimPlatform::Pending> SimPlatform::nextDue() const {
     auto earlier = [](const Pending& a, const Pending& b) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     };
-    if (wake_) next = Pending{wake_->first, wakeOrder_, {}};
+    if (wake_) next = Pending{wake_->first, wakeOrder_, {}, {}};
     for (const Pending& p : resumes_)
         if (!next || earlier(p, *next)) next = p;
     return next;
@@ -70,9 +89,10 @@ void SimPlatform::advanceTo(LocalMs until) {
     while (auto next = nextDue()) {
         if (next->due > until || ended) break;
         now_ = std::max(now_, next->due);
-        if (next->paused) {
+        if (next->paused || next->reply) {
             std::erase_if(resumes_, [&](const Pending& p) { return p.order == next->order; });
-            next->paused.resume();
+            if (next->paused) next->paused.resume();
+            if (next->reply) next->reply();
         } else {
             auto wake = std::move(wake_->second);
             wake_.reset();

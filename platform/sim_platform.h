@@ -22,14 +22,14 @@ public:
     void wakeAt(LocalMs at, std::function<void()> wake) override;
     void resumeAfter(int ms, std::coroutine_handle<> paused) override;
     void playClip(const Clip& clip) override;
-    void setTrayIcon(std::string_view tip) override;
-    void setTrayTip(std::string_view tip) override { tips.emplace_back(now_, tip); }
+    void setTrayIcon() override { calls.emplace_back("setTrayIcon"); }
+    void setTrayTip(std::optional<TimeLeft> left) override { tips.emplace_back(now_, left); }
     void removeTrayIcon() override;
     void popupMenu() override;
-    void shutdownSystem(int mode, bool force) override;
-    void tellUser(std::string_view title, std::string_view message) override;
-    void warn(std::string_view body) override { warnings.emplace_back(now_, body); }
-    void withdrawWarning() override { warnings.emplace_back(now_, ""); }
+    void requestAction(Action action) override;
+    void tellTrouble(Action action, const ActionReply& reply) override;
+    void warn(TimeLeft left) override { warnings.emplace_back(now_, left); }
+    void withdrawWarning() override { warnings.emplace_back(now_, std::nullopt); }
     void endProgram() override;
     void cancelPending() override;
 
@@ -50,12 +50,22 @@ public:
         int pauseAfterMs = 0;
     };
     std::vector<Sound> sounds;
-    std::vector<LocalMs> powerOffs;
-    // How the system answers each power-off request, at once. Default: accepted.
-    std::function<PowerOffReply()> powerOffReply = [] { return PowerOffReply{}; };
-    std::vector<std::pair<LocalMs, std::string>> tips;      // each tray tip set after the first
-    std::vector<std::pair<LocalMs, std::string>> warnings;  // each warning; "" when one was withdrawn
-    std::vector<std::string> calls;  // tray, menu, message and end-of-program requests, e.g. "pause 500"
+    std::vector<LocalMs> powerOffs;  // when each power-off request was made
+    // How the system answers a request: what, and after how long (none: never, so the platform's own
+    // timeout answers noAnswer after kRequestTimeoutMs). Default: accepted at once.
+    struct Answer {
+        ActionReply reply;
+        std::optional<int> afterMs = 0;
+    };
+    std::function<Answer()> answer = [] { return Answer{}; };
+    // The requests sent and not answered yet.
+    int requestsPending() const { return requestsPending_; }
+
+    std::vector<std::pair<LocalMs, std::optional<TimeLeft>>> tips;      // each tray tip set (none: idle)
+    std::vector<std::pair<LocalMs, std::optional<TimeLeft>>> warnings;  // each warning (none: withdrawn)
+    // Tray, menu, request, message and end-of-program calls, e.g. "pause 500", "request powerOff",
+    // "tell refused needsAuthorisation: Interactive authentication required."
+    std::vector<std::string> calls;
     bool ended = false;
 
     // The clips played from `from` on, each with the pause that followed it.
@@ -65,7 +75,8 @@ private:
     struct Pending {
         LocalMs due;
         std::uint64_t order;
-        std::coroutine_handle<> paused;  // empty for the grid's wakeup
+        std::coroutine_handle<> paused;  // empty for the grid's wakeup and for replies
+        std::function<void()> reply;     // a reply to an action request, when it is one
     };
     std::optional<Pending> nextDue() const;
 
@@ -73,7 +84,8 @@ private:
     std::uint64_t order_ = 0;
     std::optional<std::pair<LocalMs, std::function<void()>>> wake_;
     std::uint64_t wakeOrder_ = 0;
-    std::vector<Pending> resumes_;
+    std::vector<Pending> resumes_;  // paused routines and replies still to come
+    int requestsPending_ = 0;
 };
 
 }  // namespace vintaro

@@ -66,14 +66,6 @@ QString quoted(const QString& value) {
 
 }  // namespace
 
-bool chineseLocale() {
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString value = qEnvironmentVariable(name);
-        if (!value.isEmpty()) return value.startsWith(QLatin1String("zh"));
-    }
-    return false;
-}
-
 Parsed parseCommandLine(const QStringList& arguments, bool chinese) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

@@ -21,10 +21,8 @@ struct Parsed {
     int exitCode = 0;
 };
 
-// Help and errors in Chinese under a Chinese locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else English.
-bool chineseLocale();
-
-// `arguments` starts with the program's name. A bad value gives one line on stderr and exit code 2.
+// `arguments` starts with the program's name; help and errors are in Chinese when `chinese`, else in
+// English. A bad value gives one line on stderr and exit code 2.
 Parsed parseCommandLine(const QStringList& arguments, bool chinese);
 
 }  // namespace vintaro

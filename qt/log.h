@@ -1,6 +1,7 @@
 #pragma once
-// The program's warnings ("vintaro: ..." on stderr with Qt's default message format). Silence them with
-// QT_LOGGING_RULES="vintaro.warning=false".
+// The program's warnings, in the category io.github.kestu.vintaro ("io.github.kestu.vintaro: ..." on
+// stderr with Qt's default message format). Silence them with
+// QT_LOGGING_RULES="io.github.kestu.vintaro.warning=false".
 
 #include <QLoggingCategory>
 

@@ -34,8 +34,9 @@ void carryOut(vintaro::App& app, const vintaro::Request& request) {
 
 int main(int argc, char* argv[]) {
     using namespace vintaro;
-    const bool chinese = chineseLocale();
-    const Parsed parsed = parseCommandLine(argumentsOf(argc, argv), chinese);
+    // One language for the command line's help and the window.
+    const Language language = interfaceLanguage();
+    const Parsed parsed = parseCommandLine(argumentsOf(argc, argv), language == Language::chinese);
     if (!parsed.line) {
         std::fputs(parsed.out.toUtf8().constData(), stdout);
         std::fputs(parsed.err.toUtf8().constData(), stderr);
@@ -50,7 +51,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);  // the program lives on in the tray
     // Wayland desktops match the window to its desktop entry (and icon) by this name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kBusName));
-    installTranslation(interfaceLanguage());
+    installTranslation(language);
 
     // A later start hands its request to the instance already running in this session.
     QString refusal;

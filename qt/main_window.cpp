@@ -169,12 +169,13 @@ void MainWindowWidget::apply(const Control& c, Prop prop) {
     }
     QWidget* w = widgets_.value(QString::fromStdString(c.name));
     if (!w) return;
-    const QString text = QString::fromStdString(c.text.value_or(""));
     switch (prop) {
-        case Prop::text:
+        case Prop::text: {
+            const QString text = input_.shown ? input_.shown(c) : QString::fromStdString(c.text.value_or(""));
             if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
             if (auto* edit = qobject_cast<QLineEdit*>(w); edit && edit->text() != text) edit->setText(text);
             break;
+        }
         case Prop::checked:
             if (auto* box = qobject_cast<QCheckBox*>(w)) {
                 const QSignalBlocker quiet(box);

@@ -18,10 +18,14 @@ namespace ui {
 struct Item;
 }
 
-// What the window tells the program: a click on a button or box, and a field's new text.
+// What the window tells the program (a click on a button or box, and a field's new text), and how it
+// shows a control's text where that is not the text itself.
 struct WindowInput {
     std::function<void(ControlName)> clicked;
     std::function<void(ControlName, std::string)> typed;
+    // The text a label shows; by default its text. The clock's text is made for the trace and shown in
+    // the interface's language.
+    std::function<QString(const Control&)> shown;
 };
 
 class MainWindowWidget : public QWidget {

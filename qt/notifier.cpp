@@ -2,23 +2,21 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusInterface>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QIcon>
 #include <QImage>
 #include <QSystemTrayIcon>
 
 #include "core/controls.h"
-#include "core/version.h"
-#include "qt/qtext.h"
+#include "notifications_interface.h"
+#include "qt/service.h"
+#include "qt/translation.h"
 #include "qt/widgets.h"
 
 namespace vintaro {
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.Notifications");
-const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kCancelAction = QStringLiteral("cancel");
 const QString kDefaultAction = QStringLiteral("default");
 
@@ -38,39 +36,64 @@ QVariant iconData() {
 
 Notifier::Notifier(QSystemTrayIcon& tray, Actions actions) : tray_(tray), actions_(std::move(actions)) {}
 
-bool Notifier::serviceAvailable() const {
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(kService).value();
+Notifier::~Notifier() = default;
+
+void Notifier::show(const QString& title, const QString& body) {
+    next_ = Shown{title, body};
+    withdrawn_ = false;
+    if (!sending_) send();
 }
 
-void Notifier::show(const QString& body) {
-    const QString title = qs(kProductName);
-    if (!serviceAvailable()) {
-        if (tray_.isVisible() && QSystemTrayIcon::supportsMessages())
-            tray_.showMessage(title, body, QSystemTrayIcon::Warning);
-        return;
+// One Notify call out at a time, so each warning replaces the one before in place even when the
+// service is slow to give its id.
+void Notifier::send() {
+    if (!next_) return;
+    const Shown shown = *std::exchange(next_, std::nullopt);
+    if (!service_) {
+        // A proxy made from the interface description: it never asks the service to describe itself.
+        service_ = std::make_unique<OrgFreedesktopNotificationsInterface>(
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+            QDBusConnection::sessionBus());
+        service_->setTimeout(kCallTimeoutMs);
+        connect(service_.get(), &OrgFreedesktopNotificationsInterface::ActionInvoked, this, &Notifier::onActionInvoked);
+        connect(service_.get(), &OrgFreedesktopNotificationsInterface::NotificationClosed, this, [this](uint id, uint) {
+            if (id == id_) id_ = 0;
+        });
     }
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!connected_) {
-        bus.connect(kService, kPath, kService, QStringLiteral("ActionInvoked"), this,
-                    SLOT(onActionInvoked(uint, QString)));
-        bus.connect(kService, kPath, kService, QStringLiteral("NotificationClosed"), this, SLOT(onClosed(uint, uint)));
-        connected_ = true;
-    }
-    QDBusInterface notifications(kService, kPath, kService, bus);
-    const QStringList actions{kDefaultAction, qs(menuOpenCaption), kCancelAction, qs(menuCancelCaption)};
+    const QStringList actions{kDefaultAction, translated(menuOpenCaption), kCancelAction,
+                              translated(menuCancelCaption)};
     const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(uchar(2))},
-                            {QStringLiteral("desktop-entry"), QStringLiteral("vintaro")},
+                            {QStringLiteral("desktop-entry"), QString::fromLatin1(kBusName)},
                             {QStringLiteral("image-data"), iconData()}};
-    const QDBusReply<uint> reply = notifications.call(QStringLiteral("Notify"), title, id_, QString(), title, body,
-                                                      actions, hints, 0);
-    if (reply.isValid()) id_ = reply.value();
+    sending_ = true;
+    auto* watcher = new QDBusPendingCallWatcher(
+        service_->Notify(shown.title, id_, QString::fromLatin1(kBusName), shown.title, shown.body, actions, hints, 0),
+        this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, shown](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        sending_ = false;
+        const QDBusPendingReply<uint> reply = *w;
+        if (reply.isError()) {
+            // No notification service, or one that does not answer: the tray tells it instead.
+            if (!withdrawn_ && tray_.isVisible() && QSystemTrayIcon::supportsMessages())
+                tray_.showMessage(shown.title, shown.body, QSystemTrayIcon::Warning);
+        } else {
+            id_ = reply.value();
+            if (withdrawn_) withdraw();
+        }
+        send();
+    });
 }
 
 void Notifier::withdraw() {
-    if (id_ == 0) return;
-    QDBusInterface notifications(kService, kPath, kService, QDBusConnection::sessionBus());
-    notifications.asyncCall(QStringLiteral("CloseNotification"), id_);
+    next_.reset();
+    if (sending_) {
+        withdrawn_ = true;  // closed when the call out has given its id
+        return;
+    }
+    withdrawn_ = false;
+    if (id_ == 0 || !service_) return;
+    service_->CloseNotification(id_);  // asynchronous; its answer is of no interest
     id_ = 0;
 }
 
@@ -78,10 +101,6 @@ void Notifier::onActionInvoked(uint id, const QString& action) {
     if (id == 0 || id != id_) return;
     if (action == kCancelAction && actions_.cancel) actions_.cancel();
     if (action == kDefaultAction && actions_.open) actions_.open();
-}
-
-void Notifier::onClosed(uint id, uint) {
-    if (id == id_) id_ = 0;
 }
 
 }  // namespace vintaro

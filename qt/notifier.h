@@ -1,13 +1,17 @@
 #pragma once
-// The power-off warning as a desktop notification (org.freedesktop.Notifications on the session bus),
-// one notification replaced in place, with the action 取消关机. Without a notification service the
-// tray's own message stands in.
+// The warning before the action as a desktop notification (org.freedesktop.Notifications on the session
+// bus), one notification replaced in place, with the action 取消关机. Where no notification service
+// answers, the tray's own message stands in. Nothing here waits for the service: a hung one delays the
+// warning, never the program.
 
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QSystemTrayIcon;
+class OrgFreedesktopNotificationsInterface;
 
 namespace vintaro {
 
@@ -19,21 +23,28 @@ public:
         std::function<void()> open;    // a click on the notification itself
     };
     Notifier(QSystemTrayIcon& tray, Actions actions);
+    ~Notifier() override;
 
-    void show(const QString& body);
+    void show(const QString& title, const QString& body);
     void withdraw();
 
-private slots:
-    void onActionInvoked(uint id, const QString& action);
-    void onClosed(uint id, uint reason);
+    // How long a call to the service may take before the warning goes to the tray instead.
+    static constexpr int kCallTimeoutMs = 5000;
 
 private:
-    bool serviceAvailable() const;
+    void send();
+    void onActionInvoked(uint id, const QString& action);
 
     QSystemTrayIcon& tray_;
     Actions actions_;
-    uint id_ = 0;  // the notification on screen, 0 for none
-    bool connected_ = false;
+    std::unique_ptr<OrgFreedesktopNotificationsInterface> service_;
+    uint id_ = 0;           // the notification on screen, 0 for none
+    bool sending_ = false;  // a Notify call is out; what comes meanwhile waits for its id
+    struct Shown {
+        QString title, body;
+    };
+    std::optional<Shown> next_;  // the warning to show once the call out has answered
+    bool withdrawn_ = false;     // withdrawn while a call was out
 };
 
 }  // namespace vintaro

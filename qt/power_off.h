@@ -1,7 +1,8 @@
 #pragma once
-// The operating system's power-off request.
+// The operating system's side of a run's action: the request, and what its answer means.
 
 #include <QObject>
+#include <QString>
 #include <functional>
 
 #include "platform/platform.h"
@@ -11,14 +12,17 @@ namespace vintaro {
 class PowerOff : public QObject {
     Q_OBJECT
 public:
-    // `replied` receives the system's answer to each request.
-    explicit PowerOff(std::function<void(const PowerOffReply&)> replied) : replied_(std::move(replied)) {}
+    // `replied` receives the answer to each request, once, within kRequestTimeoutMs.
+    explicit PowerOff(std::function<void(const ActionReply&)> replied) : replied_(std::move(replied)) {}
 
-    // Asks for an orderly power-off without an interactive authentication prompt.
-    void request();
+    // Asks for an orderly power-off without an interactive authentication prompt. Never blocks.
+    void request(Action action);
 
 private:
-    std::function<void(const PowerOffReply&)> replied_;
+    std::function<void(const ActionReply&)> replied_;
 };
+
+// What the system's answer means, from its error's name (empty when it accepted) and its own words.
+ActionReply actionReply(const QString& errorName, const QString& message);
 
 }  // namespace vintaro

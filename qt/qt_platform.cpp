@@ -2,34 +2,45 @@
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDateTime>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <cstdio>
 
 #include "app/app.h"
+#include "core/version.h"
 #include "qt/clip_player.h"
 #include "qt/log.h"
 #include "qt/main_window.h"
 #include "qt/notifier.h"
 #include "qt/power_off.h"
 #include "qt/qtext.h"
+#include "qt/texts.h"
 #include "qt/translation.h"
 #include "qt/widgets.h"
 #include "ui/layout.h"
 
-Q_LOGGING_CATEGORY(lcVintaro, "vintaro", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcVintaro, "io.github.kestu.vintaro", QtWarningMsg)
 
 namespace vintaro {
 namespace {
 
-// StatusNotifierItem hosts report a single "activate" gesture and never a double click, so there the
-// activation stands for the double click that restores the window.
-bool trayHostIsStatusNotifier() {
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && bus.interface() &&
-           bus.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value();
+const QString kStatusNotifierWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+
+// The clock is rendered in the interface's language from the time it shows; every other text as it is.
+QString shownText(const App& app, const Control& c) {
+    const std::string text = c.text.value_or("");
+    if (c.name == clockLabel && !text.empty()) return clockDisplay(app.clockShown);
+    return QString::fromStdString(text);
+}
+
+void printLine(const QString& line) {
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
 }
 
 // One line per change: "<property> <control> <value>".
@@ -54,7 +65,8 @@ void QtPlatform::attach(App& app) {
     app_ = &app;
     window_ = std::make_unique<MainWindowWidget>(
         app.form, WindowInput{.clicked = [&app](ControlName n) { app.dispatch(n, Event::Click); },
-                              .typed = [&app](ControlName n, std::string text) { app.typed(n, std::move(text)); }});
+                              .typed = [&app](ControlName n, std::string text) { app.typed(n, std::move(text)); },
+                              .shown = [&app](const Control& c) { return shownText(app, c); }});
     app.mirror = [this](const Control& c, Prop p) {
         window_->apply(c, p);
         if (c.name == menuCancelCaption && p == Prop::disabled) {
@@ -86,8 +98,30 @@ void QtPlatform::attach(App& app) {
     connect(tray_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason r) { app_->dispatch(MainWindow, Event::Tray, trayCode(r)); });
 
-    powerOff_ = std::make_unique<PowerOff>([this](const PowerOffReply& reply) {
-        if (powerOffReplied) powerOffReplied(reply);
+    powerOff_ = std::make_unique<PowerOff>([this](const ActionReply& reply) {
+        if (actionReplied) actionReplied(reply);
+    });
+    watchTrayHost();
+}
+
+// Whether the tray is a StatusNotifierItem host is followed as the watcher comes and goes, without ever
+// waiting for the bus: one asynchronous question at start, then its owner changes.
+void QtPlatform::watchTrayHost() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return;
+    auto* watcher =
+        new QDBusServiceWatcher(kStatusNotifierWatcher, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& owner) { statusNotifierHost_ = !owner.isEmpty(); });
+    QDBusMessage ask =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    ask << kStatusNotifierWatcher;
+    auto* answer = new QDBusPendingCallWatcher(bus.asyncCall(ask, 5000), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        const QDBusPendingReply<bool> reply = *w;
+        if (reply.isValid()) statusNotifierHost_ = reply.value();
     });
 }
 
@@ -130,8 +164,8 @@ void QtPlatform::playClip(const Clip& clip) {
     player_->play(clip);
 }
 
-void QtPlatform::setTrayIcon(std::string_view tip) {
-    setTrayTip(tip);
+void QtPlatform::setTrayIcon() {
+    setTrayTip(std::nullopt);
     trayWanted_ = true;
     // A window started minimised is not painted until it is restored: its icon shows at once.
     if (windowPainted_ || window_->isMinimized() || !window_->isVisible())
@@ -140,12 +174,9 @@ void QtPlatform::setTrayIcon(std::string_view tip) {
         });
 }
 
-// The tip's lines end in CR LF; a lone line feed is what tooltips and StatusNotifierItem hosts break on.
-void QtPlatform::setTrayTip(std::string_view tip) {
-    tray_->setToolTip(qs(tip).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-}
+void QtPlatform::setTrayTip(std::optional<TimeLeft> left) { tray_->setToolTip(trayTipText(left)); }
 
-void QtPlatform::warn(std::string_view body) { notifier_->show(qs(body)); }
+void QtPlatform::warn(TimeLeft left) { notifier_->show(qs(kProductName), warningText(left)); }
 
 void QtPlatform::withdrawWarning() { notifier_->withdraw(); }
 
@@ -160,35 +191,38 @@ void QtPlatform::popupMenu() {
     menu_->popup(at.isValid() ? at.center() : QCursor::pos());
 }
 
-TrayCode QtPlatform::trayCode(QSystemTrayIcon::ActivationReason reason) {
+// StatusNotifierItem hosts report a single "activate" gesture and never a double click, so there the
+// activation stands for the double click that restores the window.
+TrayCode QtPlatform::trayCode(QSystemTrayIcon::ActivationReason reason) const {
     switch (reason) {
         case QSystemTrayIcon::Context:
             return TrayCode::rightClick;
         case QSystemTrayIcon::DoubleClick:
             return TrayCode::doubleClick;
         case QSystemTrayIcon::Trigger:
-            return trayHostIsStatusNotifier() ? TrayCode::doubleClick : TrayCode::click;
+            return statusNotifierHost_ ? TrayCode::doubleClick : TrayCode::click;
         default:
             return TrayCode::other;
     }
 }
 
-void QtPlatform::shutdownSystem(int, bool) {
+void QtPlatform::requestAction(Action action) {
     if (runStateChanged) runStateChanged(QStringLiteral("power-off-requested"));
+    if (options_.trace) printLine(QStringLiteral("request power-off"));
     if (options_.dryRun) {
         const QString at = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-        std::printf("power-off requested (dry run) at %s\n", at.toUtf8().constData());
-        std::fflush(stdout);
-        if (powerOffReplied) powerOffReplied({});
+        printLine(QStringLiteral("power-off requested (dry run) at ") + at);
+        if (actionReplied) actionReplied({});
         return;
     }
-    powerOff_->request();
+    powerOff_->request(action);
 }
 
-void QtPlatform::tellUser(std::string_view title, std::string_view message) {
-    qCWarning(lcVintaro).noquote() << qs(title) + QStringLiteral(": ") + qs(message);
+void QtPlatform::tellTrouble(Action action, const ActionReply& reply) {
+    const Trouble told = troubleText(action, reply);
+    qCWarning(lcVintaro).noquote() << told.title + QStringLiteral(": ") + told.message;
     if (tray_ && tray_->isVisible() && QSystemTrayIcon::supportsMessages())
-        tray_->showMessage(qs(title), qs(message), QSystemTrayIcon::Warning);
+        tray_->showMessage(told.title, told.message, QSystemTrayIcon::Warning);
 }
 
 void QtPlatform::endProgram() { QCoreApplication::exit(0); }

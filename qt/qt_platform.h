@@ -24,7 +24,8 @@ class PowerOff;
 
 struct Options {
     bool dryRun = false;  // never ask the operating system to power off; print a line instead
-    bool trace = false;   // print every change of the form and every clip started to standard output
+    // Print every change of the form, every clip started and every action requested to standard output.
+    bool trace = false;
 };
 
 class QtPlatform : public QObject, public Platform {
@@ -40,13 +41,13 @@ public:
     void wakeAt(LocalMs at, std::function<void()> wake) override;
     void resumeAfter(int ms, std::coroutine_handle<> paused) override;
     void playClip(const Clip& clip) override;
-    void setTrayIcon(std::string_view tip) override;
-    void setTrayTip(std::string_view tip) override;
+    void setTrayIcon() override;
+    void setTrayTip(std::optional<TimeLeft> left) override;
     void removeTrayIcon() override;
     void popupMenu() override;
-    void shutdownSystem(int mode, bool force) override;
-    void tellUser(std::string_view title, std::string_view message) override;
-    void warn(std::string_view body) override;
+    void requestAction(Action action) override;
+    void tellTrouble(Action action, const ActionReply& reply) override;
+    void warn(TimeLeft left) override;
     void withdrawWarning() override;
     void endProgram() override;
     void cancelPending() override;
@@ -57,7 +58,8 @@ public:
     std::function<void(const QString&)> runStateChanged;
 
 private:
-    static TrayCode trayCode(QSystemTrayIcon::ActivationReason reason);
+    TrayCode trayCode(QSystemTrayIcon::ActivationReason reason) const;
+    void watchTrayHost();
 
     Options options_;
     App* app_ = nullptr;
@@ -74,6 +76,7 @@ private:
     std::vector<QPointer<QTimer>> pauses_;
     bool trayWanted_ = false;
     bool windowPainted_ = false;
+    bool statusNotifierHost_ = false;  // the tray is a StatusNotifierItem host (see trayCode)
 };
 
 }  // namespace vintaro

@@ -1,10 +1,12 @@
 #include "qt/service.h"
 
+#include <unistd.h>
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusReply>
-#include <unistd.h>
+#include <QDBusVariant>
 
 #include "service_adaptor.h"
 
@@ -62,26 +64,60 @@ void Service::Show() {
     if (callerIsThisUser()) showWindow(app_);
 }
 
+namespace {
+
+// How long a start waits for the running instance. The start has no window yet, so waiting here holds
+// up nothing but itself.
+constexpr int kHandOverTimeoutMs = 5000;
+
+QDBusMessage callRunning(const QDBusConnection& bus, const QString& method, const QVariantList& arguments = {}) {
+    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(kBusName), QString::fromLatin1(kObjectPath),
+                                                       kInterface, method);
+    call.setArguments(arguments);
+    return bus.call(call, QDBus::Block, kHandOverTimeoutMs);
+}
+
+}  // namespace
+
+// Plain messages with a timeout of their own, no proxy: nothing is introspected, and an instance that
+// hangs is reported rather than waited for.
 HandOver handOver(const Request& request, QString& message) {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(QString::fromLatin1(kBusName)).value())
-        return HandOver::noInstance;
-    QDBusInterface running(QString::fromLatin1(kBusName), QString::fromLatin1(kObjectPath), kInterface, bus);
-    if (request.dryRun && (request.at || request.in) && !running.property("DryRun").toBool()) {
-        message = QStringLiteral("the running instance really powers off; a --dry-run start does not schedule on it");
-        return HandOver::refused;
+    if (!bus.isConnected()) return HandOver::noInstance;
+    QDBusMessage owned =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    owned << QString::fromLatin1(kBusName);
+    const QDBusReply<bool> running = bus.call(owned, QDBus::Block, kHandOverTimeoutMs);
+    if (!running.isValid() || !running.value()) return HandOver::noInstance;
+
+    if (request.dryRun && (request.at || request.in)) {
+        QDBusMessage get =
+            QDBusMessage::createMethodCall(QString::fromLatin1(kBusName), QString::fromLatin1(kObjectPath),
+                                           QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        get << kInterface << QStringLiteral("DryRun");
+        const QDBusReply<QDBusVariant> dryRun = bus.call(get, QDBus::Block, kHandOverTimeoutMs);
+        if (!dryRun.isValid()) {
+            message = dryRun.error().message();
+            return HandOver::refused;
+        }
+        if (!dryRun.value().variant().toBool()) {
+            message =
+                QStringLiteral("the running instance really powers off; a --dry-run start does not schedule on it");
+            return HandOver::refused;
+        }
     }
     QList<QDBusMessage> replies;
-    if (request.cancel) replies << running.call(QStringLiteral("Cancel"));
+    if (request.cancel) replies << callRunning(bus, QStringLiteral("Cancel"));
     if (request.at)
-        replies << running.call(QStringLiteral("ScheduleAt"),
-                                QStringLiteral("%1:%2:%3")
+        replies << callRunning(bus, QStringLiteral("ScheduleAt"),
+                               {QStringLiteral("%1:%2:%3")
                                     .arg(request.at->hour, 2, 10, QLatin1Char('0'))
                                     .arg(request.at->minute, 2, 10, QLatin1Char('0'))
-                                    .arg(request.at->second, 2, 10, QLatin1Char('0')));
-    if (request.in) replies << running.call(QStringLiteral("ScheduleIn"), static_cast<uint>(*request.in));
-    if (request.sayTime) replies << running.call(QStringLiteral("SayTime"));
-    if (!request.minimized) replies << running.call(QStringLiteral("Show"));
+                                    .arg(request.at->second, 2, 10, QLatin1Char('0'))});
+    if (request.in) replies << callRunning(bus, QStringLiteral("ScheduleIn"), {static_cast<uint>(*request.in)});
+    if (request.sayTime) replies << callRunning(bus, QStringLiteral("SayTime"));
+    if (!request.minimized) replies << callRunning(bus, QStringLiteral("Show"));
     for (const QDBusMessage& reply : replies)
         if (reply.type() == QDBusMessage::ErrorMessage) {
             message = reply.errorMessage();

@@ -1,5 +1,6 @@
 #pragma once
-// The window and the tray menu are written in Chinese; an English translation is chosen by the locale.
+// The program's texts are written in Chinese; an English translation is chosen by the locale, for the
+// window, the tray, the notifications and the command line alike.
 
 #include <QString>
 #include <string_view>
@@ -9,13 +10,14 @@ namespace vintaro {
 enum class Language { chinese, english };
 
 // From LANGUAGE (a list: its first Chinese or English entry), else the first of LC_ALL, LC_MESSAGES
-// and LANG that is set. Chinese unless that names English.
+// and LANG that is set. Chinese unless that names English: the program is presented in Chinese.
 Language interfaceLanguage();
 
 // Installs the embedded translation for `language` (nothing to do for Chinese, the texts' own).
 void installTranslation(Language language);
 
-// A text of the window or the tray menu in the interface's language; itself where it has no translation.
+// A text in the interface's language; itself where it has no translation (and before the application
+// object exists).
 QString translated(std::string_view chinese);
 
 }  // namespace vintaro

@@ -4,9 +4,6 @@
 namespace vintaro {
 namespace {
 
-// Replaces a countdown text with the current value of its field.
-void refresh(std::optional<std::string>& text, std::int32_t value) { text = toText(value); }
-
 void stepBackOneSecond(CountdownState& cd) {
     if (cd.cdSecond > 0) {
         --cd.cdSecond;
@@ -23,38 +20,47 @@ void stepBackOneSecond(CountdownState& cd) {
     }
 }
 
+// The hidden working fields hold the hours, minutes and seconds left.
+void showWorkingFields(Form& form, const CountdownState& cd) {
+    form.setText(workHoursField, toText(cd.cdHour));
+    form.setText(workMinutesField, toText(cd.cdMinute));
+    form.setText(workSecondsField, toText(cd.cdSecond));
+}
+
 }  // namespace
 
 std::string bracketed(std::int64_t n) { return concatTexts("( ", toText(n), " )"); }
 
-std::int32_t fieldsTotalSeconds(const Form& form, ControlName hours, ControlName minutes, ControlName seconds) {
-    return truncToInt(toNumber(form.text(hours)) * 3600 + toNumber(form.text(minutes)) * 60 +
-                      toNumber(form.text(seconds)));
+void showSecondsLeft(Form& form, RunState& run, std::int64_t n) {
+    run.shownLeft = n;
+    run.counted = true;
+    form.setText(noticeLabel, bracketed(n));
 }
 
-void startCountdown(Form& form, CountdownState& cd) {
-    cd.cdStartTotal = fieldsTotalSeconds(form, hoursField, minutesField, secondsField);
+std::int32_t fieldsTotalSeconds(const Form& form) {
+    return truncToInt(toNumber(form.text(hoursField)) * 3600 + toNumber(form.text(minutesField)) * 60 +
+                      toNumber(form.text(secondsField)));
+}
+
+void startCountdown(Form& form, Platform& platform, CountdownState& cd, RunState& run) {
+    cd.cdStartTotal = fieldsTotalSeconds(form);
     form.start(countdownTimer);
-    // The hour, minute and second fields are taken from the total rather than from the typed fields, so
-    // 0:75:00 runs as 1:15:00 and 0:0:90 as 0:1:30. For fields within their ranges this is the same as
-    // reading them directly.
+    // Hours, minutes and seconds are taken from the total rather than from the typed fields, so 0:75:00
+    // runs as 1:15:00 and 0:0:90 as 0:1:30. For fields within their ranges this is the same as reading
+    // them directly.
     cd.cdMinute = cd.cdStartTotal % 3600 / 60;
     cd.cdHour = cd.cdStartTotal / 3600;
     cd.cdSecond = cd.cdStartTotal % 60;
     cd.cdTicksLeft = cd.cdStartTotal;
+    // The next tick shows the total and the one after "( 1 )" is the trigger's: the action is due
+    // total + 1 ticks from now. A countdown of 0 stops at "( 0 )" and does nothing.
+    if (cd.cdStartTotal > 0) run.dueSecond = secondOf(platform.nowMs()) + cd.cdStartTotal + 1;
 }
 
-void countdownTick(Form& form, CountdownState& cd) {
-    if (cd.cdSecond < 60) refresh(cd.cdSecondText, cd.cdSecond);
-    if (cd.cdMinute < 60) refresh(cd.cdMinuteText, cd.cdMinute);
-    // Hours have no upper limit: a run of a day or more shows its full length.
-    refresh(cd.cdHourText, cd.cdHour);
-
-    form.setText(workHoursField, cd.cdHourText.value_or(""));
-    form.setText(workMinutesField, cd.cdMinuteText.value_or(""));
-    form.setText(workSecondsField, cd.cdSecondText.value_or(""));
-    cd.cdTotal = fieldsTotalSeconds(form, workHoursField, workMinutesField, workSecondsField);
-    form.setText(noticeLabel, bracketed(cd.cdTotal));
+void countdownTick(Form& form, CountdownState& cd, RunState& run) {
+    showWorkingFields(form, cd);
+    cd.cdTotal = cd.cdHour * 3600 + cd.cdMinute * 60 + cd.cdSecond;
+    showSecondsLeft(form, run, cd.cdTotal);
 
     if (cd.cdTicksLeft <= 0) {
         form.stop(countdownTimer);

@@ -27,10 +27,10 @@ void onCountdownModeClick(Form& form) { form.setChecked(timedModeBox, false); }
 void onExecuteClick(Form& form, Platform& platform, CountdownState& cd, RunState& run) {
     if (!form.checked(timedModeBox) && !form.checked(countdownModeBox)) return;
     if (!fieldsReadable(form)) return;
-    run = {};
-    run.active = true;
+    const bool timed = form.checked(timedModeBox);
+    run.begin(timed ? RunKind::timed : RunKind::countdown);
     form.setDisabled({menuCancelCaption}, false);
-    if (form.checked(timedModeBox)) {
+    if (timed) {
         form.setDisabled({timedModeBox, countdownModeBox, hoursField, minutesField, secondsField, executeButton}, true);
         targetTick(form, platform, run);
         return;
@@ -46,11 +46,11 @@ void onExecuteClick(Form& form, Platform& platform, CountdownState& cd, RunState
         // An entered duration leaves execute enabled, so the run can be restarted from the fields.
         form.setDisabled({timedModeBox, hoursField, minutesField, secondsField}, true);
     }
-    startCountdown(form, cd);
+    startCountdown(form, platform, cd, run);
 }
 
 void onCancelClick(Form& form, Platform& platform, RunState& run) {
-    run = {};
+    run.end();
     platform.withdrawWarning();
     form.setDisabled({menuCancelCaption}, true);
     form.stop(countdownTimer);

@@ -1,35 +1,56 @@
 #pragma once
-// The shutdown engines' state: the countdown's globals, and what the current run has learnt.
+// The shutdown engines' state: the countdown's working numbers, and the active run.
 
 #include <cstdint>
 #include <optional>
-#include <string>
+
+#include "platform/platform.h"
 
 namespace vintaro {
 
-// The countdown's globals. The integers start at 0 and the texts are missing until the first tick.
+// The countdown's working numbers, all 0 until the first start.
 struct CountdownState {
-    std::int32_t cdSecond = 0;
-    std::optional<std::string> cdSecondText;
+    std::int32_t cdSecond = 0;  // the time left, as hours, minutes and seconds
     std::int32_t cdMinute = 0;
-    std::optional<std::string> cdMinuteText;
     std::int32_t cdHour = 0;
-    std::optional<std::string> cdHourText;
-    std::int32_t cdTotal = 0;
-    std::int32_t cdTicksLeft = 0;
-    std::int32_t cdStartTotal = 0;
+    std::int32_t cdTotal = 0;       // the seconds left that the last tick showed
+    std::int32_t cdTicksLeft = 0;   // ticks until the countdown stops itself
+    std::int32_t cdStartTotal = 0;  // the duration it started with
 };
 
-// One shutdown run, from execute to cancel (or exit).
+enum class RunKind { none, timed, countdown };
+
+// One run, from execute to cancel (or exit). Everything that follows the run (the notice, the tray
+// tip, the warnings, the trigger, what D-Bus reports) reads these numbers; text is made only where it
+// is shown.
 struct RunState {
-    bool active = false;  // from a started execute to cancel
+    RunKind kind = RunKind::none;
+    Action action = Action::powerOff;
+    // The seconds left that the notice label shows ("( N )"): the trigger acts on the second it is 1.
+    // It outlives a restart until the engine's first count, as the label does.
+    std::optional<std::int64_t> shownLeft;
+    bool counted = false;  // this run has shown a count of its own
+    // The local second (LocalMs / 1000) the action is due in: a timed run's from its last tick, a
+    // countdown's from its start (it counts ticks, so a clock change does not move it).
+    std::optional<std::int64_t> dueSecond;
     // The seconds left when the run first showed them, and the last warning given (5 min, 1 min, 10 s).
     std::optional<std::int64_t> firstLeft;
     std::optional<int> lastWarning;
-    // Timed run: the local second (LocalMs / 1000) in which its power-off is due, from the last tick.
-    std::optional<std::int64_t> dueSecond;
-    bool powerOffAccepted = false;  // the system took the request (or was already powering off)
-    bool refusalTold = false;       // a refusal is told once per run
+    bool accepted = false;      // the system took the request (or was already doing it): ask no more
+    bool refusalTold = false;   // a refusal is told once per run
+    bool noAnswerTold = false;  // and so is a request left unanswered
+    bool requested = false;     // this run has sent a request of its own
+    bool requestWaits = false;  // this run's trigger came while an earlier request was still out
+    // A request sent and not answered yet: no second one goes out until it is. It belongs to the
+    // system, not to the run, so a cancel or a new run does not forget it.
+    bool requestPending = false;
+
+    bool active() const { return kind != RunKind::none; }
+
+    // A new run of `kind`; what the label shows and a request still out are carried over.
+    void begin(RunKind newKind) { *this = {.kind = newKind, .shownLeft = shownLeft, .requestPending = requestPending}; }
+    // Back to idle: the label shows no count any more.
+    void end() { *this = {.requestPending = requestPending}; }
 };
 
 }  // namespace vintaro

@@ -15,6 +15,7 @@ bool isLater(const TimeParts& target, const TimeParts& now) {
     return target.second > now.second;
 }
 
+// The clock time typed into the three fields.
 TimeParts targetOf(const Form& form) {
     return {truncToInt(toNumber(form.text(hoursField)) * 3600), truncToInt(toNumber(form.text(minutesField)) * 60),
             truncToInt(toNumber(form.text(secondsField)))};
@@ -30,20 +31,20 @@ std::int64_t secondsUntilTarget(const TimeParts& target, const TimeParts& now) {
 void targetTick(Form& form, Platform& platform, RunState& run) {
     if (!form.checked(timedModeBox)) return;
     const LocalMs now = platform.nowMs();
-    // The label reads "( 1 )" for one second only. When the program stalled or the machine slept over
+    // The notice shows 1 for one second only. When the program stalled or the machine slept over
     // that second, or the clock was set forward across it (also a daylight-saving change that skips the
-    // target), the target passed while the run was active: power off now, as a persistent system timer
+    // target), the target passed while the run was active: act now, as a persistent system timer
     // catches up, instead of moving on to tomorrow. A clock set back just counts again.
     if (run.dueSecond && secondOf(now) >= *run.dueSecond) {
-        form.setText(noticeLabel, bracketed(1));
-        requestPowerOff(form, platform, run);
+        showSecondsLeft(form, run, 1);
+        requestAction(form, platform, run);
         return;
     }
     const DateTime clock = toDateTime(now);
     const std::int64_t n = secondsUntilTarget(targetOf(form), {clock.hour * 3600, clock.minute * 60, clock.second});
     run.dueSecond = secondOf(now) + n;
     form.start(targetTimer);
-    form.setText(noticeLabel, bracketed(n));
+    showSecondsLeft(form, run, n);
 }
 
 }  // namespace vintaro

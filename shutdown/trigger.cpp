@@ -1,65 +1,72 @@
-#include <array>
 #include <utility>
 
-#include "core/text.h"
 #include "shutdown/shutdown.h"
 #include "speech/announce.h"
 
 namespace vintaro {
+
+// The one way to the system's action, for the trigger and for a timed run catching up. One request is
+// out at a time: a system that waits for the user's password, or hangs, is not asked again until it has
+// answered (or the platform has given up waiting).
 namespace {
 
-constexpr int kPowerOff = 1;
-
-// logind's error names, and what each means for the user.
-constexpr std::string_view kUnderWay = "org.freedesktop.login1.OperationInProgress";
-constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kReasons{{
-    {"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired", "需要管理员授权"},
-    {"org.freedesktop.DBus.Error.AccessDenied", "没有关机的权限"},
-    {"org.freedesktop.login1.BlockedByInhibitorLock", "有程序阻止关机"},
-    {"org.freedesktop.DBus.Error.ServiceUnknown", "系统登录服务不可用"},
-    {"org.freedesktop.DBus.Error.NameHasNoOwner", "系统登录服务不可用"},
-    {"org.freedesktop.DBus.Error.NoReply", "系统登录服务没有响应"},
-    {"org.freedesktop.DBus.Error.Timeout", "系统登录服务没有响应"},
-    {"org.freedesktop.DBus.Error.Disconnected", "系统总线不可用"},
-}};
+void send(Platform& platform, RunState& run) {
+    run.requestPending = true;
+    run.requested = true;
+    run.requestWaits = false;
+    platform.requestAction(run.action);
+}
 
 }  // namespace
 
-std::string refusalText(const PowerOffReply& reply) {
-    if (reply.accepted() || reply.error == kUnderWay) return {};
-    std::string_view reason = "关机请求被拒绝";
-    for (const auto& [error, text] : kReasons)
-        if (reply.error == error) reason = text;
-    return concatTexts(reason, "（", reply.message.empty() ? reply.error : reply.message, "）");
-}
-
-void onPowerOffReply(Platform& platform, RunState& run, const PowerOffReply& reply) {
-    const std::string refusal = refusalText(reply);
-    if (refusal.empty()) {
-        run.powerOffAccepted = true;
+void requestAction(Form& form, Platform& platform, RunState& run) {
+    form.stop(targetTimer);
+    if (run.accepted) return;
+    if (run.requestPending) {
+        run.requestWaits = true;
         return;
     }
-    if (std::exchange(run.refusalTold, true)) return;
-    platform.tellUser("无法关机", refusal);
+    send(platform, run);
 }
 
-// The one way to the power-off request, for the trigger and for a timed run catching up. Once the system
-// has taken the request, the run asks no more; a refused request is asked again on every tick.
-void requestPowerOff(Form& form, Platform& platform, const RunState& run) {
-    form.stop(targetTimer);
-    if (!run.powerOffAccepted) platform.shutdownSystem(kPowerOff, true);
+void onActionReply(Platform& platform, RunState& run, const ActionReply& reply) {
+    run.requestPending = false;
+    if (!run.active()) return;  // the run was cancelled meanwhile
+    const bool accepted = reply.outcome == Outcome::accepted || reply.outcome == Outcome::underWay;
+    if (!run.requested) {
+        // The answer to a run cancelled before it came. A system going down takes this run with it;
+        // otherwise a trigger of this run that came meanwhile sends its own request now (a countdown
+        // shows 1 for one second only, and that second has passed).
+        if (accepted)
+            run.accepted = true;
+        else if (run.requestWaits)
+            send(platform, run);
+        return;
+    }
+    switch (reply.outcome) {
+        case Outcome::accepted:
+        case Outcome::underWay:
+            run.accepted = true;
+            return;
+        case Outcome::refused:
+            if (!std::exchange(run.refusalTold, true)) platform.tellTrouble(run.action, reply);
+            return;
+        case Outcome::noAnswer:
+            if (!std::exchange(run.noAnswerTold, true)) platform.tellTrouble(run.action, reply);
+            return;
+    }
 }
 
-// Speaks the time on the full hour, then powers off once the notice label reads "( 1 )". The
-// announcement runs on by itself through its pauses while this tick's check is made at once: the label
-// reads "( 1 )" for one second only, so a check that waited for the speech would miss a power-off due
-// on the hour.
+// Speaks the time on the full hour, then asks for the action on the second the notice shows 1. The
+// announcement runs on by itself through its pauses while this tick's check is made at once: the notice
+// shows 1 for one second only, so a check that waited for the speech would miss an action due on the
+// hour.
 void chimeTick(Form& form, Platform& platform, Routines& routines, RunState& run) {
     const DateTime now = platform.nowDateTime();
     if (form.checked(hourlyChimeBox) && now.minute == 0 && now.second == 0)
         routines.spawn(Routine::announcement, announceNow(platform));
 
-    if (form.text(noticeLabel) == bracketed(1)) requestPowerOff(form, platform, run);
+    if (run.shownLeft == 1) requestAction(form, platform, run);
 }
 
 void halfHourTick(Form& form, Platform& platform, Routines& routines) {

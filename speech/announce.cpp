@@ -1,29 +1,9 @@
 #include "speech/announce.h"
 
-#include <string_view>
-#include <vector>
-
-#include "core/text.h"
 #include "speech/clips.h"
 
 namespace vintaro {
 namespace {
-
-void replaceAll(std::string& text, std::string_view what, std::string_view with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
-
-std::vector<std::string> splitAt(const std::string& text, char separator) {
-    std::vector<std::string> fields;
-    std::size_t begin = 0;
-    for (std::size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, begin)) {
-        fields.push_back(text.substr(begin, at - begin));
-        begin = at + 1;
-    }
-    fields.push_back(text.substr(begin));
-    return fields;
-}
 
 // The clip for a digit, or none when the clock hands us something the recordings don't cover.
 template <std::size_t N>
@@ -32,12 +12,11 @@ const Clip* pick(const std::array<Clip, N>& clips, int i) {
     return &clips[i];
 }
 
-// Reads a two-digit number as tens then units: 十 三, 二十, 四十 七. Other lengths have no reading.
+// Reads a two-digit number as tens then units: 十 三, 二十, 四十 七. Other numbers have no reading.
 Task speakTensAndUnits(Platform& platform, int n, int pauseAfterUnits) {
-    const std::string digits = toText(n);
-    if (digits.size() != 2) co_return;
-    const int tens = digits.front() - '0';
-    const int units = digits.back() - '0';
+    if (n < 10 || n > 99) co_return;
+    const int tens = n / 10;
+    const int units = n % 10;
     if (const Clip* clip = pick(clipTens, tens)) {
         platform.playClip(*clip);
         co_await platform.pauseMs(tens > 1 ? 1000 : 800);
@@ -50,26 +29,18 @@ Task speakTensAndUnits(Platform& platform, int n, int pauseAfterUnits) {
 
 }  // namespace
 
-Task announceTime(Platform& platform, std::string& timeText) {
-    if (timeText.empty()) timeText = dateTimeText(platform.nowDateTime());
-    for (std::string_view unit : {"年", "月", "日", "时", "分", "秒"}) replaceAll(timeText, unit, "\\");
-    const std::vector<std::string> fields = splitAt(timeText, '\\');
-
+Task announceTime(Platform& platform, int hour, int minute) {
     platform.playClip(clipIntroA);
     co_await platform.pauseMs(500);
     platform.playClip(clipIntroB);
     co_await platform.pauseMs(2000);
-
-    for (std::size_t position = 1; position <= fields.size(); ++position) {
-        const int value = truncToInt(toNumber(fields[position - 1]));
-        if (position == 4) co_await speakHour(platform, value);
-        if (position == 5) co_await speakMinute(platform, value);
-    }
+    co_await speakHour(platform, hour);
+    co_await speakMinute(platform, minute);
 }
 
 Task announceNow(Platform& platform) {
-    std::string timeText;
-    co_await announceTime(platform, timeText);
+    const DateTime now = platform.nowDateTime();
+    return announceTime(platform, now.hour, now.minute);
 }
 
 Task speakHour(Platform& platform, int n) {

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <string>
-
 #include "core/task.h"
 #include "platform/platform.h"
 
 namespace vintaro {
 
-// Speaks the hour and minute of `timeText` ("2024年5月1日13时5分0秒"); an empty text stands for now,
-// and is replaced by the text that was spoken. Takes about five seconds of pauses.
-Task announceTime(Platform& platform, std::string& timeText);
+// Speaks `hour` (0–23) and `minute` (0–59) after the two opening phrases: "十 三 点 零 五 分" for 13:05.
+// Takes about five seconds of pauses.
+Task announceTime(Platform& platform, int hour, int minute);
 
 // The current time, spoken (the chimes, and a request to say the time now).
 Task announceNow(Platform& platform);

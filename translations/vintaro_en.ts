@@ -91,5 +91,57 @@
         <source>退出程序</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>需要管理员授权</source>
+        <translation>administrator authorisation is needed</translation>
+    </message>
+    <message>
+        <source>没有关机的权限</source>
+        <translation>not allowed to power off</translation>
+    </message>
+    <message>
+        <source>有程序阻止关机</source>
+        <translation>a program is blocking the power-off</translation>
+    </message>
+    <message>
+        <source>系统登录服务不可用</source>
+        <translation>the login service (logind) is not available</translation>
+    </message>
+    <message>
+        <source>系统总线不可用</source>
+        <translation>the system bus is not available</translation>
+    </message>
+    <message>
+        <source>关机请求被拒绝</source>
+        <translation>the power-off was refused</translation>
+    </message>
+    <message>
+        <source>（%1-%2-%3 ※ %4：%5：%6）</source>
+        <translation>(%1-%02-%03 %4:%05:%06)</translation>
+    </message>
+    <message>
+        <source>版本号：KV%1</source>
+        <translation>Version KV%1</translation>
+    </message>
+    <message>
+        <source>将在 %1 后关机</source>
+        <translation>Powering off in %1</translation>
+    </message>
+    <message>
+        <source>关机请求没有回应</source>
+        <translation>No answer to the power-off request</translation>
+    </message>
+    <message>
+        <source>系统没有回应，关机请求可能仍在进行</source>
+        <translation>The system did not answer; the power-off may still be under way</translation>
+    </message>
+    <message>
+        <source>无法关机</source>
+        <translation>Cannot power off</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 </TS>

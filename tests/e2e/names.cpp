@@ -27,7 +27,7 @@ std::string quoted(std::string_view text) {
 
 int main() {
     using namespace vintaro;
-    std::string json = "{\n  \"title\": " + quoted(kWindowTitle) + ",\n  \"trayTip\": " + quoted(kTrayTip) +
+    std::string json = "{\n  \"title\": " + quoted(kWindowTitle) +
                        ",\n  \"version\": " + quoted(kVersion) + ",\n  \"idleNotice\": " + quoted(idleNotice) +
                        ",\n  \"fieldZero\": " + quoted(fieldZero) + ",\n  \"properties\": [";
     for (std::size_t i = 0; i < std::size(kPropNames); ++i) json += (i ? ", " : "") + quoted(kPropNames[i]);

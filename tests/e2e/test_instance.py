@@ -102,21 +102,26 @@ class InstanceTest(harness.WithLogind, unittest.TestCase):
         self.assertEqual(program.state()[("text", "透明标签_提示关机")], harness.IDLE_NOTICE)
 
     def test_the_command_line_works_without_a_display(self):
-        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LANG": "C.UTF-8"}
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin")}
+        english, chinese = {"LANG": "en_US.UTF-8"}, {"LANG": "zh_CN.UTF-8"}
+        # The help speaks the window's language: Chinese unless the locale names English first.
         cases = [  # (arguments, locale, exit code, what stdout or stderr shows)
-            (["--help"], "C.UTF-8", 0, "--in DURATION"),
-            (["--version"], "C.UTF-8", 0, "Kestu Vintaro KV"),
-            (["--help"], "zh_CN.UTF-8", 0, "用法"),
-            (["--at", "25:00"], "C.UTF-8", 2, "not a time of day"),
-            (["--at", "25:00"], "zh_CN.UTF-8", 2, "不是有效的时刻"),
-            (["--in", "-5"], "C.UTF-8", 2, "not a duration"),
-            (["--in", "1x"], "C.UTF-8", 2, "not a duration"),
-            (["--in", "9" * 10000], "C.UTF-8", 2, "not a duration"),
-            (["--bogus"], "C.UTF-8", 2, "unknown option"),
+            (["--help"], english, 0, "--in DURATION"),
+            (["--version"], english, 0, "Kestu Vintaro KV"),
+            (["--help"], chinese, 0, "用法"),
+            (["--help"], {"LANG": "C.UTF-8"}, 0, "用法"),
+            (["--help"], {"LANGUAGE": "fr:zh_CN", "LANG": "en_US.UTF-8"}, 0, "用法"),
+            (["--help"], {"LANGUAGE": "fr:en", "LANG": "zh_CN.UTF-8"}, 0, "Usage"),
+            (["--at", "25:00"], english, 2, "not a time of day"),
+            (["--at", "25:00"], chinese, 2, "不是有效的时刻"),
+            (["--in", "-5"], english, 2, "not a duration"),
+            (["--in", "1x"], english, 2, "not a duration"),
+            (["--in", "9" * 10000], english, 2, "not a duration"),
+            (["--bogus"], english, 2, "unknown option"),
         ]
         for arguments, locale, code, shown in cases:
             with self.subTest(" ".join(arguments)[:30], locale=locale):
-                done = subprocess.run([harness.BINARY, *arguments], env=dict(env, LANG=locale), capture_output=True,
+                done = subprocess.run([harness.BINARY, *arguments], env=dict(env, **locale), capture_output=True,
                                       text=True, timeout=10)
                 self.assertEqual(done.returncode, code, done.stderr)
                 self.assertIn(shown, done.stdout + done.stderr)

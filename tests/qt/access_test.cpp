@@ -290,6 +290,7 @@ TEST(Captions, TheLocaleChoosesTheLanguage) {
         {"de:en_GB:zh_CN", "", "zh_CN.UTF-8", Language::english},
         {"zh_TW:en", "", "en_US.UTF-8", Language::chinese},
         {"", "en_GB.UTF-8", "zh_CN.UTF-8", Language::english},
+        {"fr:zh_CN", "", "", Language::chinese},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " | " + c.all + " | " + c.lang);

@@ -35,9 +35,9 @@ std::string traceOfADay() {
     std::mt19937 random(1414);
     const auto pick = [&](int n) { return static_cast<int>(random() % n); };
     bool refuse = false;
-    p.sim.powerOffReply = [&] {
+    p.sim.answer = [&] {
         out << stamp(p.sim.nowMs()) << " power-off\n";
-        return refuse ? PowerOffReply{"org.freedesktop.DBus.Error.AccessDenied", "no"} : PowerOffReply{};
+        return SimPlatform::Answer{refuse ? ActionReply{Outcome::refused, Refusal::notPermitted, "no"} : ActionReply{}};
     };
     p.sim.lateness = [&] { return pick(200) == 0 ? 1000 + pick(3000) : pick(200); };
     p.app.mirror = [&](const Control& c, Prop prop) {
@@ -54,29 +54,52 @@ std::string traceOfADay() {
     constexpr ControlName fields[] = {hoursField, minutesField, secondsField};
     while (p.sim.nowMs() < end) {
         switch (pick(14)) {
-            case 0: p.click(timedModeBox); break;
-            case 1: p.click(countdownModeBox); break;
-            case 2: p.click(pick(2) ? hourlyChimeBox : halfHourChimeBox); break;
-            case 3: p.click(executeButton); break;
-            case 4: p.click(pick(3) ? cancelButton : menuCancelCaption); break;
+            case 0:
+                p.click(timedModeBox);
+                break;
+            case 1:
+                p.click(countdownModeBox);
+                break;
+            case 2:
+                p.click(pick(2) ? hourlyChimeBox : halfHourChimeBox);
+                break;
+            case 3:
+                p.click(executeButton);
+                break;
+            case 4:
+                p.click(pick(3) ? cancelButton : menuCancelCaption);
+                break;
             case 5: {
                 const ControlName field = fields[pick(3)];
                 const char* texts[] = {"00", "0", "5", "12", "75", "1.5", "", "2abc", "30"};
                 if (!p.app.form.disabled(field)) p.app.typed(field, texts[pick(9)]);
                 break;
             }
-            case 6: scheduleIn(p.app, 1 + pick(900)); break;
+            case 6:
+                scheduleIn(p.app, 1 + pick(900));
+                break;
             case 7: {
                 const DateTime soon = toDateTime(p.sim.nowMs() + 1000LL * (2 + pick(1200)));
                 scheduleAt(p.app, {soon.hour, soon.minute, soon.second});
                 break;
             }
-            case 8: p.sim.jumpTo(p.sim.nowMs() + (pick(2) ? 1 : -1) * 1000LL * (1 + pick(5400))); break;
-            case 9: p.app.dispatch(MainWindow, Event::Tray, pick(2) ? TrayCode::doubleClick : TrayCode::rightClick); break;
-            case 10: refuse = pick(3) == 0; break;
-            case 11: sayTime(p.app); break;
-            case 12: p.click(minimizeButton); break;
-            default: break;
+            case 8:
+                p.sim.jumpTo(p.sim.nowMs() + (pick(2) ? 1 : -1) * 1000LL * (1 + pick(5400)));
+                break;
+            case 9:
+                p.app.dispatch(MainWindow, Event::Tray, pick(2) ? TrayCode::doubleClick : TrayCode::rightClick);
+                break;
+            case 10:
+                refuse = pick(3) == 0;
+                break;
+            case 11:
+                sayTime(p.app);
+                break;
+            case 12:
+                p.click(minimizeButton);
+                break;
+            default:
+                break;
         }
         p.run(pick(4) == 0 ? 1000 * (60 + pick(1800)) : pick(20'000));
         flushSounds();

@@ -93,17 +93,15 @@ TEST(Dispatch, ClicksOnDisabledControlsAreIgnored) {
     EXPECT_TRUE(p.app.form.checked(timedModeBox));
 }
 
-TEST(Lifecycle, StartShowsTrayAndClockThenExitReleasesTheCountdownTexts) {
+TEST(Lifecycle, StartShowsTrayAndClockThenTheEndStopsEverything) {
     test::Program p(test::at(13, 5, 9, 200));
     ASSERT_FALSE(p.sim.calls.empty());
-    EXPECT_EQ(p.sim.calls.front(), "setTrayIcon Kestu Vintaro\r\n版本号：KV1.4.7.3");
+    EXPECT_EQ(p.sim.calls.front(), "setTrayIcon");
     EXPECT_EQ(p.text(clockLabel), "（2024-5-1 ※ 13：5：9）");
+    EXPECT_EQ(p.app.clockShown, (DateTime{2024, 5, 1, 13, 5, 9}));
 
-    p.app.cd.cdHourText = "1";
-    p.app.cd.cdSecondText = "5";
     p.app.endProgram();
     EXPECT_TRUE(p.sim.ended);
-    EXPECT_FALSE(p.app.cd.cdHourText || p.app.cd.cdMinuteText || p.app.cd.cdSecondText);
     const std::string before = p.text(clockLabel);
     p.run(5000);  // nothing ticks after the end
     EXPECT_EQ(p.text(clockLabel), before);

@@ -48,6 +48,7 @@ TEST(Remote, ADurationIsUnitsInOrderOrColonsFromOneSecondTo99Hours) {
 TEST(Remote, ASchedulingRequestActsAsTypingAndExecuteCancellingARunningOneFirst) {
     test::Program p(at(22, 0, 0, 300));
     scheduleIn(p.app, 5400);
+    EXPECT_EQ(runSecondsLeft(p.app), 5400) << "current at once, before the first tick shows it";
     EXPECT_TRUE(p.app.form.checked(countdownModeBox));
     EXPECT_EQ(p.text(hoursField), "01");
     EXPECT_EQ(p.text(minutesField), "30");
@@ -60,6 +61,7 @@ TEST(Remote, ASchedulingRequestActsAsTypingAndExecuteCancellingARunningOneFirst)
     EXPECT_FALSE(p.app.form.checked(countdownModeBox));
     EXPECT_FALSE(p.app.form.running(countdownTimer));
     EXPECT_EQ(p.text(noticeLabel), "( 1799 )");
+    EXPECT_EQ(runSecondsLeft(p.app), 1799);
 
     cancelRun(p.app);
     EXPECT_EQ(p.text(noticeLabel), "( xxxxx )");

@@ -197,65 +197,88 @@ TEST(TimedShutdown, CountsDownAndPowersOffInTheTargetSecond) {
 
 // ---- the system's answer to the request
 
+ActionReply refused(Refusal why, std::string detail) { return {Outcome::refused, why, std::move(detail)}; }
+
+std::size_t told(const Machine& r, std::string_view what) {
+    return static_cast<std::size_t>(std::count_if(r.sim.calls.begin(), r.sim.calls.end(),
+                                                  [&](const std::string& c) { return c.starts_with(what); }));
+}
+
 TEST(PowerOffReply, RefusalsAreAskedAgainEachSecondAndToldOncePerRun) {
     Machine r(at(22, 29, 58, 300));
-    r.sim.powerOffReply = [] {
-        return PowerOffReply{"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired",
-                             "Interactive authentication required."};
-    };
-    auto told = [&r] {
-        return std::count_if(r.sim.calls.begin(), r.sim.calls.end(),
-                             [](const std::string& c) { return c.starts_with("tellUser 无法关机: "); });
+    r.sim.answer = [] {
+        return SimPlatform::Answer{refused(Refusal::needsAuthorisation, "Interactive authentication required.")};
     };
     r.fields("22", "30", "00");
     r.click(executeButton);
     r.runTo(at(22, 30, 3, 500));
     EXPECT_EQ(r.sim.powerOffs.size(), 4u);
-    EXPECT_EQ(told(), 1);
-    EXPECT_EQ(r.sim.calls.back(), "shutdownSystem 1 force");
+    EXPECT_EQ(told(r, "tell refused"), 1u);
+    EXPECT_EQ(r.sim.calls.back(), "request powerOff");
 
     // A new run tells its own refusal again.
     r.click(cancelButton);
     r.fields("22", "30", "05");
     r.click(executeButton);
     r.runTo(at(22, 30, 6, 500));
-    EXPECT_EQ(told(), 2);
-    EXPECT_NE(std::find(r.sim.calls.begin(), r.sim.calls.end(),
-                        "tellUser 无法关机: 需要管理员授权（Interactive authentication required.）"),
-              r.sim.calls.end());
+    EXPECT_EQ(told(r, "tell refused needsAuthorisation: Interactive authentication required."), 2u);
 }
 
-TEST(PowerOffReply, APowerOffAlreadyUnderWayCountsAsAccepted) {
-    Machine r(at(22, 29, 58, 300));
-    r.sim.powerOffReply = [] {
-        return PowerOffReply{"org.freedesktop.login1.OperationInProgress",
-                             "Action poweroff already in progress, refusing requested poweroff operation."};
+// One request at a time: while the system has not answered, no second request goes out. Its answer
+// decides what follows; a system that does not answer within the platform's timeout is told about
+// once, as not answering rather than as refusing, and asked again on the next tick.
+TEST(PowerOffReply, OneRequestAtATimeAndItsAnswerDecides) {
+    struct Case {
+        const char* what;
+        SimPlatform::Answer answer;
+        std::vector<LocalMs> requests;  // over the first 100 s from 22:30:00
+        std::size_t refusalsTold, noAnswersTold;
     };
+    const LocalMs due = at(22, 30, 0, kTickDelayMs);
+    const ActionReply accepted{}, underWay{Outcome::underWay, Refusal::other, "already powering off"};
+    const ActionReply denied = refused(Refusal::notPermitted, "Permission denied");
+    const Case cases[] = {
+        {"accepted after 0.5 s", {accepted, 500}, {due}, 0, 0},
+        {"accepted after 30 s", {accepted, 30'000}, {due}, 0, 0},
+        {"already under way", {underWay, 2'000}, {due}, 0, 0},
+        // Each refusal comes 1.5 s after its request; the request after it waits for the next tick.
+        {"refused after 1.5 s", {denied, 1'500}, {due, due + 2'000, due + 4'000}, 1, 0},
+        {"never answered", {accepted, std::nullopt}, {due, due + 40'000, due + 80'000}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Machine r(at(22, 29, 58, 300));
+        r.sim.answer = [&] { return c.answer; };
+        r.fields("22", "30", "00");
+        r.click(executeButton);
+        r.runTo(at(22, 30, 5, 0));
+        EXPECT_LE(r.sim.requestsPending(), 1) << "never two at once";
+        r.runTo(at(22, 31, 40, 0));
+        std::vector<LocalMs> requests = r.sim.powerOffs;
+        if (requests.size() > c.requests.size()) requests.resize(c.requests.size());
+        EXPECT_EQ(requests, c.requests);
+        if (c.refusalsTold == 0 && c.noAnswersTold == 0) EXPECT_EQ(r.sim.powerOffs.size(), 1u);
+        EXPECT_EQ(told(r, "tell refused"), c.refusalsTold);
+        EXPECT_EQ(told(r, "tell noAnswer"), c.noAnswersTold);
+    }
+}
+
+// A request still out when the run is cancelled: its late answer tells nothing, and a new run whose
+// trigger came meanwhile sends its own request when that answer comes.
+TEST(PowerOffReply, AnAnswerOutlivesItsRun) {
+    Machine r(at(22, 29, 58, 300));
+    r.sim.answer = [] { return SimPlatform::Answer{refused(Refusal::inhibited, "blocked"), 10'000}; };
     r.fields("22", "30", "00");
     r.click(executeButton);
-    r.runTo(at(22, 30, 5, 0));
-    EXPECT_EQ(r.sim.powerOffs.size(), 1u);
-    for (const std::string& call : r.sim.calls) EXPECT_FALSE(call.starts_with("tellUser")) << call;
-}
-
-TEST(PowerOffReply, TheReasonIsToldInChineseWithTheSystemsOwnWords) {
-    struct Case {
-        PowerOffReply reply;
-        std::string told;
-    };
-    const Case cases[] = {
-        {{}, ""},
-        {{"org.freedesktop.login1.OperationInProgress", "There's already a shutdown or sleep operation in progress"},
-         ""},
-        {{"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired", "Interactive authentication required."},
-         "需要管理员授权（Interactive authentication required.）"},
-        {{"org.freedesktop.DBus.Error.AccessDenied", "Permission denied"}, "没有关机的权限（Permission denied）"},
-        {{"org.freedesktop.DBus.Error.ServiceUnknown", "The name is not activatable"},
-         "系统登录服务不可用（The name is not activatable）"},
-        {{"org.freedesktop.DBus.Error.NoReply", ""}, "系统登录服务没有响应（org.freedesktop.DBus.Error.NoReply）"},
-        {{"ExitWindowsEx", "error 1314"}, "关机请求被拒绝（error 1314）"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(refusalText(c.reply), c.told) << c.reply.error;
+    r.runTo(at(22, 30, 1, 0));
+    r.click(cancelButton);
+    r.countdown("00", "00", "02");  // shows "( 1 )" at 22:30:03; its trigger comes at 22:30:04
+    r.runTo(at(22, 30, 15, 0));
+    EXPECT_EQ(told(r, "tell"), 0u) << "the cancelled run's refusal is not told";
+    ASSERT_EQ(r.sim.powerOffs.size(), 2u);
+    EXPECT_EQ(r.sim.powerOffs[1], at(22, 30, 10, kTickDelayMs)) << "as the first answer comes";
+    r.runTo(at(22, 30, 25, 0));
+    EXPECT_EQ(told(r, "tell refused inhibited"), 1u) << "the new run's own refusal";
 }
 
 TEST(TimedShutdown, ATargetPassedWhileTheRunWasActivePowersOffAtTheFirstTickAfter) {
@@ -359,18 +382,25 @@ TEST(Trigger, APowerOffDueOnTheHourIsNotHeldUpByTheAnnouncement) {
     }
 }
 
-TEST(Trigger, OnlyTheExactTextOneTriggers) {
-    for (const char* label : {"( 0 )", "( 11 )", "(1)", "( 1)", "( xxxxx )", "( -1 )", "", "( 01 )"}) {
+// The trigger acts on the count the notice shows, never on the text: only a count of exactly one.
+TEST(Trigger, OnlyACountOfOneTriggers) {
+    for (std::int64_t n : {0, 11, -1, 2, 86399}) {
         Machine r;
-        r.app.form.setText(noticeLabel, label);
+        showSecondsLeft(r.app.form, r.app.run, n);
         r.run(3'000);
-        EXPECT_TRUE(r.sim.powerOffs.empty()) << label;
+        EXPECT_TRUE(r.sim.powerOffs.empty()) << n;
     }
+    Machine text;
+    text.app.form.setText(noticeLabel, "( 1 )");
+    text.run(3'000);
+    EXPECT_TRUE(text.sim.powerOffs.empty()) << "the label is only its display";
+
     Machine r;
-    r.app.form.setText(noticeLabel, "( 1 )");
+    showSecondsLeft(r.app.form, r.app.run, 1);
+    EXPECT_EQ(r.text(noticeLabel), "( 1 )");
     r.run(1'000);
     ASSERT_EQ(r.sim.powerOffs.size(), 1u);
-    EXPECT_EQ(r.sim.calls.back(), "shutdownSystem 1 force");
+    EXPECT_EQ(r.sim.calls.back(), "request powerOff");
 }
 
 TEST(Trigger, IdleProgramNeverPowersOff) {

@@ -56,12 +56,12 @@ TEST(Soak, RandomUseNeverPowersOffWhenItMustNot) {
         test::Program p(at(2026, 12, 13, pick(24), pick(60), pick(60), pick(1000)));
         bool armed = false, exiting = false;
         std::vector<std::string> faults;
-        p.sim.powerOffReply = [&] {
+        p.sim.answer = [&] {
             if (p.text(noticeLabel) != "( 1 )") faults.push_back("power-off on " + p.text(noticeLabel));
             if (!armed) faults.emplace_back("power-off after a cancel");
             if (exiting) faults.emplace_back("power-off after the exit began");
             ++powerOffs;
-            return pick(3) == 0 ? PowerOffReply{"org.freedesktop.DBus.Error.AccessDenied", "no"} : PowerOffReply{};
+            return SimPlatform::Answer{pick(3) == 0 ? ActionReply{Outcome::refused, Refusal::notPermitted, "no"} : ActionReply{}};
         };
         p.sim.lateness = [&] { return pick(50) == 0 ? 1000 + pick(4000) : pick(300); };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sim_fixture.h"
+#include "shutdown/shutdown.h"
 #include "speech/announce.h"
 
 namespace vintaro {
@@ -19,20 +20,19 @@ Clips withIntro(Clips time) {
     return all;
 }
 
-// Runs announceTime to its end on `sim` and returns what was played.
-Clips announce(SimPlatform& sim, std::string& timeText) {
-    Task task = announceTime(sim, timeText);
+// Runs the announcement of the time now to its end on `sim` and returns what was played.
+Clips announce(SimPlatform& sim) {
+    Task task = announceNow(sim);
     task.start();
     sim.advance(10'000);
     EXPECT_TRUE(task.done());
     return sim.clipsSince(0);
 }
 
-// As the hourly chime calls it: an empty text stands for now.
+// As the hourly chime calls it, at hour:minute.
 Clips announce(int hour, int minute) {
     SimPlatform sim(at(hour, minute, 0, 2));
-    std::string timeText;
-    return announce(sim, timeText);
+    return announce(sim);
 }
 
 TEST(Announcement, ReadsHourAndMinuteTheChineseWay) {
@@ -53,24 +53,28 @@ TEST(Announcement, ReadsHourAndMinuteTheChineseWay) {
     for (const Case& c : cases) EXPECT_EQ(announce(c.hour, c.minute), withIntro(c.clips)) << c.hour << ":" << c.minute;
 }
 
-TEST(Announcement, GivenTextIsSpokenAndRewrittenWithSeparators) {
-    SimPlatform sim;
-    std::string timeText = "2024年5月1日13时5分0秒";
-    const Clips clips = announce(sim, timeText);
-    EXPECT_EQ(timeText, "2024\\5\\1\\13\\5\\0\\");
-    EXPECT_EQ(clips, withIntro({{"十", 800}, {"三", 500}, {"点", 500}, {"零", 500}, {"五", 500}, {"分", 0}}));
-}
-
-TEST(Announcement, SpeaksOnlyTheFieldsThatExist) {
-    SimPlatform sim;
-    std::string timeText = "2024年5月1日7";
-    EXPECT_EQ(announce(sim, timeText), withIntro({{"七", 500}, {"点", 500}}));
+// Every minute of the day, clips, pauses and start times, against the digest of what the program has
+// always said (FNV-1a over one line per clip).
+TEST(Announcement, EveryMinuteOfTheDaySoundsAsItAlwaysHas) {
+    std::uint64_t hash = 14695981039346656037ull;
+    std::size_t clips = 0;
+    for (int minute = 0; minute < 1440; ++minute) {
+        const LocalMs start = at(minute / 60, minute % 60, 0, 2);
+        SimPlatform sim(start);
+        announce(sim);
+        for (const SimPlatform::Sound& s : sim.sounds) {
+            const std::string line = std::to_string(s.at - start) + " " + s.word + " " + std::to_string(s.pauseAfterMs) + "\n";
+            for (unsigned char c : line) hash = (hash ^ c) * 1099511628211ull;
+            clips += !s.word.empty();
+        }
+    }
+    EXPECT_EQ(clips, 10680u);
+    EXPECT_EQ(hash, 0x9e909a4a30391f24ull);
 }
 
 TEST(Announcement, ClipsStartAtTheirPacedTimes) {
     SimPlatform sim(at(13, 0, 0));
-    std::string timeText;
-    announce(sim, timeText);
+    announce(sim);
     std::vector<LocalMs> starts;
     for (const auto& s : sim.sounds)
         if (!s.word.empty()) starts.push_back(s.at - at(13, 0, 0));
@@ -161,7 +165,7 @@ TEST(HourlyChime, ClockAndLaterChecksGoOnWhileItSpeaks) {
         if (c.name == clockLabel && prop == Prop::text) clockTicks.push_back(p.sim.nowMs());
     };
     p.runTo(at(13, 0, 2, 500));
-    p.app.form.setText(noticeLabel, "( 1 )");  // as an engine would, during the announcement
+    showSecondsLeft(p.app.form, p.app.run, 1);  // as an engine would, during the announcement
     p.runTo(at(13, 0, 3, 500));
     ASSERT_EQ(p.sim.powerOffs.size(), 1u);
     EXPECT_EQ(p.sim.powerOffs[0], at(13, 0, 3, kTickDelayMs));

@@ -21,10 +21,11 @@ struct Pending : test::Program {
         click(countdownModeBox);
         click(executeButton);
     }
+    // Each warning's time left, "" for one withdrawn.
     std::vector<std::string> warned() const {
-        std::vector<std::string> bodies;
-        for (const auto& [t, body] : sim.warnings) bodies.push_back(body);
-        return bodies;
+        std::vector<std::string> left;
+        for (const auto& [t, w] : sim.warnings) left.push_back(w ? clockDuration(w->seconds) : "");
+        return left;
     }
 };
 
@@ -36,27 +37,26 @@ TEST(TimeLeft, ReadsAsHoursMinutesSeconds) {
     const Case cases[] = {{0, "0:00:00"}, {9, "0:00:09"}, {70, "0:01:10"}, {5398, "1:29:58"}, {37800, "10:30:00"},
                           {360000, "100:00:00"}};
     for (const Case& c : cases) EXPECT_EQ(clockDuration(c.seconds), c.shown);
-    EXPECT_EQ(secondsLeft("( 37800 )"), 37800);
-    for (const char* notice : {"( xxxxx )", "", "(1)", "( 1 ) ", "( 1x )"}) EXPECT_EQ(secondsLeft(notice), std::nullopt);
 }
 
 TEST(TimeLeft, TheTrayTipCountsDownWhileARunIsActive) {
     Pending r;
     r.countdown("00", "00", "03");
     r.run(4'500);
-    std::vector<std::string> tips;
-    for (const auto& [t, tip] : r.sim.tips) tips.push_back(tip);
-    const std::string idle = "Kestu Vintaro\r\n版本号：KV1.4.7.3";
-    EXPECT_EQ(tips, (std::vector<std::string>{"Kestu Vintaro\r\n将在 0:00:03 后关机", "Kestu Vintaro\r\n将在 0:00:02 后关机",
-                                              "Kestu Vintaro\r\n将在 0:00:01 后关机", idle}))
+    const auto tips = [](const SimPlatform& sim) {
+        std::vector<std::string> left;
+        for (const auto& [t, tip] : sim.tips) left.push_back(tip ? clockDuration(tip->seconds) : "idle");
+        return left;
+    };
+    EXPECT_EQ(tips(r.sim), (std::vector<std::string>{"0:00:03", "0:00:02", "0:00:01", "idle"}))
         << "and at ( 0 ) the tip is the program's own again";
     r.click(cancelButton);
-    EXPECT_EQ(r.sim.tips.back().second, idle);
+    EXPECT_EQ(tips(r.sim).back(), "idle");
 
     Pending d;
     d.countdown("00", "00", "00");  // the default 10 h 30 min
     d.run(1'000);
-    EXPECT_EQ(d.sim.tips.back().second, "Kestu Vintaro\r\n将在 10:30:00 后关机");
+    EXPECT_EQ(tips(d.sim).back(), "10:30:00");
 }
 
 TEST(Warnings, OnlyThoseStillAheadWhenTheRunStartsAreGivenEachOnce) {
@@ -65,10 +65,10 @@ TEST(Warnings, OnlyThoseStillAheadWhenTheRunStartsAreGivenEachOnce) {
         std::vector<std::string> warned;
     };
     const Case cases[] = {
-        {"0", "0", "30", {"将在 0:00:10 后关机"}},
-        {"0", "1", "10", {"将在 0:01:00 后关机", "将在 0:00:10 后关机"}},
-        {"0", "6", "0", {"将在 0:05:00 后关机", "将在 0:01:00 后关机", "将在 0:00:10 后关机"}},
-        {"10", "0", "0", {"将在 0:05:00 后关机", "将在 0:01:00 后关机", "将在 0:00:10 后关机"}},
+        {"0", "0", "30", {"0:00:10"}},
+        {"0", "1", "10", {"0:01:00", "0:00:10"}},
+        {"0", "6", "0", {"0:05:00", "0:01:00", "0:00:10"}},
+        {"10", "0", "0", {"0:05:00", "0:01:00", "0:00:10"}},
         {"0", "0", "10", {}},
     };
     for (const Case& c : cases) {
@@ -85,10 +85,10 @@ TEST(Warnings, ACancelledRunWarnsNoMoreAndWithdrawsItsWarning) {
     Pending r;
     r.countdown("0", "1", "10");
     r.run(15'000);
-    EXPECT_EQ(r.warned(), std::vector<std::string>{"将在 0:01:00 后关机"});
+    EXPECT_EQ(r.warned(), std::vector<std::string>{"0:01:00"});
     r.click(cancelButton);
     r.run(120'000);
-    EXPECT_EQ(r.warned(), (std::vector<std::string>{"将在 0:01:00 后关机", ""}));
+    EXPECT_EQ(r.warned(), (std::vector<std::string>{"0:01:00", ""}));
     EXPECT_TRUE(r.sim.powerOffs.empty());
 }
 
@@ -101,7 +101,7 @@ TEST(Warnings, ATimedRunWhoseClockJumpsPastSeveralGivesOnlyTheNearest) {
     p.sim.jumpTo(at(22, 9, 30, 300));
     p.run(1'000);
     ASSERT_EQ(p.sim.warnings.size(), 1u);
-    EXPECT_EQ(p.sim.warnings[0].second, "将在 0:00:29 后关机");
+    EXPECT_EQ(p.sim.warnings[0].second, (TimeLeft{29, Action::powerOff}));
 }
 
 TEST(TrayCancel, CancelFromTheMenuOrTheWarningRestoresWhatTheCancelButtonDoes) {

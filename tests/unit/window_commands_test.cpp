@@ -65,14 +65,12 @@ TEST(WindowButtons, CloseAndMenuExitPauseThenRemoveTheIconThenEnd) {
     for (ControlName source : {closeButton, menuExitCaption}) {
         SCOPED_TRACE(std::string(source));
         Window w;
-        w.app.cd.cdMinuteText = "5";
         w.app.dispatch(source, Event::Click);
         w.run(499);
         EXPECT_FALSE(w.sim.ended);
         w.run(1);
         EXPECT_EQ(w.sim.calls, (std::vector<std::string>{"pause 500", "removeTrayIcon", "endProgram"}));
         EXPECT_TRUE(w.sim.ended);
-        EXPECT_FALSE(w.app.cd.cdMinuteText) << "exit clean-up ran";
     }
 }
 
