@@ -70,6 +70,11 @@ def program_output(binary, *args):
     return result.stdout
 
 
+def option_names(text):
+    """The options a text names, as written: "-h", "--dry-run"."""
+    return set(re.findall(r"(?<![\w-])--?[a-z][a-z0-9-]*", text))
+
+
 class InstalledFiles:
     """Checks shared by an installed prefix and an unpacked package: `self.root` is the prefix."""
 
@@ -83,6 +88,14 @@ class InstalledFiles:
 
     def metainfo(self):
         return ET.parse(self.root / METAINFO).getroot()
+
+    def man_page(self):
+        return (self.root / MAN_PAGE).read_text(encoding="ascii")  # troff reads no raw UTF-8
+
+    def man_page_sections(self):
+        """The page's sections by name, with troff's "\\-" read as "-"."""
+        page = self.man_page().replace("\\-", "-")
+        return {part.split("\n", 1)[0]: part for part in page.split("\n.SH ")[1:]}
 
     def test_files_are_those_listed(self):
         found = {str(p.relative_to(self.root)) for p in self.root.rglob("*") if p.is_file() or p.is_symlink()}
@@ -151,19 +164,30 @@ class InstalledFiles:
                 self.assertEqual(len(chinese), len(english))
                 self.assertEqual(len(items), len(english) + len(chinese), "only English and zh_CN")
 
-    def test_man_page_is_this_version_and_covers_every_option(self):
-        page = (self.root / MAN_PAGE).read_text(encoding="ascii")  # troff reads no raw UTF-8
-        title = next(line for line in page.splitlines() if line.startswith(".TH "))
+    def test_man_page_is_this_release(self):
+        title = next(line for line in self.man_page().splitlines() if line.startswith(".TH "))
+        release = self.metainfo().find("releases/release")
         self.assertIn(f" {VERSION}\"", title)
-        # The options are the tags of the OPTIONS section's .TP items, with troff's "\-" for "-".
-        section = page.split("\n.SH OPTIONS\n", 1)[1].split("\n.SH ", 1)[0].splitlines()
-        tags = [section[i + 1] for i, line in enumerate(section[:-1]) if line == ".TP"]
-        documented = {name.replace("\\-", "-")
-                      for tag in tags for name in re.findall(r"\\-\\-([a-z](?:[a-z0-9]|\\-)*)", tag)}
+        self.assertIn(f" \"{release.get('date')}\" ", title)
+
+    def test_man_page_and_help_name_the_same_options(self):
+        # The page's options are the tags of its OPTIONS section's .TP items; --help's are its left column.
+        # Neither may have one the other lacks, and the synopsis may use only those.
+        sections = self.man_page_sections()
+        lines = sections["OPTIONS"].splitlines()
+        documented = option_names("\n".join(lines[i + 1] for i, line in enumerate(lines[:-1]) if line == ".TP"))
         help_text = program_output(self.root / "bin/vintaro", "--help")
-        offered = set(re.findall(r"^\s+(?:-\w, )?--([a-z][a-z0-9-]*)", help_text, re.M))
-        self.assertTrue({"help", "version", "dry-run"} <= offered, offered)
-        self.assertEqual(offered - documented, set(), "options the program offers but the manual page leaves out")
+        offered = option_names("\n".join(re.split(r"\s{2,}", line.strip())[0]
+                                         for line in help_text.splitlines() if re.match(r"\s+-", line)))
+        self.assertTrue({"-h", "--help", "-v", "--version", "--dry-run"} <= offered, offered)
+        self.assertEqual(documented, offered)
+        self.assertLessEqual(option_names(sections["SYNOPSIS"]), offered)
+
+    def test_letters_do_what_their_long_options_do(self):
+        binary = self.root / "bin/vintaro"
+        for letter, name in (("-h", "--help"), ("-v", "--version")):
+            with self.subTest(option=letter):
+                self.assertEqual(program_output(binary, letter), program_output(binary, name))
 
     def test_program_reports_the_build_version(self):
         self.assertEqual(program_output(self.root / "bin/vintaro", "--version").strip(), f"Kestu Vintaro KV{VERSION}")
