@@ -13,11 +13,12 @@ struct Texts {
     const char* zh;
 };
 
-// An option, its value's name (if it takes one) and what it does.
+// An option, its value's name (if it takes one), what it does and its one-letter form (if it has one).
 struct Option {
     const char* name;
     const char* value;
     Texts help;
+    char letter = 0;
 };
 
 constexpr Option kOptions[] = {
@@ -32,8 +33,8 @@ constexpr Option kOptions[] = {
                           "照常运行，但在关机时只打印一行而不真正关机。"}},
     {"trace", nullptr, {"Print every change of the window's controls and every voice clip started.",
                         "打印窗口控件的每一次变化和每一段开始播放的语音。"}},
-    {"help", nullptr, {"Show this help and exit.", "显示本帮助并退出。"}},
-    {"version", nullptr, {"Show the version and exit.", "显示版本并退出。"}},
+    {"help", nullptr, {"Show this help and exit.", "显示本帮助并退出。"}, 'h'},
+    {"version", nullptr, {"Show the version and exit.", "显示版本并退出。"}, 'v'},
 };
 
 QString text(const Texts& t, bool chinese) { return QString::fromUtf8(chinese ? t.zh : t.en); }
@@ -44,7 +45,9 @@ QString helpText(bool chinese) {
                         chinese)
                        .arg(qs(kProductName));
     for (const Option& o : kOptions) {
-        QString left = QStringLiteral("  --") + QLatin1String(o.name);
+        // Long names line up whether or not a letter comes before them: "  -h, --help", "      --at".
+        QString left = o.letter ? QStringLiteral("  -%1, --").arg(QLatin1Char(o.letter)) : QStringLiteral("      --");
+        left += QLatin1String(o.name);
         if (o.value) left += QLatin1Char(' ') + QLatin1String(o.value);
         help += left.leftJustified(24) + text(o.help, chinese) + QLatin1Char('\n');
     }
@@ -68,10 +71,13 @@ QString quoted(const QString& value) {
 
 Parsed parseCommandLine(const QStringList& arguments, bool chinese) {
     QCommandLineParser parser;
+    // "-dry-run" is --dry-run, and "-h" the option named h: a letter is one more name of its option.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const Option& o : kOptions)
-        parser.addOption(o.value ? QCommandLineOption(QLatin1String(o.name), {}, QLatin1String(o.value))
-                                 : QCommandLineOption(QLatin1String(o.name)));
+    for (const Option& o : kOptions) {
+        QStringList names{QLatin1String(o.name)};
+        if (o.letter) names.prepend(QString(QLatin1Char(o.letter)));
+        parser.addOption(QCommandLineOption(names, {}, o.value ? QLatin1String(o.value) : QString()));
+    }
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty())
             return bad(text({"unknown option %1", "未知选项 %1"}, chinese).arg(quoted(parser.unknownOptionNames().first())),

@@ -30,7 +30,8 @@ test=(
   # (tools/bench.py) read the X server with python3-xlib
   qt6-gtk-platformtheme python3-xlib
   # install tests: desktop entry, AppStream and manual page checkers; the .deb's library dependencies
-  desktop-file-utils appstream groff-base dpkg-dev file
+  # and Debian's package checker
+  desktop-file-utils appstream groff-base dpkg-dev file lintian
 )
 assets=(
   # clips, pictures, icons, screenshot

@@ -2,14 +2,16 @@
 """What `cmake --install` and the Debian package put on a machine, checked from outside.
 
 InstallTree installs the build into a temporary prefix; DebianPackage builds the .deb with cpack into a
-temporary folder and reads it with dpkg-deb. Both compare the files with the list below, run the
-desktop's own checkers on them and hold the version, the app id and the command name to the build's.
+temporary folder, reads it with dpkg-deb and has lintian check it. Both compare the files with the list
+below, run the desktop's own checkers on them and hold the version, the app id and the command name to
+the build's.
 
 The build passes: VINTARO_BUILD_DIR, VINTARO_VERSION (project()'s), CMAKE_COMMAND, CPACK_COMMAND.
 The program itself is only ever run with --help and --version, with no display and no reachable bus.
 """
 
 import configparser
+import gzip
 import os
 import re
 import shutil
@@ -19,18 +21,22 @@ import sys
 import tempfile
 import unittest
 import xml.etree.ElementTree as ET
+from datetime import datetime
 from pathlib import Path
 
 BUILD = Path(os.environ["VINTARO_BUILD_DIR"])
 VERSION = os.environ["VINTARO_VERSION"]
 CMAKE = os.environ.get("CMAKE_COMMAND", "cmake")
 CPACK = os.environ.get("CPACK_COMMAND", "cpack")
+SOURCE = Path(__file__).resolve().parents[2]
 
 APP_ID = "io.github.kestu.Vintaro"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 DESKTOP = f"share/applications/{APP_ID}.desktop"
 METAINFO = f"share/metainfo/{APP_ID}.metainfo.xml"
-MAN_PAGE = "share/man/man1/vintaro.1"
+MAN_PAGE = "share/man/man1/vintaro.1.gz"
+CHANGELOG = "share/doc/vintaro/changelog.gz"
+COPYRIGHT = "share/doc/vintaro/copyright"
 # Every file an install holds, relative to the prefix, and nothing else: a library, header or test
 # that starts to install itself shows up here.
 FILES = {
@@ -38,7 +44,8 @@ FILES = {
     DESKTOP,
     METAINFO,
     MAN_PAGE,
-    "share/doc/vintaro/copyright",
+    CHANGELOG,
+    COPYRIGHT,
     *(f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES),
 }
 XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
@@ -70,6 +77,27 @@ def program_output(binary, *args):
     return result.stdout
 
 
+def deb822(text):
+    """The paragraphs of a Debian control-style file as dicts; a field's continuation lines are joined to it
+    with newlines, " ." standing for an empty line."""
+    paragraphs = []
+    for block in text.strip("\n").split("\n\n"):
+        fields = {}
+        for line in block.splitlines():
+            if line.startswith((" ", "\t")):
+                fields[name] += "\n" + ("" if line.strip() == "." else line[1:])
+            else:
+                name, _, value = line.partition(":")
+                fields[name] = value.strip()
+        paragraphs.append(fields)
+    return paragraphs
+
+
+def option_names(text):
+    """The options a text names, as written: "-h", "--dry-run"."""
+    return set(re.findall(r"(?<![\w-])--?[a-z][a-z0-9-]*", text))
+
+
 class InstalledFiles:
     """Checks shared by an installed prefix and an unpacked package: `self.root` is the prefix."""
 
@@ -83,6 +111,14 @@ class InstalledFiles:
 
     def metainfo(self):
         return ET.parse(self.root / METAINFO).getroot()
+
+    def man_page(self):
+        return gzip.decompress((self.root / MAN_PAGE).read_bytes()).decode("ascii")  # troff reads no raw UTF-8
+
+    def man_page_sections(self):
+        """The page's sections by name, with troff's "\\-" read as "-"."""
+        page = self.man_page().replace("\\-", "-")
+        return {part.split("\n", 1)[0]: part for part in page.split("\n.SH ")[1:]}
 
     def test_files_are_those_listed(self):
         found = {str(p.relative_to(self.root)) for p in self.root.rglob("*") if p.is_file() or p.is_symlink()}
@@ -104,13 +140,13 @@ class InstalledFiles:
             ("appstreamcli validate", ["appstreamcli", "validate", "--no-net", self.root / METAINFO], allowed_appstream),
             # The tree: the metainfo's launchable finds the desktop entry and the entry its icon.
             ("appstreamcli validate-tree", ["appstreamcli", "validate-tree", "--no-net", self.root], allowed_appstream),
-            ("groff", ["groff", "-man", "-Tutf8", "-ww", "-z", self.root / MAN_PAGE], None),
+            ("groff", ["groff", "-man", "-Tutf8", "-ww", "-z"], None),  # reads the page, uncompressed, on stdin
         ]
         for name, argv, allowed in checkers:
             with self.subTest(checker=name):
                 if not shutil.which(argv[0]):
                     self.fail(f"{argv[0]} is missing (tools/install-deps.sh test installs it)")
-                result = run([str(a) for a in argv])
+                result = run([str(a) for a in argv], input=self.man_page() if name == "groff" else None)
                 complaints = [line for line in (result.stdout + result.stderr).splitlines()
                               if not (allowed.match(line) if allowed else not line.strip())]
                 self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
@@ -151,19 +187,57 @@ class InstalledFiles:
                 self.assertEqual(len(chinese), len(english))
                 self.assertEqual(len(items), len(english) + len(chinese), "only English and zh_CN")
 
-    def test_man_page_is_this_version_and_covers_every_option(self):
-        page = (self.root / MAN_PAGE).read_text(encoding="ascii")  # troff reads no raw UTF-8
-        title = next(line for line in page.splitlines() if line.startswith(".TH "))
+    def test_metainfo_names_every_language_of_the_window(self):
+        # Chinese in the code, and one more for each translations/vintaro_<lang>.ts the build compiles in.
+        languages = {lang.text: int(lang.get("percentage")) for lang in self.metainfo().iterfind("languages/lang")}
+        translations = {ts.stem.split("_", 1)[1] for ts in (SOURCE / "translations").glob("vintaro_*.ts")}
+        self.assertEqual(set(languages), {"zh_CN"} | translations)
+        self.assertTrue(all(0 < share <= 100 for share in languages.values()), languages)
+
+    def test_man_page_is_this_release(self):
+        title = next(line for line in self.man_page().splitlines() if line.startswith(".TH "))
+        release = self.metainfo().find("releases/release")
         self.assertIn(f" {VERSION}\"", title)
-        # The options are the tags of the OPTIONS section's .TP items, with troff's "\-" for "-".
-        section = page.split("\n.SH OPTIONS\n", 1)[1].split("\n.SH ", 1)[0].splitlines()
-        tags = [section[i + 1] for i, line in enumerate(section[:-1]) if line == ".TP"]
-        documented = {name.replace("\\-", "-")
-                      for tag in tags for name in re.findall(r"\\-\\-([a-z](?:[a-z0-9]|\\-)*)", tag)}
+        self.assertIn(f" \"{release.get('date')}\" ", title)
+
+    def test_man_page_and_help_name_the_same_options(self):
+        # The page's options are the tags of its OPTIONS section's .TP items; --help's are its left column.
+        # Neither may have one the other lacks, and the synopsis may use only those.
+        sections = self.man_page_sections()
+        lines = sections["OPTIONS"].splitlines()
+        documented = option_names("\n".join(lines[i + 1] for i, line in enumerate(lines[:-1]) if line == ".TP"))
         help_text = program_output(self.root / "bin/vintaro", "--help")
-        offered = set(re.findall(r"^\s+(?:-\w, )?--([a-z][a-z0-9-]*)", help_text, re.M))
-        self.assertTrue({"help", "version", "dry-run"} <= offered, offered)
-        self.assertEqual(offered - documented, set(), "options the program offers but the manual page leaves out")
+        offered = option_names("\n".join(re.split(r"\s{2,}", line.strip())[0]
+                                         for line in help_text.splitlines() if re.match(r"\s+-", line)))
+        self.assertTrue({"-h", "--help", "-v", "--version", "--dry-run"} <= offered, offered)
+        self.assertEqual(documented, offered)
+        self.assertLessEqual(option_names(sections["SYNOPSIS"]), offered)
+
+    def test_letters_do_what_their_long_options_do(self):
+        binary = self.root / "bin/vintaro"
+        for letter, name in (("-h", "--help"), ("-v", "--version")):
+            with self.subTest(option=letter):
+                self.assertEqual(program_output(binary, letter), program_output(binary, name))
+
+    def test_changelog_opens_with_this_release(self):
+        # Debian's format, made from CHANGELOG.md: the newest entry first, signed on the metainfo's release day.
+        text = gzip.decompress((self.root / CHANGELOG).read_bytes()).decode("utf-8")
+        self.assertRegex(text.splitlines()[0], rf"^vintaro \({re.escape(VERSION)}\) \w+; urgency=\w+$")
+        signed = re.search(r"^ -- [^<>]+ <[^<>]+>  (.+)$", text, re.M).group(1)
+        day = datetime.strptime(signed, "%a, %d %b %Y %H:%M:%S %z").date()
+        self.assertEqual(day.isoformat(), self.metainfo().find("releases/release").get("date"))
+
+    def test_copyright_is_machine_readable_and_holds_the_licence(self):
+        # DEP-5: a header naming the format, then one paragraph for every file, with LICENSE's holder and text.
+        header, files = deb822((self.root / COPYRIGHT).read_text(encoding="utf-8"))
+        self.assertEqual(header["Format"], "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")
+        self.assertEqual(header["Upstream-Name"], "Kestu Vintaro")
+        licence = (SOURCE / "LICENSE").read_text(encoding="utf-8")
+        holder = re.search(r"^Copyright \(c\) (.+)$", licence, re.M).group(1)
+        self.assertEqual((files["Files"], files["Copyright"]), ("*", holder))
+        name, text = files["License"].split("\n", 1)
+        self.assertEqual(name, "Expat")  # Debian's name for the licence SPDX calls MIT
+        self.assertEqual(text, licence.split(holder, 1)[1].strip())
 
     def test_program_reports_the_build_version(self):
         self.assertEqual(program_output(self.root / "bin/vintaro", "--version").strip(), f"Kestu Vintaro KV{VERSION}")
@@ -239,6 +313,23 @@ class DebianPackage(InstalledFiles, unittest.TestCase):
         sections = run(["readelf", "-S", "-W", str(self.root / "bin/vintaro")]).stdout
         self.assertIn(".text", sections)
         self.assertNotIn(".debug_info", sections)
+
+    def test_lintian_has_nothing_to_say(self):
+        # Every tag counts, down to the informational, pedantic and experimental ones. A tag the package
+        # should keep would be overridden in share/lintian/overrides/vintaro, with its reason written there.
+        if not shutil.which("lintian"):
+            self.fail("lintian is missing (tools/install-deps.sh test installs it)")
+        result = run(["lintian", "--display-info", "--pedantic", "--display-experimental",
+                      "--fail-on", "error,warning,info,pedantic,experimental", str(self.deb)])
+        tags = [line for line in result.stdout.splitlines() if re.match(r"[A-Z]: ", line)]
+        self.assertEqual(tags, [])
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_program_has_stack_canaries(self):
+        # lintian looks for PIE, RELRO, BIND_NOW and libc's checked calls, but not for the stack protector,
+        # which shows as calls to __stack_chk_fail.
+        symbols = run(["readelf", "--dyn-syms", "-W", str(self.root / "bin/vintaro")]).stdout
+        self.assertIn("__stack_chk_fail", symbols)
 
 
 if __name__ == "__main__":
