@@ -46,6 +46,7 @@ FILES = {
     MAN_PAGE,
     CHANGELOG,
     COPYRIGHT,
+    f"share/dbus-1/interfaces/{APP_ID}.xml",  # the interface scripts call
     *(f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES),
 }
 XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
