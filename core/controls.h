@@ -50,6 +50,14 @@ inline constexpr ControlName menuCancelCaption =
     QT_TRANSLATE_NOOP("vintaro", "取消关机");  // enabled while a run is active
 inline constexpr ControlName menuExitCaption = QT_TRANSLATE_NOOP("vintaro", "退出程序");
 
+// The boxes' ticks at start, which cancel puts back, in the order cancel sets them.
+struct BoxDefault {
+    ControlName box;
+    bool checked;
+};
+inline constexpr BoxDefault kBoxDefaults[] = {
+    {timedModeBox, true}, {countdownModeBox, false}, {hourlyChimeBox, true}, {halfHourChimeBox, true}};
+
 // Texts the program writes or compares
 inline constexpr std::string_view idleNotice = "( xxxxx )";
 inline constexpr std::string_view fieldZero = "00";

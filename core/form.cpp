@@ -17,9 +17,9 @@ std::vector<Control> initialControls() {
         c.text = std::move(text);
         return c;
     };
-    auto checkbox = [](ControlName n, bool checked) {
-        Control c{std::string(n), Kind::Checkbox, {}};
-        c.checked = checked;
+    auto checkbox = [](const BoxDefault& d) {
+        Control c{std::string(d.box), Kind::Checkbox, {}};
+        c.checked = d.checked;
         return c;
     };
     auto field = [](ControlName n) {
@@ -48,10 +48,10 @@ std::vector<Control> initialControls() {
         window,
         label(clockLabel, ""),
         label(noticeLabel, std::string(idleNotice)),
-        checkbox(timedModeBox, true),
-        checkbox(countdownModeBox, false),
-        checkbox(hourlyChimeBox, true),
-        checkbox(halfHourChimeBox, true),
+        checkbox(kBoxDefaults[0]),
+        checkbox(kBoxDefaults[1]),
+        checkbox(kBoxDefaults[2]),
+        checkbox(kBoxDefaults[3]),
         field(hoursField),
         field(minutesField),
         field(secondsField),

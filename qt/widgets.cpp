@@ -21,7 +21,7 @@ namespace {
 QPixmap greyedFace(const QPixmap& face) {
     QImage grey = face.toImage().convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
     QPainter p(&grey);
-    p.fillRect(grey.rect(), QColor(232, 238, 232, 110));  // half-way towards the panel colour
+    p.fillRect(grey.rect(), QColor(ui::kPanel.r, ui::kPanel.g, ui::kPanel.b, 110));  // half-way towards the panel
     return QPixmap::fromImage(grey);
 }
 

@@ -56,10 +56,7 @@ void onCancelClick(Form& form, Platform& platform, RunState& run) {
     form.stop(countdownTimer);
     form.stop(targetTimer);
 
-    form.setChecked(timedModeBox, true);
-    form.setChecked(countdownModeBox, false);
-    form.setChecked(hourlyChimeBox, true);
-    form.setChecked(halfHourChimeBox, true);
+    for (const BoxDefault& d : kBoxDefaults) form.setChecked(d.box, d.checked);
 
     for (ControlName field : kTimeFields) {
         form.setText(field, std::string(fieldZero));
