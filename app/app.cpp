@@ -8,7 +8,7 @@ namespace vintaro {
 App::App(Platform& p) : platform(p) {
     for (ControlName t : kTimerOrder) timers_.emplace(std::string(t), TimerState{});
     form.onChange = [this](const Control& c, Prop prop) { onFormChange(c, prop); };
-    platform.actionReplied = [this](const ActionReply& reply) { onActionReply(platform, run, reply); };
+    platform.actionReplied = [this](const ActionReply& reply) { onActionReply(form, platform, run, reply); };
 }
 
 App::~App() {

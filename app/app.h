@@ -15,7 +15,8 @@
 
 namespace vintaro {
 
-enum class Event { Created, Tray, Click, Tick };
+// ProcessEnded: the process a process-exit run waits for has ended.
+enum class Event { Created, Tray, Click, Tick, ProcessEnded };
 
 class App;
 
@@ -69,6 +70,9 @@ public:
 
     // Told of every property change, after the app has acted on it (the toolkit mirrors the form).
     std::function<void(const Control&, Prop)> mirror;
+    // Told when the user chose another action, for the texts that name it. The choice is the run's, not
+    // the form's: the window's controls and their trace stay as they were.
+    std::function<void(Action)> actionChosen;
 
 private:
     void onFormChange(const Control& control, Prop prop);

@@ -24,6 +24,8 @@ const std::vector<Binding>& eventTable() {
         {halfHourChimeTimer, Event::Tick, [](App& a, TrayCode) { halfHourTick(a.form, a.platform, a); }},
         {countdownTimer, Event::Tick, [](App& a, TrayCode) { countdownTick(a.form, a.cd, a.run); }},
         {targetTimer, Event::Tick, [](App& a, TrayCode) { targetTick(a.form, a.platform, a.run); }},
+        {MainWindow, Event::ProcessEnded,
+         [](App& a, TrayCode) { onWatchedProcessEnded(a.form, a.platform, a.cd, a.run); }},
     };
     return table;
 }

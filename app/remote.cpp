@@ -99,6 +99,28 @@ void scheduleIn(App& app, std::int64_t seconds) {
 
 void cancelRun(App& app) { app.dispatch(cancelButton, Event::Click); }
 
+bool chooseAction(App& app, Action action) {
+    if (app.run.active() || app.ended()) return false;
+    if (app.run.action == action) return true;
+    app.run.action = action;
+    if (app.actionChosen) app.actionChosen(action);
+    return true;
+}
+
+ProcessError whenExits(App& app, std::string_view target) {
+    if (app.ended()) return ProcessError::cannotWatch;
+    const ProcessFound found = app.platform.findProcess(target);
+    if (found.error != ProcessError::none) return found.error;
+    if (app.run.active()) app.dispatch(cancelButton, Event::Click);
+    // The run first: a process that ends before the watch is in place is reported at once.
+    startProcessExitRun(app.form, app.run, found);
+    if (!app.platform.watchProcess(found.pid, [&app] { app.dispatch(MainWindow, Event::ProcessEnded); })) {
+        app.dispatch(cancelButton, Event::Click);
+        return ProcessError::cannotWatch;
+    }
+    return ProcessError::none;
+}
+
 void sayTime(App& app) { app.spawn(Routine::announcement, announceNow(app.platform)); }
 
 void showWindow(App& app) { app.dispatch(menuOpenCaption, Event::Click); }

@@ -28,10 +28,16 @@ inline constexpr std::int64_t kLongestDuration = 99 * 3600 + 59 * 60 + 59;
 void scheduleAt(App& app, ClockTime at);
 void scheduleIn(App& app, std::int64_t seconds);
 void cancelRun(App& app);
+// Chooses the action of the runs to come; refused (false) while a run is active, whose action stays.
+bool chooseAction(App& app, Action action);
+// Starts a run that acts when the process `target` names (a pid, or a name) ends, cancelling a run
+// already active first. A process that is not there, or not the user's, starts nothing.
+ProcessError whenExits(App& app, std::string_view target);
 void sayTime(App& app);
 void showWindow(App& app);
 
-// The seconds left before the power-off request, or -1 when no run is active.
+// The seconds left before the action is requested, or -1 when no run counts down (none is active, or
+// one waits for its process to end).
 std::int64_t runSecondsLeft(const App& app);
 
 }  // namespace vintaro

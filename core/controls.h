@@ -30,6 +30,10 @@ inline constexpr ControlName workHoursField = "编辑框_辅助1";
 inline constexpr ControlName workMinutesField = "编辑框_辅助2";
 inline constexpr ControlName workSecondsField = "编辑框_辅助3";
 
+// The choice of action, where the caption 秒关机! stood. A control of the window, not of the form: the
+// action is the run's (see RunState::action).
+inline constexpr ControlName actionChoice = "下拉框_操作";
+
 // Buttons
 inline constexpr ControlName executeButton = "图形按钮_执行";
 inline constexpr ControlName cancelButton = "图形按钮_撤销";

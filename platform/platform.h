@@ -24,7 +24,26 @@ struct Clip {
 enum class TrayCode { other = 0, click = 1, doubleClick = 2, rightClick = 3 };
 
 // What a run does when its time comes.
-enum class Action { powerOff };
+enum class Action { powerOff, reboot, suspend, hibernate, logout, lock };
+inline constexpr Action kActions[] = {Action::powerOff, Action::reboot,  Action::suspend,
+                                      Action::hibernate, Action::logout, Action::lock};
+
+// The action's name on the command line, over D-Bus and in the trace.
+constexpr std::string_view actionKey(Action action) {
+    constexpr std::string_view keys[] = {"poweroff", "reboot", "suspend", "hibernate", "logout", "lock"};
+    return keys[static_cast<int>(action)];
+}
+constexpr std::optional<Action> actionOfKey(std::string_view key) {
+    for (Action a : kActions)
+        if (actionKey(a) == key) return a;
+    return std::nullopt;
+}
+
+// Suspend, hibernate and lock leave the session running: once the system has taken one, the run is
+// over, so the machine is not put to sleep again the moment it wakes.
+constexpr bool keepsSession(Action action) {
+    return action == Action::suspend || action == Action::hibernate || action == Action::lock;
+}
 
 // The seconds left before a run's action, for the tray tip and the warnings.
 struct TimeLeft {
@@ -41,14 +60,25 @@ enum class Outcome {
     noAnswer,  // no answer within kRequestTimeoutMs: the request may still be going on
 };
 
-// Why the system refused, as far as the user can be told.
-enum class Refusal { other, needsAuthorisation, notPermitted, inhibited, serviceUnavailable, busUnavailable };
+// Why the system refused, as far as the user can be told. `unsupported`: the system cannot do the
+// action at all (no swap to hibernate to, say).
+enum class Refusal { other, needsAuthorisation, notPermitted, inhibited, serviceUnavailable, busUnavailable, unsupported };
 
 struct ActionReply {
     Outcome outcome = Outcome::accepted;
     Refusal refusal = Refusal::other;
     std::string detail;  // the system's own words, shown to the user beside the reason
     bool operator==(const ActionReply&) const = default;
+};
+
+// A process a run waits for. Found by its id, or by its name (the newest of the user's own processes
+// of that name).
+using ProcessId = std::int64_t;
+enum class ProcessError { none, notFound, otherUser, cannotWatch };
+struct ProcessFound {
+    ProcessId pid = 0;
+    ProcessError error = ProcessError::none;
+    std::string name;  // what the process is called, for the user
 };
 
 // How long the platform waits for the system to answer an action request before it replies noAnswer.
@@ -89,8 +119,15 @@ public:
     // Tells the user, where they will see it, that the system refused `action` or did not answer.
     virtual void tellTrouble(Action action, const ActionReply& reply) = 0;
 
+    // Finds the user's process `target` names: its id in decimal, or its name.
+    virtual ProcessFound findProcess(std::string_view target) = 0;
+    // Calls `ended` once when process `pid` has ended (at once if it has already), without polling.
+    // A later call replaces an earlier watch; false when the process cannot be watched.
+    virtual bool watchProcess(ProcessId pid, std::function<void()> ended) = 0;
+    virtual void unwatchProcess() = 0;
+
     // Shows the warning before the action (a desktop notification, replaced in place by the next one)
-    // with the action 取消关机, which arrives as a click on the cancel button; clicking the warning
+    // with the action 取消关机 (or its action's word), which arrives as a click on the cancel button; clicking the warning
     // itself arrives as the tray menu's open item.
     virtual void warn(TimeLeft left) = 0;
     virtual void withdrawWarning() = 0;

@@ -29,14 +29,17 @@ void SimPlatform::popupMenu() { calls.emplace_back("popupMenu"); }
 namespace {
 
 constexpr std::string_view kOutcomes[] = {"accepted", "underWay", "refused", "noAnswer"};
-constexpr std::string_view kRefusals[] = {"other",     "needsAuthorisation", "notPermitted",
-                                          "inhibited", "serviceUnavailable", "busUnavailable"};
+constexpr std::string_view kRefusals[] = {"other",          "needsAuthorisation", "notPermitted", "inhibited",
+                                          "serviceUnavailable", "busUnavailable",   "unsupported"};
+
+constexpr std::string_view kActionNames[] = {"powerOff", "reboot", "suspend", "hibernate", "logout", "lock"};
 
 }  // namespace
 
-void SimPlatform::requestAction(Action) {
-    powerOffs.push_back(now_);
-    calls.emplace_back("request powerOff");
+void SimPlatform::requestAction(Action action) {
+    if (action == Action::powerOff) powerOffs.push_back(now_);
+    requests.emplace_back(now_, action);
+    calls.push_back("request " + std::string(kActionNames[static_cast<int>(action)]));
     ++requestsPending_;
     Answer a = answer ? answer() : Answer{};
     if (!a.afterMs || *a.afterMs >= kRequestTimeoutMs) a = {{Outcome::noAnswer, Refusal::other, {}}, kRequestTimeoutMs};
@@ -55,6 +58,33 @@ void SimPlatform::tellTrouble(Action, const ActionReply& reply) {
     if (reply.outcome == Outcome::refused) told += " " + std::string(kRefusals[static_cast<int>(reply.refusal)]);
     if (!reply.detail.empty()) told += ": " + reply.detail;
     calls.push_back(told);
+}
+
+ProcessFound SimPlatform::findProcess(std::string_view target) {
+    const bool byPid = !target.empty() && target.find_first_not_of("0123456789") == std::string_view::npos;
+    bool othersOnly = false;
+    for (auto p = processes.rbegin(); p != processes.rend(); ++p) {
+        if (byPid ? std::to_string(p->pid) != target : p->name != target) continue;
+        if (p->ours) return {p->pid, ProcessError::none, p->name};
+        othersOnly = true;
+    }
+    return {0, othersOnly ? ProcessError::otherUser : ProcessError::notFound, {}};
+}
+
+bool SimPlatform::watchProcess(ProcessId pid, std::function<void()> ended) {
+    calls.push_back("watch " + std::to_string(pid));
+    watch_ = {pid, std::move(ended)};
+    if (std::ranges::none_of(processes, [pid](const Process& p) { return p.pid == pid; })) endProcess(pid);
+    return true;
+}
+
+void SimPlatform::endProcess(ProcessId pid) {
+    std::erase_if(processes, [pid](const Process& p) { return p.pid == pid; });
+    if (watch_ && watch_->first == pid) {
+        auto ended = std::move(watch_->second);
+        watch_.reset();
+        ended();
+    }
 }
 
 void SimPlatform::endProgram() {

@@ -30,6 +30,9 @@ public:
     void tellTrouble(Action action, const ActionReply& reply) override;
     void warn(TimeLeft left) override { warnings.emplace_back(now_, left); }
     void withdrawWarning() override { warnings.emplace_back(now_, std::nullopt); }
+    ProcessFound findProcess(std::string_view target) override;
+    bool watchProcess(ProcessId pid, std::function<void()> ended) override;
+    void unwatchProcess() override { watch_.reset(); }
     void endProgram() override;
     void cancelPending() override;
 
@@ -51,6 +54,7 @@ public:
     };
     std::vector<Sound> sounds;
     std::vector<LocalMs> powerOffs;  // when each power-off request was made
+    std::vector<std::pair<LocalMs, Action>> requests;  // every action request, power-off included
     // How the system answers a request: what, and after how long (none: never, so the platform's own
     // timeout answers noAnswer after kRequestTimeoutMs). Default: accepted at once.
     struct Answer {
@@ -67,6 +71,17 @@ public:
     // "tell refused needsAuthorisation: Interactive authentication required."
     std::vector<std::string> calls;
     bool ended = false;
+
+    // The machine's processes, oldest first; `ours` is false for another user's.
+    struct Process {
+        ProcessId pid;
+        std::string name;
+        bool ours = true;
+    };
+    std::vector<Process> processes;
+    // Ends a process; a watch on it fires at once.
+    void endProcess(ProcessId pid);
+    std::optional<ProcessId> watched() const { return watch_ ? std::optional(watch_->first) : std::nullopt; }
 
     // The clips played from `from` on, each with the pause that followed it.
     std::vector<std::pair<std::string, int>> clipsSince(LocalMs from) const;
@@ -86,6 +101,7 @@ private:
     std::uint64_t wakeOrder_ = 0;
     std::vector<Pending> resumes_;  // paused routines and replies still to come
     int requestsPending_ = 0;
+    std::optional<std::pair<ProcessId, std::function<void()>>> watch_;
 };
 
 }  // namespace vintaro

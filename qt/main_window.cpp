@@ -10,11 +10,13 @@
 #include <QKeyEvent>
 #include <QApplication>
 #include <QScreen>
+#include <QStandardItemModel>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QWindow>
 
 #include "core/version.h"
+#include "qt/texts.h"
 #include "qt/widgets.h"
 #include "qt/translation.h"
 #include "ui/layout.h"
@@ -71,7 +73,7 @@ void MainWindowWidget::build(const Form& form) {
             case ui::Look::Fill:
                 continue;
             case ui::Look::Caption:
-                captions_.append({&item, translated(item.caption), fontOf(item.font), nullptr});
+                captions_.append({&item, captionFor(item.caption, action_), fontOf(item.font), nullptr});
                 continue;
             case ui::Look::HiddenField:  // the countdown's working fields live in the form only
                 continue;
@@ -113,6 +115,21 @@ void MainWindowWidget::build(const Form& form) {
                 w = field;
                 break;
             }
+            case ui::Look::ActionChoice: {
+                auto* choice = new ActionChoice(colour(item.colour), this);
+                choice->setFont(fontOf(item.font));
+                for (Action a : kActions) {
+                    choice->addItem(actionText(a, ActionWording::choice), static_cast<int>(a));
+                    choice->setItemData(choice->count() - 1, actionText(a, ActionWording::name), Qt::AccessibleTextRole);
+                }
+                choice->setCurrentIndex(static_cast<int>(action_));
+                choice->setEnabled(form.disabled(menuCancelCaption));  // chosen between runs only
+                connect(choice, &QComboBox::activated, this, [this, choice](int index) {
+                    if (actionChosen) actionChosen(static_cast<Action>(choice->itemData(index).toInt()));
+                });
+                w = choice;
+                break;
+            }
             case ui::Look::ImageButton: {
                 auto* button = new ImageButton(picture(qs(item.image)), qs(item.hoverImage), this);
                 if (!item.caption.empty()) {
@@ -133,6 +150,7 @@ void MainWindowWidget::build(const Form& form) {
             (new FieldAdjuster(static_cast<TimeField*>(w)))->setObjectName(name + kAdjusterSuffix);
     }
     for (QWidget* w : findChildren<QWidget*>()) w->setStyle(controlStyle());
+    for (auto [action, why] : unavailable_.asKeyValueRange()) setActionUnavailable(static_cast<Action>(action), why);
     // Every control starts as the form has it.
     for (const Control& c : form.controls())
         for (Prop p : {Prop::text, Prop::checked, Prop::disabled, Prop::invalid}) apply(c, p);
@@ -146,7 +164,10 @@ void MainWindowWidget::nameControls() {
             caption.labels->setAccessibleName(caption.text);
         }
     for (const ui::Item& item : ui::kLayout)
-        if (!item.spokenName.empty()) widget(item.name)->setAccessibleName(translated(item.spokenName));
+        if (!item.spokenName.empty()) {
+            widget(item.name)->setAccessibleName(translated(item.spokenName));
+            widget(item.name)->setAccessibleDescription(translated(item.spokenName));
+        }
     QWidget* before = nullptr;
     for (ControlName name : ui::kTabOrder) {
         if (before) setTabOrder(before, widget(name));
@@ -191,6 +212,35 @@ void MainWindowWidget::apply(const Control& c, Prop prop) {
         default:
             break;
     }
+}
+
+void MainWindowWidget::showAction(Action action) {
+    action_ = action;
+    for (Caption& caption : captions_) {
+        const QString text = captionFor(caption.item->caption, action);
+        if (text == caption.text) continue;
+        caption.text = text;
+        update(toQRect(caption.item->rect));
+    }
+    if (auto* choice = qobject_cast<QComboBox*>(widget(actionChoice))) {
+        const QSignalBlocker quiet(choice);
+        choice->setCurrentIndex(static_cast<int>(action));
+    }
+}
+
+void MainWindowWidget::setActionChoiceEnabled(bool enabled) {
+    if (QWidget* choice = widget(actionChoice)) choice->setEnabled(enabled);
+}
+
+void MainWindowWidget::setActionUnavailable(Action action, const QString& why) {
+    unavailable_.insert(static_cast<int>(action), why);
+    auto* choice = qobject_cast<QComboBox*>(widget(actionChoice));
+    auto* model = choice ? qobject_cast<QStandardItemModel*>(choice->model()) : nullptr;
+    if (!model) return;
+    QStandardItem* entry = model->item(static_cast<int>(action));
+    entry->setEnabled(false);
+    entry->setToolTip(why);
+    entry->setData(actionText(action, ActionWording::name) + QStringLiteral(": ") + why, Qt::AccessibleTextRole);
 }
 
 QWidget* MainWindowWidget::adjuster(ControlName field) const {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/form.h"
+#include "platform/platform.h"
 #include "qt/qtext.h"
 
 namespace vintaro {
@@ -39,6 +40,14 @@ public:
 
     // Shows a property change of the form.
     void apply(const Control& control, Prop prop);
+
+    // Names `action` in the chooser and the notice's captions.
+    void showAction(Action action);
+    void setActionChoiceEnabled(bool enabled);
+    // Offers `action` as unavailable in the chooser, saying `why`.
+    void setActionUnavailable(Action action, const QString& why);
+    // Told when the user picks an action in the chooser.
+    std::function<void(Action)> actionChosen;
 
     QWidget* widget(ControlName name) const { return widgets_.value(qs(name)); }
     // The up/down adjuster beside a time field, or none.
@@ -83,6 +92,8 @@ private:
     QPoint dragOffset_;  // mouse position minus window position while dragging without the window manager
     bool dragging_ = false;
     bool painted_ = false;
+    Action action_ = Action::powerOff;
+    QHash<int, QString> unavailable_;  // the actions the system cannot carry out, and why
 };
 
 }  // namespace vintaro

@@ -61,7 +61,7 @@ void Notifier::send() {
         });
     }
     const QStringList actions{kDefaultAction, translated(menuOpenCaption), kCancelAction,
-                              translated(menuCancelCaption)};
+                              cancelCaption_.isEmpty() ? translated(menuCancelCaption) : cancelCaption_};
     const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(uchar(2))},
                             {QStringLiteral("desktop-entry"), QString::fromLatin1(kBusName)},
                             {QStringLiteral("image-data"), iconData()}};

@@ -27,6 +27,8 @@ public:
 
     void show(const QString& title, const QString& body);
     void withdraw();
+    // The caption of the cancel action ("取消关机", or its action's word).
+    void setCancelCaption(const QString& caption) { cancelCaption_ = caption; }
 
     // How long a call to the service may take before the warning goes to the tray instead.
     static constexpr int kCallTimeoutMs = 5000;
@@ -45,6 +47,7 @@ private:
     };
     std::optional<Shown> next_;  // the warning to show once the call out has answered
     bool withdrawn_ = false;     // withdrawn while a call was out
+    QString cancelCaption_;
 };
 
 }  // namespace vintaro

@@ -6,6 +6,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
+#include <QActionGroup>
 #include <QDateTime>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -18,8 +19,10 @@
 #include "qt/main_window.h"
 #include "qt/notifier.h"
 #include "qt/power_off.h"
+#include "qt/process_watch.h"
 #include "qt/qtext.h"
 #include "qt/texts.h"
+#include "app/remote.h"
 #include "qt/translation.h"
 #include "qt/widgets.h"
 #include "ui/layout.h"
@@ -36,6 +39,11 @@ QString shownText(const App& app, const Control& c) {
     const std::string text = c.text.value_or("");
     if (c.name == clockLabel && !text.empty()) return clockDisplay(app.clockShown);
     return QString::fromStdString(text);
+}
+
+// How the trace, the dry run and StateChanged name each action.
+QString actionWord(Action action) {
+    return action == Action::powerOff ? QStringLiteral("power-off") : QString::fromLatin1(actionKey(action));
 }
 
 void printLine(const QString& line) {
@@ -71,6 +79,9 @@ void QtPlatform::attach(App& app) {
         window_->apply(c, p);
         if (c.name == menuCancelCaption && p == Prop::disabled) {
             cancelItem_->setEnabled(!c.disabled);
+            // The action is chosen between runs: a run keeps the one it started with.
+            window_->setActionChoiceEnabled(c.disabled);
+            actionMenu_->setEnabled(c.disabled);
             if (runStateChanged) runStateChanged(c.disabled ? QStringLiteral("cancelled") : QStringLiteral("started"));
         }
         if (options_.trace) trace(c, p);
@@ -83,8 +94,20 @@ void QtPlatform::attach(App& app) {
     item(menuOpenCaption);
     cancelItem_ = item(menuCancelCaption);
     cancelItem_->setEnabled(!app.form.disabled(menuCancelCaption));
+    actionMenu_ = menu_->addMenu(translated(QT_TRANSLATE_NOOP("vintaro", "到时执行")));
+    auto* choices = new QActionGroup(actionMenu_);
+    for (Action a : kActions) {
+        QAction* choice = actionMenu_->addAction(actionText(a, ActionWording::name), this,
+                                                 [this, a] { chooseAction(*app_, a); });
+        choice->setCheckable(true);
+        choice->setChecked(a == app.run.action);
+        choice->setData(static_cast<int>(a));
+        choices->addAction(choice);
+    }
     menu_->addSeparator();
     item(menuExitCaption);
+    app.actionChosen = [this](Action a) { showAction(a); };
+    window_->actionChosen = [this](Action a) { chooseAction(*app_, a); };
 
     tray_ = std::make_unique<QSystemTrayIcon>(appIcon());
     // The tray icon's first show waits on the display server: it comes after the window's first paint.
@@ -101,8 +124,40 @@ void QtPlatform::attach(App& app) {
     powerOff_ = std::make_unique<PowerOff>([this](const ActionReply& reply) {
         if (actionReplied) actionReplied(reply);
     });
+    // The chooser offers what the system cannot do as unavailable, with the reason; a dry run asks
+    // nothing of the system.
+    if (!options_.dryRun)
+        powerOff_->askAvailable([this](Action a, const QString& answer) {
+            const QString why = unavailableText(a, answer);
+            window_->setActionUnavailable(a, why);
+            for (QAction* choice : actionMenu_->actions())
+                if (choice->data().toInt() == static_cast<int>(a)) {
+                    choice->setEnabled(false);
+                    choice->setToolTip(why);
+                }
+        });
+    processWatch_ = std::make_unique<ProcessWatch>();
     watchTrayHost();
+    showAction(app.run.action);
 }
+
+// Everything that names the action follows the user's choice: the window's captions and chooser, the
+// tray menu, and the tip and warnings as they are next made.
+void QtPlatform::showAction(Action action) {
+    window_->showAction(action);
+    cancelItem_->setText(actionText(action, ActionWording::cancel));
+    for (QAction* choice : actionMenu_->actions()) choice->setChecked(choice->data().toInt() == static_cast<int>(action));
+    notifier_->setCancelCaption(actionText(action, ActionWording::cancel));
+}
+
+ProcessFound QtPlatform::findProcess(std::string_view target) { return vintaro::findProcess(target); }
+
+bool QtPlatform::watchProcess(ProcessId pid, std::function<void()> ended) {
+    if (options_.trace) printLine(QStringLiteral("watch %1").arg(pid));
+    return processWatch_->watch(pid, std::move(ended));
+}
+
+void QtPlatform::unwatchProcess() { processWatch_->stop(); }
 
 // Whether the tray is a StatusNotifierItem host is followed as the watcher comes and goes, without ever
 // waiting for the bus: one asynchronous question at start, then its owner changes.
@@ -207,11 +262,11 @@ TrayCode QtPlatform::trayCode(QSystemTrayIcon::ActivationReason reason) const {
 }
 
 void QtPlatform::requestAction(Action action) {
-    if (runStateChanged) runStateChanged(QStringLiteral("power-off-requested"));
-    if (options_.trace) printLine(QStringLiteral("request power-off"));
+    if (runStateChanged) runStateChanged(actionWord(action) + QStringLiteral("-requested"));
+    if (options_.trace) printLine(QStringLiteral("request ") + actionWord(action));
     if (options_.dryRun) {
         const QString at = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-        printLine(QStringLiteral("power-off requested (dry run) at ") + at);
+        printLine(actionWord(action) + QStringLiteral(" requested (dry run) at ") + at);
         if (actionReplied) actionReplied({});
         return;
     }

@@ -21,6 +21,7 @@ class ClipPlayer;
 class MainWindowWidget;
 class Notifier;
 class PowerOff;
+class ProcessWatch;
 
 struct Options {
     bool dryRun = false;  // never ask the operating system to power off; print a line instead
@@ -49,17 +50,22 @@ public:
     void tellTrouble(Action action, const ActionReply& reply) override;
     void warn(TimeLeft left) override;
     void withdrawWarning() override;
+    ProcessFound findProcess(std::string_view target) override;
+    bool watchProcess(ProcessId pid, std::function<void()> ended) override;
+    void unwatchProcess() override;
     void endProgram() override;
     void cancelPending() override;
 
     MainWindowWidget* window() const { return window_.get(); }
 
-    // Told "started", "cancelled" or "power-off-requested" as a run changes state.
+    // Told "started", "cancelled" or "<action>-requested" ("power-off-requested", "reboot-requested",
+    // ...) as a run changes state.
     std::function<void(const QString&)> runStateChanged;
 
 private:
     TrayCode trayCode(QSystemTrayIcon::ActivationReason reason) const;
     void watchTrayHost();
+    void showAction(Action action);
 
     Options options_;
     App* app_ = nullptr;
@@ -67,9 +73,11 @@ private:
     std::unique_ptr<QSystemTrayIcon> tray_;
     std::unique_ptr<QMenu> menu_;
     QAction* cancelItem_ = nullptr;
+    QMenu* actionMenu_ = nullptr;  // the tray menu's choice of action
     std::unique_ptr<Notifier> notifier_;
     std::unique_ptr<ClipPlayer> player_;
     std::unique_ptr<PowerOff> powerOff_;
+    std::unique_ptr<ProcessWatch> processWatch_;
 
     QTimer wakeTimer_;
     std::function<void()> wake_;

@@ -29,22 +29,145 @@ QString filled(const QString& format, const QList<int>& values) {
     return out;
 }
 
-QString refusalReason(Refusal refusal) {
+// A text to translate, and what tells it apart from the same Chinese text worded otherwise elsewhere.
+struct Text {
+    const char* source;
+    const char* disambiguation;
+};
+
+// Every text that names the action, for each action in the order of Action.
+struct Wording {
+    Text name;
+    Text choice;
+    Text noticeLead;
+    Text noticeTail;
+    Text cancel;
+    Text warning;
+    Text cannot;
+    Text noAnswerTitle;
+    Text noAnswer;
+    Text refused;
+    Text notPermitted;
+    Text inhibited;
+    Text unsupported;
+};
+// clang-format off
+constexpr Wording kWordings[] = {
+    {
+        {QT_TRANSLATE_NOOP("vintaro", "关机"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "秒关机!"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "系统将在"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "秒后关机！"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "取消关机"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "将在 %1 后关机"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "无法关机"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "关机请求没有回应"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "系统没有回应，关机请求可能仍在进行"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "关机请求被拒绝"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "没有关机的权限"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "有程序阻止关机"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "系统不支持关机"), nullptr},
+    },
+    {
+        {QT_TRANSLATE_NOOP("vintaro", "重启"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "秒重启!"), nullptr},
+        QT_TRANSLATE_NOOP3("vintaro", "系统将在", "reboot"),
+        {QT_TRANSLATE_NOOP("vintaro", "秒后重启！"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "取消重启"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "将在 %1 后重启"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "无法重启"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "重启请求没有回应"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "系统没有回应，重启请求可能仍在进行"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "重启请求被拒绝"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "没有重启的权限"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "有程序阻止重启"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "系统不支持重启"), nullptr},
+    },
+    {
+        {QT_TRANSLATE_NOOP("vintaro", "睡眠"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "秒睡眠!"), nullptr},
+        QT_TRANSLATE_NOOP3("vintaro", "系统将在", "suspend"),
+        {QT_TRANSLATE_NOOP("vintaro", "秒后睡眠！"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "取消睡眠"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "将在 %1 后睡眠"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "无法睡眠"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "睡眠请求没有回应"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "系统没有回应，睡眠请求可能仍在进行"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "睡眠请求被拒绝"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "没有睡眠的权限"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "有程序阻止睡眠"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "系统不支持睡眠"), nullptr},
+    },
+    {
+        {QT_TRANSLATE_NOOP("vintaro", "休眠"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "秒休眠!"), nullptr},
+        QT_TRANSLATE_NOOP3("vintaro", "系统将在", "hibernate"),
+        {QT_TRANSLATE_NOOP("vintaro", "秒后休眠！"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "取消休眠"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "将在 %1 后休眠"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "无法休眠"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "休眠请求没有回应"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "系统没有回应，休眠请求可能仍在进行"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "休眠请求被拒绝"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "没有休眠的权限"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "有程序阻止休眠"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "系统不支持休眠"), nullptr},
+    },
+    {
+        {QT_TRANSLATE_NOOP("vintaro", "注销"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "秒注销!"), nullptr},
+        QT_TRANSLATE_NOOP3("vintaro", "系统将在", "logout"),
+        {QT_TRANSLATE_NOOP("vintaro", "秒后注销！"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "取消注销"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "将在 %1 后注销"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "无法注销"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "注销请求没有回应"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "系统没有回应，注销请求可能仍在进行"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "注销请求被拒绝"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "没有注销的权限"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "有程序阻止注销"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "系统不支持注销"), nullptr},
+    },
+    {
+        {QT_TRANSLATE_NOOP("vintaro", "锁屏"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "秒锁屏!"), nullptr},
+        QT_TRANSLATE_NOOP3("vintaro", "系统将在", "lock"),
+        {QT_TRANSLATE_NOOP("vintaro", "秒后锁屏！"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "取消锁屏"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "将在 %1 后锁屏"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "无法锁屏"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "锁屏请求没有回应"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "系统没有回应，锁屏请求可能仍在进行"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "锁屏请求被拒绝"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "没有锁屏的权限"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "有程序阻止锁屏"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "系统不支持锁屏"), nullptr},
+    },
+};
+// clang-format on
+
+const Wording& wording(Action action) { return kWordings[static_cast<int>(action)]; }
+
+QString shown(const Text& text) { return translated(text.source, text.disambiguation); }
+
+QString refusalReason(Action action, Refusal refusal) {
     switch (refusal) {
         case Refusal::needsAuthorisation:
             return translated(QT_TRANSLATE_NOOP("vintaro", "需要管理员授权"));
         case Refusal::notPermitted:
-            return translated(QT_TRANSLATE_NOOP("vintaro", "没有关机的权限"));
+            return shown(wording(action).notPermitted);
         case Refusal::inhibited:
-            return translated(QT_TRANSLATE_NOOP("vintaro", "有程序阻止关机"));
+            return shown(wording(action).inhibited);
         case Refusal::serviceUnavailable:
             return translated(QT_TRANSLATE_NOOP("vintaro", "系统登录服务不可用"));
         case Refusal::busUnavailable:
             return translated(QT_TRANSLATE_NOOP("vintaro", "系统总线不可用"));
+        case Refusal::unsupported:
+            return shown(wording(action).unsupported);
         case Refusal::other:
             break;
     }
-    return translated(QT_TRANSLATE_NOOP("vintaro", "关机请求被拒绝"));
+    return shown(wording(action).refused);
 }
 
 }  // namespace
@@ -61,16 +184,62 @@ QString trayTipText(const std::optional<TimeLeft>& left) {
     return qs(kProductName) + QLatin1Char('\n') + second;
 }
 
-QString warningText(const TimeLeft& left) {
-    return translated(QT_TRANSLATE_NOOP("vintaro", "将在 %1 后关机")).arg(qs(clockDuration(left.seconds)));
+QString actionText(Action action, ActionWording which) {
+    const Wording& w = wording(action);
+    switch (which) {
+        case ActionWording::choice:
+            return shown(w.choice);
+        case ActionWording::noticeLead:
+            return shown(w.noticeLead);
+        case ActionWording::noticeTail:
+            return shown(w.noticeTail);
+        case ActionWording::cancel:
+            return shown(w.cancel);
+        case ActionWording::name:
+            break;
+    }
+    return shown(w.name);
 }
 
-Trouble troubleText(Action, const ActionReply& reply) {
+QString captionFor(std::string_view caption, Action action) {
+    const Wording& powerOff = wording(Action::powerOff);
+    for (const auto& [text, which] : {std::pair{powerOff.choice, ActionWording::choice},
+                                      {powerOff.noticeLead, ActionWording::noticeLead},
+                                      {powerOff.noticeTail, ActionWording::noticeTail},
+                                      {powerOff.cancel, ActionWording::cancel}})
+        if (caption == text.source) return actionText(action, which);
+    return translated(caption);
+}
+
+QString unavailableText(Action action, const QString& answer) {
+    // logind's answers: "na", the system has no way to do it; "no", this user may not.
+    const QString reason = answer == QLatin1String("na") ? shown(wording(action).unsupported)
+                                                         : shown(wording(action).notPermitted);
+    return translated(QT_TRANSLATE_NOOP("vintaro", "%1（%2）")).arg(reason, answer);
+}
+
+QString processErrorText(ProcessError error, const QString& target) {
+    switch (error) {
+        case ProcessError::otherUser:
+            return translated(QT_TRANSLATE_NOOP("vintaro", "进程 %1 属于其他用户")).arg(target);
+        case ProcessError::cannotWatch:
+            return translated(QT_TRANSLATE_NOOP("vintaro", "无法等待进程 %1 结束")).arg(target);
+        case ProcessError::notFound:
+        case ProcessError::none:
+            break;
+    }
+    return translated(QT_TRANSLATE_NOOP("vintaro", "找不到进程 %1")).arg(target);
+}
+
+QString warningText(const TimeLeft& left) {
+    return shown(wording(left.action).warning).arg(qs(clockDuration(left.seconds)));
+}
+
+Trouble troubleText(Action action, const ActionReply& reply) {
     if (reply.outcome == Outcome::noAnswer)
-        return {translated(QT_TRANSLATE_NOOP("vintaro", "关机请求没有回应")),
-                translated(QT_TRANSLATE_NOOP("vintaro", "系统没有回应，关机请求可能仍在进行"))};
-    const QString reason = refusalReason(reply.refusal);
-    return {translated(QT_TRANSLATE_NOOP("vintaro", "无法关机")),
+        return {shown(wording(action).noAnswerTitle), shown(wording(action).noAnswer)};
+    const QString reason = refusalReason(action, reply.refusal);
+    return {shown(wording(action).cannot),
             reply.detail.empty() ? reason
                                  : translated(QT_TRANSLATE_NOOP("vintaro", "%1（%2）")).arg(reason, qs(reply.detail))};
 }

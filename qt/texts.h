@@ -18,6 +18,21 @@ QString clockDisplay(const DateTime& at);
 // which tooltips and StatusNotifierItem hosts break on.
 QString trayTipText(const std::optional<TimeLeft>& left);
 
+// Where the window and the tray name the action: the chooser's entry ("秒关机!"), the notice's two
+// captions around the count ("系统将在" … "秒后关机！"), the cancel item ("取消关机"), and the action
+// itself ("关机"), in the interface's language.
+enum class ActionWording { choice, noticeLead, noticeTail, cancel, name };
+QString actionText(Action action, ActionWording wording);
+
+// A caption of the window in the interface's language, worded for `action` where it names it.
+QString captionFor(std::string_view caption, Action action);
+
+// Why the chooser offers `action` as unavailable: the system's answer to CanPowerOff and the like.
+QString unavailableText(Action action, const QString& answer);
+
+// What the user is told when a process-exit run cannot start.
+QString processErrorText(ProcessError error, const QString& target);
+
 // The warning before the action: "将在 0:05:00 后关机".
 QString warningText(const TimeLeft& left);
 

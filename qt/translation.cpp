@@ -33,9 +33,9 @@ void installTranslation(Language language) {
     if (translator.load(QStringLiteral(":/i18n/vintaro_en.qm"))) QCoreApplication::installTranslator(&translator);
 }
 
-QString translated(std::string_view chinese) {
+QString translated(std::string_view chinese, const char* disambiguation) {
     const QByteArray source(chinese.data(), static_cast<qsizetype>(chinese.size()));
-    return QCoreApplication::translate(kContext, source.constData());
+    return QCoreApplication::translate(kContext, source.constData(), disambiguation);
 }
 
 }  // namespace vintaro

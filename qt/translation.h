@@ -18,6 +18,8 @@ void installTranslation(Language language);
 
 // A text in the interface's language; itself where it has no translation (and before the application
 // object exists).
-QString translated(std::string_view chinese);
+// `disambiguation` tells apart one Chinese text that other languages say differently (marked with
+// QT_TRANSLATE_NOOP3).
+QString translated(std::string_view chinese, const char* disambiguation = nullptr);
 
 }  // namespace vintaro

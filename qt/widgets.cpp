@@ -328,4 +328,34 @@ void FieldAdjuster::setHovered(int h) {
     if (std::exchange(hovered_, h) != h) update();
 }
 
+ActionChoice::ActionChoice(QColor ink, QWidget* parent) : QComboBox(parent), ink_(ink) {
+    setFocusPolicy(Qt::StrongFocus);
+    setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+}
+
+// Drawn as the caption it replaces, so the window looks as it did until the user looks for the choice:
+// the text from the left edge, vertically centred, cut with an ellipsis where a translation is long.
+void ActionChoice::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QColor ink = isEnabled() ? ink_ : palette().color(QPalette::Disabled, QPalette::WindowText);
+    constexpr int kArrow = 7;
+    const QRect textRect = rect().adjusted(0, 0, -(kArrow + 2), 0);
+    p.setFont(font());
+    p.setPen(ink);
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+               fontMetrics().elidedText(currentText(), Qt::ElideRight, textRect.width()));
+    // A small arrow pointing down, right of the text.
+    const int x = width() - kArrow - 1, y = height() / 2 - 2;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(ink);
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygon({QPoint(x, y), QPoint(x + kArrow, y), QPoint(x + kArrow / 2 + 1, y + 4)}));
+    if (hasFocus()) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(ink, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(0, 1, -1, -2));
+    }
+}
+
 }  // namespace vintaro

@@ -2,6 +2,7 @@
 // The window's own widgets: picture buttons, the time fields and the up/down adjusters beside them.
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPixmap>
@@ -122,6 +123,20 @@ private:
     QTimer repeat_;
     int pressed_ = 0;  // +1 upper half held, -1 lower half held
     int hovered_ = 0;
+};
+
+// The choice of action, standing where the caption "秒关机!" stood: its face is the chosen entry's text
+// in the caption's font and colour, with a small arrow after it, on the panel; its list opens with a
+// click, Space, Alt+Down or F4, and the arrow keys change the choice as in any drop-down.
+class ActionChoice : public QComboBox {
+public:
+    ActionChoice(QColor ink, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor ink_;
 };
 
 }  // namespace vintaro

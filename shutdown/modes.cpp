@@ -50,6 +50,7 @@ void onExecuteClick(Form& form, Platform& platform, CountdownState& cd, RunState
 }
 
 void onCancelClick(Form& form, Platform& platform, RunState& run) {
+    if (run.watched) platform.unwatchProcess();
     run.end();
     platform.withdrawWarning();
     form.setDisabled({menuCancelCaption}, true);

@@ -72,6 +72,12 @@ void stopShutdown(Form& form);
 
 // What the system's answer means for the run: accepted (or already under way) is not asked again; a
 // refusal, and a request left unanswered, are each told once per run and asked again on the next tick.
-void onActionReply(Platform& platform, RunState& run, const ActionReply& reply);
+// Suspend, hibernate and lock, once taken, end the run and return the window to idle.
+void onActionReply(Form& form, Platform& platform, RunState& run, const ActionReply& reply);
+
+// A process-exit run (程序结束时): waits for `process` to end with the window locked as for a timed run,
+// then warns once and counts the last kProcessExitGrace seconds down like a countdown.
+void startProcessExitRun(Form& form, RunState& run, const ProcessFound& process);
+void onWatchedProcessEnded(Form& form, Platform& platform, CountdownState& cd, RunState& run);
 
 }  // namespace vintaro

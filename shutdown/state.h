@@ -18,24 +18,29 @@ struct CountdownState {
     std::int32_t cdStartTotal = 0;  // the duration it started with
 };
 
-enum class RunKind { none, timed, countdown };
+// A process-exit run waits for a process to end, then counts the last kProcessExitGrace seconds down.
+enum class RunKind { none, timed, countdown, processExit };
+inline constexpr int kProcessExitGrace = 10;
 
 // One run, from execute to cancel (or exit). Everything that follows the run (the notice, the tray
 // tip, the warnings, the trigger, what D-Bus reports) reads these numbers; text is made only where it
 // is shown.
 struct RunState {
     RunKind kind = RunKind::none;
+    // The action the user chose: it stays chosen from run to run.
     Action action = Action::powerOff;
+    // A process-exit run's process, until it has ended.
+    std::optional<ProcessFound> watched{};
     // The seconds left that the notice label shows ("( N )"): the trigger acts on the second it is 1.
     // It outlives a restart until the engine's first count, as the label does.
-    std::optional<std::int64_t> shownLeft;
+    std::optional<std::int64_t> shownLeft{};
     bool counted = false;  // this run has shown a count of its own
     // The local second (LocalMs / 1000) the action is due in: a timed run's from its last tick, a
     // countdown's from its start (it counts ticks, so a clock change does not move it).
-    std::optional<std::int64_t> dueSecond;
+    std::optional<std::int64_t> dueSecond{};
     // The seconds left when the run first showed them, and the last warning given (5 min, 1 min, 10 s).
-    std::optional<std::int64_t> firstLeft;
-    std::optional<int> lastWarning;
+    std::optional<std::int64_t> firstLeft{};
+    std::optional<int> lastWarning{};
     bool accepted = false;      // the system took the request (or was already doing it): ask no more
     bool refusalTold = false;   // a refusal is told once per run
     bool noAnswerTold = false;  // and so is a request left unanswered
@@ -44,13 +49,17 @@ struct RunState {
     // A request sent and not answered yet: no second one goes out until it is. It belongs to the
     // system, not to the run, so a cancel or a new run does not forget it.
     bool requestPending = false;
+    Action pendingAction = Action::powerOff;  // what that request asked for
 
     bool active() const { return kind != RunKind::none; }
 
     // A new run of `kind`; what the label shows and a request still out are carried over.
-    void begin(RunKind newKind) { *this = {.kind = newKind, .shownLeft = shownLeft, .requestPending = requestPending}; }
+    void begin(RunKind newKind) {
+        *this = {.kind = newKind, .action = action, .shownLeft = shownLeft, .requestPending = requestPending,
+                 .pendingAction = pendingAction};
+    }
     // Back to idle: the label shows no count any more.
-    void end() { *this = {.requestPending = requestPending}; }
+    void end() { *this = {.action = action, .requestPending = requestPending, .pendingAction = pendingAction}; }
 };
 
 }  // namespace vintaro

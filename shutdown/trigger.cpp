@@ -14,6 +14,7 @@ void send(Platform& platform, RunState& run) {
     run.requestPending = true;
     run.requested = true;
     run.requestWaits = false;
+    run.pendingAction = run.action;
     platform.requestAction(run.action);
 }
 
@@ -29,15 +30,16 @@ void requestAction(Form& form, Platform& platform, RunState& run) {
     send(platform, run);
 }
 
-void onActionReply(Platform& platform, RunState& run, const ActionReply& reply) {
+void onActionReply(Form& form, Platform& platform, RunState& run, const ActionReply& reply) {
     run.requestPending = false;
     if (!run.active()) return;  // the run was cancelled meanwhile
     const bool accepted = reply.outcome == Outcome::accepted || reply.outcome == Outcome::underWay;
     if (!run.requested) {
-        // The answer to a run cancelled before it came. A system going down takes this run with it;
+        // The answer to a run cancelled before it came. A system going down takes this run with it
+        // (a suspend or a lock does not: the machine comes back, and this run is still to do);
         // otherwise a trigger of this run that came meanwhile sends its own request now (a countdown
         // shows 1 for one second only, and that second has passed).
-        if (accepted)
+        if (accepted && !keepsSession(run.pendingAction))
             run.accepted = true;
         else if (run.requestWaits)
             send(platform, run);
@@ -46,6 +48,11 @@ void onActionReply(Platform& platform, RunState& run, const ActionReply& reply) 
     switch (reply.outcome) {
         case Outcome::accepted:
         case Outcome::underWay:
+            // Asked for once: the run is over, as if cancelled, before the machine sleeps and wakes.
+            if (keepsSession(run.action)) {
+                onCancelClick(form, platform, run);
+                return;
+            }
             run.accepted = true;
             return;
         case Outcome::refused:

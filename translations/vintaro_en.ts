@@ -143,5 +143,294 @@
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>到时执行</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>关机</source>
+        <translation>Power off</translation>
+    </message>
+    <message>
+        <source>系统不支持关机</source>
+        <translation>the system cannot power off</translation>
+    </message>
+    <message>
+        <source>重启</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>秒重启!</source>
+        <translation>s, restart!</translation>
+    </message>
+    <message>
+        <source>系统将在</source>
+        <comment>reboot</comment>
+        <translation>Restart in</translation>
+    </message>
+    <message>
+        <source>秒后重启！</source>
+        <translation>seconds!</translation>
+    </message>
+    <message>
+        <source>取消重启</source>
+        <translation>Cancel restart</translation>
+    </message>
+    <message>
+        <source>将在 %1 后重启</source>
+        <translation>Restarting in %1</translation>
+    </message>
+    <message>
+        <source>无法重启</source>
+        <translation>Cannot restart</translation>
+    </message>
+    <message>
+        <source>重启请求没有回应</source>
+        <translation>No answer to the restart request</translation>
+    </message>
+    <message>
+        <source>系统没有回应，重启请求可能仍在进行</source>
+        <translation>The system did not answer; the restart may still be under way</translation>
+    </message>
+    <message>
+        <source>重启请求被拒绝</source>
+        <translation>the restart was refused</translation>
+    </message>
+    <message>
+        <source>没有重启的权限</source>
+        <translation>not allowed to restart</translation>
+    </message>
+    <message>
+        <source>有程序阻止重启</source>
+        <translation>a program is blocking the restart</translation>
+    </message>
+    <message>
+        <source>系统不支持重启</source>
+        <translation>the system cannot restart</translation>
+    </message>
+    <message>
+        <source>睡眠</source>
+        <translation>Sleep</translation>
+    </message>
+    <message>
+        <source>秒睡眠!</source>
+        <translation>s, sleep!</translation>
+    </message>
+    <message>
+        <source>系统将在</source>
+        <comment>suspend</comment>
+        <translation>Sleep in</translation>
+    </message>
+    <message>
+        <source>秒后睡眠！</source>
+        <translation>seconds!</translation>
+    </message>
+    <message>
+        <source>取消睡眠</source>
+        <translation>Cancel sleep</translation>
+    </message>
+    <message>
+        <source>将在 %1 后睡眠</source>
+        <translation>Sleeping in %1</translation>
+    </message>
+    <message>
+        <source>无法睡眠</source>
+        <translation>Cannot sleep</translation>
+    </message>
+    <message>
+        <source>睡眠请求没有回应</source>
+        <translation>No answer to the sleep request</translation>
+    </message>
+    <message>
+        <source>系统没有回应，睡眠请求可能仍在进行</source>
+        <translation>The system did not answer; the sleep may still be under way</translation>
+    </message>
+    <message>
+        <source>睡眠请求被拒绝</source>
+        <translation>the sleep was refused</translation>
+    </message>
+    <message>
+        <source>没有睡眠的权限</source>
+        <translation>not allowed to sleep</translation>
+    </message>
+    <message>
+        <source>有程序阻止睡眠</source>
+        <translation>a program is blocking the sleep</translation>
+    </message>
+    <message>
+        <source>系统不支持睡眠</source>
+        <translation>the system cannot sleep</translation>
+    </message>
+    <message>
+        <source>休眠</source>
+        <translation>Hibernate</translation>
+    </message>
+    <message>
+        <source>秒休眠!</source>
+        <translation>s, hibernate!</translation>
+    </message>
+    <message>
+        <source>系统将在</source>
+        <comment>hibernate</comment>
+        <translation>Hibernate in</translation>
+    </message>
+    <message>
+        <source>秒后休眠！</source>
+        <translation>seconds!</translation>
+    </message>
+    <message>
+        <source>取消休眠</source>
+        <translation>Cancel hibernation</translation>
+    </message>
+    <message>
+        <source>将在 %1 后休眠</source>
+        <translation>Hibernating in %1</translation>
+    </message>
+    <message>
+        <source>无法休眠</source>
+        <translation>Cannot hibernate</translation>
+    </message>
+    <message>
+        <source>休眠请求没有回应</source>
+        <translation>No answer to the hibernation request</translation>
+    </message>
+    <message>
+        <source>系统没有回应，休眠请求可能仍在进行</source>
+        <translation>The system did not answer; the hibernation may still be under way</translation>
+    </message>
+    <message>
+        <source>休眠请求被拒绝</source>
+        <translation>the hibernation was refused</translation>
+    </message>
+    <message>
+        <source>没有休眠的权限</source>
+        <translation>not allowed to hibernate</translation>
+    </message>
+    <message>
+        <source>有程序阻止休眠</source>
+        <translation>a program is blocking the hibernation</translation>
+    </message>
+    <message>
+        <source>系统不支持休眠</source>
+        <translation>the system cannot hibernate</translation>
+    </message>
+    <message>
+        <source>注销</source>
+        <translation>Log out</translation>
+    </message>
+    <message>
+        <source>秒注销!</source>
+        <translation>s, log out!</translation>
+    </message>
+    <message>
+        <source>系统将在</source>
+        <comment>logout</comment>
+        <translation>Log out in</translation>
+    </message>
+    <message>
+        <source>秒后注销！</source>
+        <translation>seconds!</translation>
+    </message>
+    <message>
+        <source>取消注销</source>
+        <translation>Cancel log-out</translation>
+    </message>
+    <message>
+        <source>将在 %1 后注销</source>
+        <translation>Logging out in %1</translation>
+    </message>
+    <message>
+        <source>无法注销</source>
+        <translation>Cannot log out</translation>
+    </message>
+    <message>
+        <source>注销请求没有回应</source>
+        <translation>No answer to the log-out request</translation>
+    </message>
+    <message>
+        <source>系统没有回应，注销请求可能仍在进行</source>
+        <translation>The system did not answer; the log-out may still be under way</translation>
+    </message>
+    <message>
+        <source>注销请求被拒绝</source>
+        <translation>the log-out was refused</translation>
+    </message>
+    <message>
+        <source>没有注销的权限</source>
+        <translation>not allowed to log out</translation>
+    </message>
+    <message>
+        <source>有程序阻止注销</source>
+        <translation>a program is blocking the log-out</translation>
+    </message>
+    <message>
+        <source>系统不支持注销</source>
+        <translation>the system cannot log out</translation>
+    </message>
+    <message>
+        <source>锁屏</source>
+        <translation>Lock the screen</translation>
+    </message>
+    <message>
+        <source>秒锁屏!</source>
+        <translation>s, lock!</translation>
+    </message>
+    <message>
+        <source>系统将在</source>
+        <comment>lock</comment>
+        <translation>Lock in</translation>
+    </message>
+    <message>
+        <source>秒后锁屏！</source>
+        <translation>seconds!</translation>
+    </message>
+    <message>
+        <source>取消锁屏</source>
+        <translation>Cancel screen lock</translation>
+    </message>
+    <message>
+        <source>将在 %1 后锁屏</source>
+        <translation>Locking the screen in %1</translation>
+    </message>
+    <message>
+        <source>无法锁屏</source>
+        <translation>Cannot lock the screen</translation>
+    </message>
+    <message>
+        <source>锁屏请求没有回应</source>
+        <translation>No answer to the screen lock request</translation>
+    </message>
+    <message>
+        <source>系统没有回应，锁屏请求可能仍在进行</source>
+        <translation>The system did not answer; the screen lock may still be under way</translation>
+    </message>
+    <message>
+        <source>锁屏请求被拒绝</source>
+        <translation>the screen lock was refused</translation>
+    </message>
+    <message>
+        <source>没有锁屏的权限</source>
+        <translation>not allowed to lock the screen</translation>
+    </message>
+    <message>
+        <source>有程序阻止锁屏</source>
+        <translation>a program is blocking the screen lock</translation>
+    </message>
+    <message>
+        <source>系统不支持锁屏</source>
+        <translation>the system cannot lock the screen</translation>
+    </message>
+    <message>
+        <source>进程 %1 属于其他用户</source>
+        <translation>Process %1 belongs to another user</translation>
+    </message>
+    <message>
+        <source>无法等待进程 %1 结束</source>
+        <translation>Cannot wait for process %1 to end</translation>
+    </message>
+    <message>
+        <source>找不到进程 %1</source>
+        <translation>No process %1</translation>
+    </message>
 </context>
 </TS>

@@ -30,6 +30,7 @@ enum class Look {
     TimeField,         // centred one-line edit box with an up/down adjuster
     HiddenField,       // working field of the countdown: only in the form, never a widget
     ImageButton,       // two faces: normal, and hovered or pressed; `caption` is drawn over them
+    ActionChoice,      // the drop-down of actions, drawn like the caption it stands in for
 };
 
 // Pictures, fills and captions are drawn by the window itself; they are not controls, take no input
@@ -122,8 +123,10 @@ inline constexpr std::array kLayout{
          .caption = QT_TRANSLATE_NOOP("vintaro", "分")},
     Item{.name = secondsField, .look = Look::TimeField, .rect = {269, 135, 22, 24}, .colour = kFieldText, .font = kYaHei12,
          .spokenName = QT_TRANSLATE_NOOP("vintaro", "秒")},
-    Item{.name = "图片框9", .look = Look::Caption, .rect = {320, 136, 64, 24}, .colour = kInk, .font = kCaptionFont,
-         .caption = QT_TRANSLATE_NOOP("vintaro", "秒关机!")},
+    // "秒关机!": the drop-down's entry for power-off, and one entry for each other action. It starts where
+    // the caption did and reaches further right, into empty panel, to fit its arrow and longer entries.
+    Item{.name = actionChoice, .look = Look::ActionChoice, .rect = {320, 136, 90, 24}, .colour = kInk,
+         .font = kCaptionFont, .spokenName = QT_TRANSLATE_NOOP("vintaro", "到时执行")},
     Item{.name = hourlyChimeBox, .look = Look::Checkbox, .rect = {15, 190, 13, 13}},
     Item{.name = "图片框4", .look = Look::Caption, .rect = {37, 182, 69, 29}, .colour = kInk, .font = kCaptionFont,
          .caption = QT_TRANSLATE_NOOP("vintaro", "正点报时"), .labels = hourlyChimeBox},
@@ -150,7 +153,7 @@ inline constexpr std::array kLayout{
 
 // The keyboard's path through the window (Tab forwards, Shift+Tab back), and where the focus starts.
 inline constexpr std::array kTabOrder{
-    timedModeBox, countdownModeBox, hoursField, minutesField, secondsField,
+    timedModeBox, countdownModeBox, hoursField, minutesField, secondsField, actionChoice,
     hourlyChimeBox, halfHourChimeBox, executeButton, cancelButton, minimizeButton, closeButton,
 };
 inline constexpr ControlName kFirstFocus = hoursField;

@@ -8,12 +8,14 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTranslator>
 #include <map>
 #include <set>
 
 #include "core/version.h"
+#include "qt/texts.h"
 #include "qt/translation.h"
 #include "qt/widgets.h"
 #include "window_fixture.h"
@@ -31,15 +33,17 @@ void collect(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& int
     }
 }
 
+// The chooser of actions is named by its entry, which says the action (Qt's drop-downs on Linux are).
 TEST_F(Window, EveryFocusableControlIsNamedFromItsCaption) {
     const std::map<ControlName, QString> names{
         {timedModeBox, "定时关机"}, {countdownModeBox, "倒时关机"}, {hourlyChimeBox, "正点报时"},
         {halfHourChimeBox, "半点报时"}, {executeButton, "执行操作"},   {cancelButton, "选择撤销"},
         {minimizeButton, "最小化"},         {closeButton, "关闭"},           {hoursField, "小时"},
-        {minutesField, "分钟"},         {secondsField, "秒"},
+        {minutesField, "分钟"},         {secondsField, "秒"},            {actionChoice, "秒关机!"},
     };
     int focusable = 0;
-    for (QWidget* w : window.findChildren<QWidget*>()) {
+    // The window's own controls (a drop-down's list is a window of its own).
+    for (QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!(w->focusPolicy() & Qt::TabFocus)) continue;
         ++focusable;
         const auto name = names.find(w->objectName().toStdString());
@@ -103,9 +107,9 @@ struct Keyboard : Window {
 
 TEST_F(Keyboard, FocusStartsOnTheHourFieldAndTabFollowsTheRows) {
     EXPECT_EQ(focused(), hoursField);
-    const std::vector<ControlName> chain{timedModeBox, countdownModeBox, hoursField, minutesField,
-                                         secondsField,     hourlyChimeBox, halfHourChimeBox, executeButton,
-                                         cancelButton,   minimizeButton,       closeButton};
+    const std::vector<ControlName> chain{timedModeBox,  countdownModeBox, hoursField,     minutesField,
+                                         secondsField,  actionChoice,     hourlyChimeBox, halfHourChimeBox,
+                                         executeButton, cancelButton,     minimizeButton, closeButton};
     window.widget(chain.front())->setFocus(Qt::TabFocusReason);
     for (std::size_t i = 1; i <= chain.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -271,6 +275,24 @@ TEST(Captions, EveryCaptionIsTranslatedAndFitsItsPlace) {
             if (language == Language::english) {
                 EXPECT_NE(translated(menu), qs(menu)) << menu;
             }
+        }
+        // Each action's wording of the captions that name it, and its entry in the chooser beside the
+        // chooser's arrow.
+        for (Action action : kActions) {
+            for (const ui::Item& item : ui::kLayout) {
+                const bool chooser = item.look == ui::Look::ActionChoice;
+                if (item.caption.empty() && !chooser) continue;
+                const QString shown = chooser ? actionText(action, ActionWording::choice) : captionFor(item.caption, action);
+                SCOPED_TRACE(shown.toStdString());
+                if (language == Language::english) {
+                    EXPECT_FALSE(shown.contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))));
+                }
+                const int room = chooser ? item.rect.w - 9 : item.rect.w;
+                EXPECT_LE(QFontMetrics(fontOf(item.font)).horizontalAdvance(shown), room);
+            }
+            for (ActionWording wording : {ActionWording::cancel, ActionWording::name})
+                if (language == Language::english)
+                    EXPECT_FALSE(actionText(action, wording).contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))));
         }
         QApplication::removeTranslator(&english);
     }

@@ -1,0 +1,139 @@
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <cerrno>
+
+#include "qt/process_watch.h"
+
+namespace vintaro {
+namespace {
+
+QString procFile(ProcessId pid, const char* name) { return QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)); }
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// From /proc/PID/stat: the state letter and the start time (in clock ticks since boot), read after
+// the command's closing parenthesis, which may itself hold spaces and parentheses.
+struct Stat {
+    char state = 0;
+    unsigned long long started = 0;
+};
+std::optional<Stat> statOf(ProcessId pid) {
+    const QByteArray stat = readAll(procFile(pid, "stat"));
+    const qsizetype close = stat.lastIndexOf(')');
+    if (close < 0) return std::nullopt;
+    const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+    if (fields.size() < 20) return std::nullopt;
+    return Stat{fields[0].isEmpty() ? '?' : fields[0][0], fields[19].toULongLong()};
+}
+
+// The names a process goes by: the kernel's (cut to 15 bytes) and its program file's.
+bool calledBy(ProcessId pid, const QString& name) {
+    if (QString::fromLocal8Bit(readAll(procFile(pid, "comm")).trimmed()) == name) return true;
+    const QByteArray argv0 = readAll(procFile(pid, "cmdline")).split('\0').value(0);
+    return !argv0.isEmpty() && QFileInfo(QString::fromLocal8Bit(argv0)).fileName() == name;
+}
+
+std::optional<uid_t> ownerOf(ProcessId pid) {
+    struct stat info {};
+    if (::stat(procFile(pid, "").toLocal8Bit().constData(), &info) != 0) return std::nullopt;
+    return info.st_uid;
+}
+
+bool alive(ProcessId pid) {
+    const std::optional<Stat> stat = statOf(pid);
+    return stat && stat->state != 'Z' && stat->state != 'X';
+}
+
+}  // namespace
+
+ProcessFound findProcess(std::string_view target) {
+    const QString text = QString::fromUtf8(target.data(), static_cast<qsizetype>(target.size()));
+    bool isPid = false;
+    const ProcessId pid = text.toLongLong(&isPid);
+    if (isPid && text.front().isDigit()) {
+        if (pid <= 0 || !alive(pid)) return {0, ProcessError::notFound, {}};
+        if (ownerOf(pid) != ::getuid()) return {pid, ProcessError::otherUser, {}};
+        return {pid, ProcessError::none, QString::fromLocal8Bit(readAll(procFile(pid, "comm")).trimmed()).toStdString()};
+    }
+    // By name: the newest of the user's own processes that goes by it, this program never.
+    ProcessFound found{0, ProcessError::notFound, std::string(target)};
+    unsigned long long newest = 0;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        bool numeric = false;
+        const ProcessId candidate = entry.toLongLong(&numeric);
+        if (!numeric || candidate == ::getpid() || !calledBy(candidate, text)) continue;
+        const std::optional<Stat> stat = statOf(candidate);
+        if (!stat || stat->state == 'Z' || stat->state == 'X') continue;
+        if (ownerOf(candidate) != ::getuid()) {
+            if (found.error == ProcessError::notFound) found.error = ProcessError::otherUser;
+            continue;
+        }
+        if (found.error != ProcessError::none || stat->started >= newest) {
+            found = {candidate, ProcessError::none, std::string(target)};
+            newest = stat->started;
+        }
+    }
+    return found;
+}
+
+ProcessWatch::ProcessWatch() = default;
+
+ProcessWatch::~ProcessWatch() { stop(); }
+
+// A pidfd becomes readable when its process ends (zombie or reaped), so the event loop sleeps until
+// then.
+bool ProcessWatch::watch(ProcessId pid, std::function<void()> ended) {
+    stop();
+    pid_ = pid;
+    ended_ = std::move(ended);
+    fd_ = static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
+    if (fd_ >= 0) {
+        notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+        connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { fire(); });
+        return true;
+    }
+    if (errno == ESRCH) {  // gone already
+        QTimer::singleShot(0, this, [this, pid] {
+            if (pid_ == pid && ended_) fire();
+        });
+        return true;
+    }
+    if (errno != ENOSYS) {
+        ended_ = nullptr;
+        return false;
+    }
+    poll_ = std::make_unique<QTimer>();
+    connect(poll_.get(), &QTimer::timeout, this, [this] {
+        if (!alive(pid_)) fire();
+    });
+    poll_->start(1000);
+    return true;
+}
+
+void ProcessWatch::fire() {
+    auto ended = std::exchange(ended_, nullptr);
+    stop();
+    if (ended) ended();
+}
+
+void ProcessWatch::stop() {
+    notifier_.reset();
+    poll_.reset();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    ended_ = nullptr;
+}
+
+}  // namespace vintaro

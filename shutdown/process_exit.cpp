@@ -1,0 +1,29 @@
+#include "shutdown/shutdown.h"
+
+namespace vintaro {
+
+void startProcessExitRun(Form& form, RunState& run, const ProcessFound& process) {
+    run.begin(RunKind::processExit);
+    run.watched = process;
+    // Nothing counts until the process has ended: the label shows no count meanwhile.
+    run.shownLeft.reset();
+    form.setDisabled({menuCancelCaption}, false);
+    form.setDisabled({timedModeBox, countdownModeBox, hoursField, minutesField, secondsField, executeButton}, true);
+    form.setText(noticeLabel, std::string(idleNotice));
+}
+
+// The count cannot be known before the process ends, so there is one warning, given as it ends, and
+// the countdown engine counts the grace seconds: the notice shows 10 on the next tick and the trigger
+// asks on the tick after it shows 1.
+void onWatchedProcessEnded(Form& form, Platform& platform, CountdownState& cd, RunState& run) {
+    if (run.kind != RunKind::processExit || !run.watched) return;
+    run.watched.reset();
+    cd = {.cdSecond = kProcessExitGrace, .cdTicksLeft = kProcessExitGrace, .cdStartTotal = kProcessExitGrace};
+    form.start(countdownTimer);
+    run.dueSecond = secondOf(platform.nowMs()) + kProcessExitGrace + 1;
+    run.firstLeft = kProcessExitGrace;
+    run.lastWarning = kProcessExitGrace;
+    platform.warn({kProcessExitGrace, run.action});
+}
+
+}  // namespace vintaro
