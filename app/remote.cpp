@@ -28,8 +28,10 @@ std::vector<std::string_view> splitColons(std::string_view text) {
     return parts;
 }
 
-void typeAndExecute(App& app, bool countdown, std::int64_t h, std::int64_t m, std::int64_t s) {
+void typeAndExecute(App& app, bool countdown, std::int64_t h, std::int64_t m, std::int64_t s,
+                    std::optional<Action> action) {
     if (app.run.active()) app.dispatch(cancelButton, Event::Click);
+    if (action) chooseAction(app, *action);
     app.form.setChecked(countdown ? countdownModeBox : timedModeBox, true);
     app.form.setChecked(countdown ? timedModeBox : countdownModeBox, false);
     app.typed(hoursField, twoDigits(h));
@@ -91,10 +93,12 @@ std::optional<std::int64_t> parseDuration(std::string_view text) {
     return total;
 }
 
-void scheduleAt(App& app, ClockTime at) { typeAndExecute(app, false, at.hour, at.minute, at.second); }
+void scheduleAt(App& app, ClockTime at, std::optional<Action> action) {
+    typeAndExecute(app, false, at.hour, at.minute, at.second, action);
+}
 
-void scheduleIn(App& app, std::int64_t seconds) {
-    typeAndExecute(app, true, seconds / 3600, seconds / 60 % 60, seconds % 60);
+void scheduleIn(App& app, std::int64_t seconds, std::optional<Action> action) {
+    typeAndExecute(app, true, seconds / 3600, seconds / 60 % 60, seconds % 60, action);
 }
 
 void cancelRun(App& app) { app.dispatch(cancelButton, Event::Click); }
@@ -107,11 +111,20 @@ bool chooseAction(App& app, Action action) {
     return true;
 }
 
-ProcessError whenExits(App& app, std::string_view target) {
+bool plausibleProcessTarget(std::string_view target) {
+    if (target.empty() || target.size() > 255) return false;
+    for (unsigned char c : target)
+        if (c < 0x20 || c == 0x7f || c == '/') return false;
+    return true;
+}
+
+ProcessError whenExits(App& app, std::string_view target, std::optional<Action> action) {
     if (app.ended()) return ProcessError::cannotWatch;
+    if (!plausibleProcessTarget(target)) return ProcessError::notFound;
     const ProcessFound found = app.platform.findProcess(target);
     if (found.error != ProcessError::none) return found.error;
     if (app.run.active()) app.dispatch(cancelButton, Event::Click);
+    if (action) chooseAction(app, *action);
     // The run first: a process that ends before the watch is in place is reported at once.
     startProcessExitRun(app.form, app.run, found);
     if (!app.platform.watchProcess(found.pid, [&app] { app.dispatch(MainWindow, Event::ProcessEnded); })) {

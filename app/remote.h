@@ -25,14 +25,19 @@ inline constexpr std::int64_t kLongestDuration = 99 * 3600 + 59 * 60 + 59;
 
 // Each acts as if the user had done it in the window: typed the fields and pressed execute (cancelling
 // a run already active first), pressed cancel, or restored the window.
-void scheduleAt(App& app, ClockTime at);
-void scheduleIn(App& app, std::int64_t seconds);
+// `action`, when given, is chosen for the run once an active one has been cancelled.
+void scheduleAt(App& app, ClockTime at, std::optional<Action> action = {});
+void scheduleIn(App& app, std::int64_t seconds, std::optional<Action> action = {});
 void cancelRun(App& app);
 // Chooses the action of the runs to come; refused (false) while a run is active, whose action stays.
 bool chooseAction(App& app, Action action);
 // Starts a run that acts when the process `target` names (a pid, or a name) ends, cancelling a run
 // already active first. A process that is not there, or not the user's, starts nothing.
-ProcessError whenExits(App& app, std::string_view target);
+ProcessError whenExits(App& app, std::string_view target, std::optional<Action> action = {});
+
+// A process's id or name as a start or D-Bus gives it: 1 to 255 characters, no slash, no control
+// character (a name is what the process calls itself, never a path).
+bool plausibleProcessTarget(std::string_view target);
 void sayTime(App& app);
 void showWindow(App& app);
 

@@ -12,7 +12,7 @@ namespace vintaro {
 
 struct CommandLine {
     Options options;  // --dry-run, --trace
-    Request request;  // --at, --in, --cancel, --say-time, --minimized
+    Request request;  // --action, --at, --in, --when-exits, --cancel, --say-time, --minimized
 };
 
 struct Parsed {

@@ -1,4 +1,5 @@
-// Kestu Vintaro: clock, timed and countdown power-off, hourly spoken time, in the notification area.
+// Kestu Vintaro: clock, timed, countdown and process-exit power-off (or restart, sleep, hibernate, log
+// out, lock), hourly spoken time, in the notification area.
 
 #include <QApplication>
 #include <cstdio>
@@ -8,9 +9,11 @@
 #include "core/version.h"
 #include "qt/command_line.h"
 #include "qt/exit_signals.h"
+#include "qt/process_watch.h"
 #include "qt/qt_platform.h"
 #include "qt/qtext.h"
 #include "qt/service.h"
+#include "qt/texts.h"
 #include "qt/toolkit.h"
 #include "qt/translation.h"
 
@@ -22,13 +25,26 @@ QStringList argumentsOf(int argc, char* argv[]) {
     return arguments;
 }
 
-// Acts on what the command line asked for, in the instance that runs.
-void carryOut(vintaro::App& app, const vintaro::Request& request) {
-    if (request.cancel) vintaro::cancelRun(app);
-    if (request.at) vintaro::scheduleAt(app, *request.at);
-    if (request.in) vintaro::scheduleIn(app, *request.in);
-    if (request.sayTime) vintaro::sayTime(app);
+// Acts on what the command line asked for, in the instance that runs. False, with `error`, when the
+// process to wait for is not there (any more).
+bool carryOut(vintaro::App& app, const vintaro::Request& request, QString& error) {
+    using namespace vintaro;
+    if (request.cancel) cancelRun(app);
+    if (request.action && !request.at && !request.in && !request.whenExits) chooseAction(app, *request.action);
+    if (request.at) scheduleAt(app, *request.at, request.action);
+    if (request.in) scheduleIn(app, *request.in, request.action);
+    if (request.whenExits) {
+        const ProcessError e = whenExits(app, request.whenExits->toStdString(), request.action);
+        if (e != ProcessError::none) {
+            error = processErrorText(e, *request.whenExits);
+            return false;
+        }
+    }
+    if (request.sayTime) sayTime(app);
+    return true;
 }
+
+void printError(const QString& error) { std::fprintf(stderr, "vintaro: %s\n", error.toUtf8().constData()); }
 
 }  // namespace
 
@@ -52,6 +68,14 @@ int main(int argc, char* argv[]) {
     // Wayland desktops match the window to its desktop entry (and icon) by this name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kBusName));
     installTranslation(language);
+    // A process that is not there, or not the user's, is told before anything starts.
+    if (line.request.whenExits) {
+        const ProcessFound found = findProcess(line.request.whenExits->toStdString());
+        if (found.error != ProcessError::none) {
+            printError(processErrorText(found.error, *line.request.whenExits));
+            return 2;
+        }
+    }
 
     // A later start hands its request to the instance already running in this session.
     QString refusal;
@@ -59,7 +83,7 @@ int main(int argc, char* argv[]) {
         case HandOver::done:
             return 0;
         case HandOver::refused:
-            std::fprintf(stderr, "vintaro: %s\n", refusal.toUtf8().constData());
+            printError(refusal);
             return 2;
         case HandOver::noInstance:
             break;
@@ -74,7 +98,10 @@ int main(int argc, char* argv[]) {
     const ExitSignals exitOnSignals([&app] { app.startExit(); });
     if (line.request.minimized) app.form.setWindowState(WindowState::minimized);
     app.start();
-    carryOut(app, line.request);
+    if (QString error; !carryOut(app, line.request, error)) {
+        printError(error);
+        return 2;
+    }
     QApplication::exec();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <QDBusReply>
 #include <QDBusVariant>
 
+#include "qt/texts.h"
 #include "service_adaptor.h"
 
 namespace vintaro {
@@ -33,23 +34,62 @@ bool Service::callerIsThisUser() {
     return false;
 }
 
+std::optional<Action> Service::actionArgument(const QString& action) {
+    const std::optional<Action> a = action.size() <= 16 ? actionOfKey(action.toStdString()) : std::nullopt;
+    if (!a)
+        sendErrorReply(QDBusError::InvalidArgs,
+                       QStringLiteral("not an action: poweroff, reboot, suspend, hibernate, logout or lock"));
+    return a;
+}
+
+std::optional<ClockTime> Service::timeArgument(const QString& time) {
+    const std::optional<ClockTime> at = time.size() <= 8 ? parseClockTime(time.toStdString()) : std::nullopt;
+    if (!at) sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("not a time of day HH:MM or HH:MM:SS"));
+    return at;
+}
+
+bool Service::secondsArgument(uint seconds) {
+    if (seconds >= 1 && seconds <= kLongestDuration) return true;
+    sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("seconds must be 1 to %1").arg(kLongestDuration));
+    return false;
+}
+
 void Service::ScheduleAt(const QString& time) {
     if (!callerIsThisUser()) return;
-    const std::optional<ClockTime> at = time.size() <= 8 ? parseClockTime(time.toStdString()) : std::nullopt;
-    if (!at) {
-        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("not a time of day HH:MM or HH:MM:SS"));
-        return;
-    }
-    scheduleAt(app_, *at);
+    if (const auto at = timeArgument(time)) scheduleAt(app_, *at);
 }
 
 void Service::ScheduleIn(uint seconds) {
+    if (callerIsThisUser() && secondsArgument(seconds)) scheduleIn(app_, seconds);
+}
+
+void Service::SetAction(const QString& action) {
     if (!callerIsThisUser()) return;
-    if (seconds < 1 || seconds > kLongestDuration) {
-        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("seconds must be 1 to %1").arg(kLongestDuration));
-        return;
-    }
-    scheduleIn(app_, seconds);
+    const std::optional<Action> a = actionArgument(action);
+    if (a && !chooseAction(app_, *a))
+        sendErrorReply(QDBusError::Failed, QStringLiteral("a run is active; its action is chosen before it starts"));
+}
+
+void Service::ScheduleActionAt(const QString& action, const QString& time) {
+    if (!callerIsThisUser()) return;
+    const std::optional<Action> a = actionArgument(action);
+    if (!a) return;
+    if (const auto at = timeArgument(time)) scheduleAt(app_, *at, a);
+}
+
+void Service::ScheduleActionIn(const QString& action, uint seconds) {
+    if (!callerIsThisUser()) return;
+    const std::optional<Action> a = actionArgument(action);
+    if (a && secondsArgument(seconds)) scheduleIn(app_, seconds, a);
+}
+
+void Service::WhenExits(const QString& action, const QString& process) {
+    if (!callerIsThisUser()) return;
+    std::optional<Action> a;
+    if (!action.isEmpty() && !(a = actionArgument(action))) return;
+    const ProcessError error = whenExits(app_, process.toStdString(), a);
+    if (error != ProcessError::none)
+        sendErrorReply(QDBusError::InvalidArgs, processErrorText(error, process));
 }
 
 void Service::Cancel() {
@@ -91,7 +131,7 @@ HandOver handOver(const Request& request, QString& message) {
     const QDBusReply<bool> running = bus.call(owned, QDBus::Block, kHandOverTimeoutMs);
     if (!running.isValid() || !running.value()) return HandOver::noInstance;
 
-    if (request.dryRun && (request.at || request.in)) {
+    if (request.dryRun && (request.at || request.in || request.whenExits)) {
         QDBusMessage get =
             QDBusMessage::createMethodCall(QString::fromLatin1(kBusName), QString::fromLatin1(kObjectPath),
                                            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
@@ -103,19 +143,29 @@ HandOver handOver(const Request& request, QString& message) {
         }
         if (!dryRun.value().variant().toBool()) {
             message =
-                QStringLiteral("the running instance really powers off; a --dry-run start does not schedule on it");
+                QStringLiteral("the running instance really acts; a --dry-run start does not schedule on it");
             return HandOver::refused;
         }
     }
     QList<QDBusMessage> replies;
+    const QString action = request.action ? QString::fromLatin1(actionKey(*request.action)) : QString();
+    const bool runs = request.at || request.in || request.whenExits;
     if (request.cancel) replies << callRunning(bus, QStringLiteral("Cancel"));
-    if (request.at)
-        replies << callRunning(bus, QStringLiteral("ScheduleAt"),
-                               {QStringLiteral("%1:%2:%3")
-                                    .arg(request.at->hour, 2, 10, QLatin1Char('0'))
-                                    .arg(request.at->minute, 2, 10, QLatin1Char('0'))
-                                    .arg(request.at->second, 2, 10, QLatin1Char('0'))});
-    if (request.in) replies << callRunning(bus, QStringLiteral("ScheduleIn"), {static_cast<uint>(*request.in)});
+    if (request.action && !runs) replies << callRunning(bus, QStringLiteral("SetAction"), {action});
+    if (request.at) {
+        const QString at = QStringLiteral("%1:%2:%3")
+                               .arg(request.at->hour, 2, 10, QLatin1Char('0'))
+                               .arg(request.at->minute, 2, 10, QLatin1Char('0'))
+                               .arg(request.at->second, 2, 10, QLatin1Char('0'));
+        replies << (request.action ? callRunning(bus, QStringLiteral("ScheduleActionAt"), {action, at})
+                                   : callRunning(bus, QStringLiteral("ScheduleAt"), {at}));
+    }
+    if (request.in) {
+        const uint seconds = static_cast<uint>(*request.in);
+        replies << (request.action ? callRunning(bus, QStringLiteral("ScheduleActionIn"), {action, seconds})
+                                   : callRunning(bus, QStringLiteral("ScheduleIn"), {seconds}));
+    }
+    if (request.whenExits) replies << callRunning(bus, QStringLiteral("WhenExits"), {action, *request.whenExits});
     if (request.sayTime) replies << callRunning(bus, QStringLiteral("SayTime"));
     if (!request.minimized) replies << callRunning(bus, QStringLiteral("Show"));
     for (const QDBusMessage& reply : replies)

@@ -15,8 +15,10 @@ inline constexpr const char* kObjectPath = "/io/github/kestu/Vintaro";
 
 // What one start asks for besides its own options.
 struct Request {
+    std::optional<Action> action;
     std::optional<ClockTime> at;
     std::optional<std::int64_t> in;
+    std::optional<QString> whenExits;  // a pid or a process name
     bool cancel = false;
     bool sayTime = false;
     bool minimized = false;
@@ -27,6 +29,7 @@ class Service : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_PROPERTY(qlonglong SecondsLeft READ secondsLeft)
     Q_PROPERTY(bool DryRun READ dryRun)
+    Q_PROPERTY(QString Action READ action)
 public:
     Service(App& app, bool dryRun);
 
@@ -35,6 +38,7 @@ public:
 
     qlonglong secondsLeft() const { return runSecondsLeft(app_); }
     bool dryRun() const { return dryRun_; }
+    QString action() const { return QString::fromLatin1(actionKey(app_.run.action)); }
 
 public slots:
     void ScheduleAt(const QString& time);
@@ -42,12 +46,19 @@ public slots:
     void Cancel();
     void SayTime();
     void Show();
+    void SetAction(const QString& action);
+    void ScheduleActionAt(const QString& action, const QString& time);
+    void ScheduleActionIn(const QString& action, uint seconds);
+    void WhenExits(const QString& action, const QString& process);
 
 signals:
     void StateChanged(const QString& state);
 
 private:
     bool callerIsThisUser();
+    std::optional<vintaro::Action> actionArgument(const QString& action);
+    std::optional<ClockTime> timeArgument(const QString& time);
+    bool secondsArgument(uint seconds);
 
     App& app_;
     bool dryRun_;
