@@ -339,13 +339,13 @@ void ActionChoice::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QColor ink = isEnabled() ? ink_ : palette().color(QPalette::Disabled, QPalette::WindowText);
     constexpr int kArrow = 7;
-    const QRect textRect = rect().adjusted(0, 0, -(kArrow + 2), 0);
+    const QString text = fontMetrics().elidedText(currentText(), Qt::ElideRight, width() - kArrow - 3);
+    const int textWidth = fontMetrics().horizontalAdvance(text);
     p.setFont(font());
     p.setPen(ink);
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-               fontMetrics().elidedText(currentText(), Qt::ElideRight, textRect.width()));
-    // A small arrow pointing down, right of the text.
-    const int x = width() - kArrow - 1, y = height() / 2 - 2;
+    p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
+    // A small arrow pointing down, just after the text.
+    const int x = textWidth + 3, y = height() / 2 - 1;
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(ink);
     p.setPen(Qt::NoPen);
@@ -354,7 +354,7 @@ void ActionChoice::paintEvent(QPaintEvent*) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(ink, 1, Qt::DotLine));
-        p.drawRect(rect().adjusted(0, 1, -1, -2));
+        p.drawRect(QRect(0, 1, x + kArrow + 2, height() - 3));
     }
 }
 

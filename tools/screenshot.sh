@@ -5,6 +5,7 @@
 #   screenshot-en.png    English (LANGUAGE=en)
 #   screenshot-dark.png  the GTK dark theme (Qt's gtk3 platform theme with GTK_THEME=Adwaita:dark)
 #   screenshot-2x.png    scaled twice (QT_SCALE_FACTOR=2)
+#   screenshot-actions.png  Chinese, restart chosen, with the drop-down of actions open
 # The program runs with --dry-run. Needs the build (build/vintaro) and the packages from
 # tools/install-deps.sh assets.
 #   tools/screenshot.sh [OUT_DIR]
@@ -49,16 +50,23 @@ export NO_AT_BRIDGE=1
 unset LC_ALL LC_MESSAGES QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR GTK_THEME
 
 # shoot FILE [VAR=VALUE...]: starts the program with those variables and saves its window as OUT_DIR/FILE.
+# With OPEN_CHOICE=1 the program chooses restart and the drop-down of actions is opened over the window.
 shoot() {
   local file=$1 output=$out_dir/$1
   shift
-  env "$@" "$binary" --dry-run >"$work/$file.log" 2>&1 &
+  local args=(--dry-run)
+  [ "${OPEN_CHOICE:-}" = 1 ] && args+=(--action reboot)
+  env "$@" "$binary" "${args[@]}" >"$work/$file.log" 2>&1 &
   app_pid=$!
   window=$(timeout 15 xdotool search --sync --onlyvisible --class vintaro | head -n 1) ||
     { echo "screenshot: the window did not appear" >&2; cat "$work/$file.log" >&2; exit 1; }
   xdotool mousemove 0 0  # no hover face on any button
   sleep 1.5              # the clock has shown the time and everything is painted
   eval "$(xdotool getwindowgeometry --shell "$window")"
+  if [ "${OPEN_CHOICE:-}" = 1 ]; then
+    xdotool mousemove $((X + 350)) $((Y + 148)) click 1 mousemove 0 0
+    sleep 0.8
+  fi
   import -window root "$work/root.png"
   mkdir -p "$out_dir"
   convert "$work/root.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -strip "$output"
@@ -76,3 +84,4 @@ shoot screenshot-dark.png "${chinese[@]}" QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Ad
 grep -q 'libqgtk3.so" loaded library' "$work/screenshot-dark.png.log" ||
   { echo "screenshot: Qt did not load its gtk3 theme (qt6-gtk-platformtheme, tools/install-deps.sh assets)" >&2; exit 1; }
 shoot screenshot-2x.png "${chinese[@]}" QT_SCALE_FACTOR=2
+OPEN_CHOICE=1 shoot screenshot-actions.png "${chinese[@]}"

@@ -73,6 +73,50 @@ TEST(Texts, TrayTipWarningAndTroubleInEachLanguage) {
     for (const Case& c : cases) EXPECT_EQ(c.make().toStdString(), c.english) << c.what;
 }
 
+// Every text that names the action names the one chosen, in both languages: the tip and warning, the
+// notice's captions, the cancel item, and what the user is told when the system says no.
+TEST(Texts, EachActionIsNamedWhereverPowerOffWas) {
+    struct Case {
+        Action action;
+        const char *tip, *tail, *cancel, *refused;
+        const char *englishTip, *englishLead, *englishRefused;
+    };
+    const Case cases[] = {
+        {Action::powerOff, "将在 0:04:59 后关机", "秒后关机！", "取消关机", "无法关机: 有程序阻止关机",
+         "Powering off in 0:04:59", "Power off in", "Cannot power off: a program is blocking the power-off"},
+        {Action::reboot, "将在 0:04:59 后重启", "秒后重启！", "取消重启", "无法重启: 有程序阻止重启",
+         "Restarting in 0:04:59", "Restart in", "Cannot restart: a program is blocking the restart"},
+        {Action::suspend, "将在 0:04:59 后睡眠", "秒后睡眠！", "取消睡眠", "无法睡眠: 有程序阻止睡眠",
+         "Sleeping in 0:04:59", "Sleep in", "Cannot sleep: a program is blocking the sleep"},
+        {Action::hibernate, "将在 0:04:59 后休眠", "秒后休眠！", "取消休眠", "无法休眠: 有程序阻止休眠",
+         "Hibernating in 0:04:59", "Hibernate in", "Cannot hibernate: a program is blocking the hibernation"},
+        {Action::logout, "将在 0:04:59 后注销", "秒后注销！", "取消注销", "无法注销: 有程序阻止注销",
+         "Logging out in 0:04:59", "Log out in", "Cannot log out: a program is blocking the log-out"},
+        {Action::lock, "将在 0:04:59 后锁屏", "秒后锁屏！", "取消锁屏", "无法锁屏: 有程序阻止锁屏",
+         "Locking the screen in 0:04:59", "Lock in", "Cannot lock the screen: a program is blocking the screen lock"},
+    };
+    const auto refused = [](Action action) {
+        const Trouble t = troubleText(action, {Outcome::refused, Refusal::inhibited, ""});
+        return (t.title + QStringLiteral(": ") + t.message).toStdString();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(actionKey(c.action));
+        EXPECT_EQ(warningText({299, c.action}).toStdString(), c.tip);
+        EXPECT_EQ(captionFor("秒后关机！", c.action).toStdString(), c.tail);
+        EXPECT_EQ(captionFor("系统将在", c.action).toStdString(), "系统将在");
+        EXPECT_EQ(captionFor("定时关机", c.action).toStdString(), "定时关机") << "a mode's name stays";
+        EXPECT_EQ(actionText(c.action, ActionWording::cancel).toStdString(), c.cancel);
+        EXPECT_EQ(refused(c.action), c.refused);
+    }
+    English english;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(actionKey(c.action));
+        EXPECT_EQ(warningText({299, c.action}).toStdString(), c.englishTip);
+        EXPECT_EQ(captionFor("系统将在", c.action).toStdString(), c.englishLead);
+        EXPECT_EQ(refused(c.action), c.englishRefused);
+    }
+}
+
 TEST(ActionReplies, TheSystemsErrorNamesMeanAnOutcomeAndAReason) {
     struct Case {
         const char *name, *message;
@@ -106,6 +150,12 @@ TEST(ActionReplies, TheSystemsErrorNamesMeanAnOutcomeAndAReason) {
          "",
          {Outcome::noAnswer, Refusal::other, "org.freedesktop.DBus.Error.Timeout"}},
         {"org.example.Unheard", "", {Outcome::refused, Refusal::other, "org.example.Unheard"}},
+        // A session manager without the log-out method: the next one is asked.
+        {"org.freedesktop.DBus.Error.UnknownMethod",
+         "No such method",
+         {Outcome::refused, Refusal::unsupported, "No such method"}},
+        {"org.freedesktop.DBus.Error.NotSupported", "", {Outcome::refused, Refusal::unsupported,
+                                                         "org.freedesktop.DBus.Error.NotSupported"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(actionReply(QString::fromLatin1(c.name), QString::fromUtf8(c.message)), c.meant) << c.name;
