@@ -128,6 +128,7 @@ void QtPlatform::attach(App& app) {
     // nothing of the system.
     if (!options_.dryRun)
         powerOff_->askAvailable([this](Action a, const QString& answer) {
+            if (options_.trace) printLine(QStringLiteral("unavailable %1 %2").arg(QLatin1String(actionKey(a)), answer));
             const QString why = unavailableText(a, answer);
             window_->setActionUnavailable(a, why);
             for (QAction* choice : actionMenu_->actions())

@@ -577,16 +577,17 @@ class Session:
             self._system_buses.append(bus)
         return bus
 
-    def start_logind_mock(self, bus):
-        """Puts python-dbusmock's logind template on `bus` (a system bus of this session)."""
-        return self._start_mock(LogindMock, "logind", bus, "org.freedesktop.login1")
+    def start_logind_mock(self, bus, parameters=None):
+        """Puts python-dbusmock's logind template on `bus` (a system bus of this session); `parameters`
+        sets the template's answers, such as {"CanHibernate": "na"}."""
+        return self._start_mock(LogindMock, "logind", bus, "org.freedesktop.login1", parameters)
 
     def start_notification_mock(self):
         """Puts python-dbusmock's notification daemon on the session bus."""
         return self._start_mock(NotificationMock, "notification_daemon", self.session_bus,
                                 "org.freedesktop.Notifications")
 
-    def _start_mock(self, kind, template, bus, name):
+    def _start_mock(self, kind, template, bus, name, parameters=None):
         """Starts a python-dbusmock `template` on `bus` and waits until it owns `name`."""
         number = len(list(self.dir.glob(f"{template}-*.calls")))
         log_path = self.dir / f"{template}-{number}.calls"
@@ -595,7 +596,9 @@ class Session:
         if bus.kind == "system":
             env["DBUS_SYSTEM_BUS_ADDRESS"] = bus.address
         proc = self.spawn(f"{template}-mock-{number}", [sys.executable, "-m", "dbusmock", f"--{bus.kind}",
-                                                        "--template", template, "--logfile", str(log_path)], env)
+                                                        "--template", template, "--logfile", str(log_path),
+                                                        *(["--parameters", json.dumps(parameters)] if parameters else [])],
+                          env)
         connection = bus.connect()
         try:
             def ready():

@@ -157,6 +157,16 @@ class ActionsTest(harness.WithLogind, unittest.TestCase):
         harness._poll("a Reboot call", lambda: self.logind.calls("Reboot", since), 10)
         self.assertEqual(properties.Get("io.github.kestu.Vintaro", "Action"), "reboot")
 
+    def test_what_logind_cannot_do_is_offered_as_unavailable(self):
+        bus = self.session.start_bus("system")
+        self.session.start_logind_mock(bus, {"CanHibernate": "na", "CanSuspend": "no"})
+        program = self.session.start_program("--trace", system_bus=bus)
+        self.addCleanup(program.stop)
+        program.wait_for(r"^unavailable hibernate na$", 5)
+        program.wait_for(r"^unavailable suspend no$", 5)
+        time.sleep(0.5)
+        self.assertEqual(len(program.lines(r"^unavailable ")), 2, "power-off and restart are there")
+
     def test_dry_run_prints_the_action(self):
         program = self.session.start_program("--dry-run", "--action", "suspend", "--in", "1")
         self.addCleanup(program.stop)
