@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -138,6 +139,19 @@ void MainWindowWidget::build(const Form& form) {
                 }
                 connect(button, &QAbstractButton::clicked, this,
                         [this, n = item.name] { input_.clicked(n); });
+                // The execute button's own menu (right button, the Menu key or Shift+F10) starts the
+                // run that waits for a program to end, which has no place of its own in the window.
+                if (item.name == executeButton) {
+                    button->setContextMenuPolicy(Qt::CustomContextMenu);
+                    connect(button, &QWidget::customContextMenuRequested, this, [this, button](QPoint at) {
+                        auto* menu = new QMenu(this);
+                        menu->setAttribute(Qt::WA_DeleteOnClose);
+                        menu->addAction(translated(QT_TRANSLATE_NOOP("vintaro", "程序结束时执行…")), this, [this] {
+                            if (processRunAsked) processRunAsked();
+                        });
+                        menu->popup(button->mapToGlobal(at));
+                    });
+                }
                 w = button;
                 break;
             }

@@ -48,6 +48,8 @@ public:
     void setActionUnavailable(Action action, const QString& why);
     // Told when the user picks an action in the chooser.
     std::function<void(Action)> actionChosen;
+    // Told when the user asks, from the execute button's menu, for a run that waits for a process.
+    std::function<void()> processRunAsked;
 
     QWidget* widget(ControlName name) const { return widgets_.value(qs(name)); }
     // The up/down adjuster beside a time field, or none.

@@ -8,6 +8,7 @@
 #include <QDBusServiceWatcher>
 #include <QActionGroup>
 #include <QDateTime>
+#include <QInputDialog>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <cstdio>
@@ -108,6 +109,7 @@ void QtPlatform::attach(App& app) {
     item(menuExitCaption);
     app.actionChosen = [this](Action a) { showAction(a); };
     window_->actionChosen = [this](Action a) { chooseAction(*app_, a); };
+    window_->processRunAsked = [this] { askForProcess(); };
 
     tray_ = std::make_unique<QSystemTrayIcon>(appIcon());
     // The tray icon's first show waits on the display server: it comes after the window's first paint.
@@ -149,6 +151,24 @@ void QtPlatform::showAction(Action action) {
     cancelItem_->setText(actionText(action, ActionWording::cancel));
     for (QAction* choice : actionMenu_->actions()) choice->setChecked(choice->data().toInt() == static_cast<int>(action));
     notifier_->setCancelCaption(actionText(action, ActionWording::cancel));
+}
+
+// Asks for the process a run should wait for, without holding up the event loop: the dialog answers
+// later, and asks again, saying why, when the process is not one to wait for.
+void QtPlatform::askForProcess(const QString& trouble) {
+    auto* dialog = new QInputDialog(window_.get());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setObjectName(QStringLiteral("processDialog"));
+    dialog->setWindowTitle(translated(QT_TRANSLATE_NOOP("vintaro", "程序结束时执行")));
+    const QString prompt = translated(QT_TRANSLATE_NOOP("vintaro", "等待结束的进程（进程号或进程名）："));
+    dialog->setLabelText(trouble.isEmpty() ? prompt : trouble + QLatin1Char('\n') + prompt);
+    connect(dialog, &QInputDialog::textValueSelected, this, [this](const QString& value) {
+        const QString target = value.trimmed();
+        const ProcessError error = whenExits(*app_, target.toStdString());
+        if (error != ProcessError::none)
+            QTimer::singleShot(0, this, [this, error, target] { askForProcess(processErrorText(error, target)); });
+    });
+    dialog->open();
 }
 
 ProcessFound QtPlatform::findProcess(std::string_view target) { return vintaro::findProcess(target); }

@@ -66,6 +66,7 @@ private:
     TrayCode trayCode(QSystemTrayIcon::ActivationReason reason) const;
     void watchTrayHost();
     void showAction(Action action);
+    void askForProcess(const QString& trouble = {});
 
     Options options_;
     App* app_ = nullptr;

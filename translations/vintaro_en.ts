@@ -432,5 +432,17 @@
         <source>找不到进程 %1</source>
         <translation>No process %1</translation>
     </message>
+    <message>
+        <source>程序结束时执行…</source>
+        <translation>When a program ends…</translation>
+    </message>
+    <message>
+        <source>程序结束时执行</source>
+        <translation>When a program ends</translation>
+    </message>
+    <message>
+        <source>等待结束的进程（进程号或进程名）：</source>
+        <translation>Process to wait for (pid or name):</translation>
+    </message>
 </context>
 </TS>

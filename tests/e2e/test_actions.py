@@ -108,6 +108,28 @@ class ActionsTest(harness.WithLogind, unittest.TestCase):
         self.assertTrue(10.0 <= called[0] - ended <= 12.2, f"LockSession {called[0] - ended:.2f} s after the end")
         program.wait_for(IDLE, 3, after=called[0] - 0.5)
 
+    def test_the_execute_buttons_menu_starts_a_process_exit_run(self):
+        link = self.session.dir / "vintaro-window-wait"
+        link.symlink_to("/bin/sleep")
+        waited = subprocess.Popen([str(link), "300"])
+        self.addCleanup(waited.kill)
+        program = self.start("--action", "suspend")
+        # The right button on 执行操作 and its one item; a name nobody has is asked again, saying why.
+        program.xdotool("mousemove", *program._centre("图形按钮_执行"), "sleep", "0.05", "click", "3")
+        time.sleep(0.5)
+        program.xdotool("key", "--delay", "100", "Down", "Return")
+        time.sleep(0.8)
+        for name in ("no-such-program-here", "vintaro-window-wait"):
+            program.xdotool("type", "--delay", "20", name)
+            program.xdotool("key", "Return")
+            time.sleep(0.8)
+        program.wait_for(rf"^watch {waited.pid}$", 5)
+        program.wait_for(r"^disabled 图形按钮_执行 1$", 2)
+        waited.terminate()
+        ended = time.monotonic()
+        called = harness._poll("a Suspend call", lambda: self.logind.calls("Suspend", ended), 15)[0]
+        self.assertTrue(10.0 <= called[0] - ended <= 12.2, f"Suspend {called[0] - ended:.2f} s after the end")
+
     def test_bad_actions_and_processes_start_nothing_and_exit_2(self):
         other_user = next((pid for pid in os.listdir("/proc") if pid.isdigit() and os.stat(f"/proc/{pid}").st_uid
                            != os.getuid()), None)
