@@ -25,7 +25,7 @@ enum class TrayCode { other = 0, click = 1, doubleClick = 2, rightClick = 3 };
 
 // What a run does when its time comes.
 enum class Action { powerOff, reboot, suspend, hibernate, logout, lock };
-inline constexpr Action kActions[] = {Action::powerOff, Action::reboot,  Action::suspend,
+inline constexpr Action kActions[] = {Action::powerOff,  Action::reboot, Action::suspend,
                                       Action::hibernate, Action::logout, Action::lock};
 
 // The action's name on the command line, over D-Bus and in the trace.
@@ -62,7 +62,15 @@ enum class Outcome {
 
 // Why the system refused, as far as the user can be told. `unsupported`: the system cannot do the
 // action at all (no swap to hibernate to, say).
-enum class Refusal { other, needsAuthorisation, notPermitted, inhibited, serviceUnavailable, busUnavailable, unsupported };
+enum class Refusal {
+    other,
+    needsAuthorisation,
+    notPermitted,
+    inhibited,
+    serviceUnavailable,
+    busUnavailable,
+    unsupported
+};
 
 struct ActionReply {
     Outcome outcome = Outcome::accepted;
@@ -127,8 +135,8 @@ public:
     virtual void unwatchProcess() = 0;
 
     // Shows the warning before the action (a desktop notification, replaced in place by the next one)
-    // with the action 取消关机 (or its action's word), which arrives as a click on the cancel button; clicking the warning
-    // itself arrives as the tray menu's open item.
+    // with the action 取消关机 (or its action's word), which arrives as a click on the cancel button;
+    // clicking the warning itself arrives as the tray menu's open item.
     virtual void warn(TimeLeft left) = 0;
     virtual void withdrawWarning() = 0;
 

@@ -53,7 +53,7 @@ public:
         int pauseAfterMs = 0;
     };
     std::vector<Sound> sounds;
-    std::vector<LocalMs> powerOffs;  // when each power-off request was made
+    std::vector<LocalMs> powerOffs;                    // when each power-off request was made
     std::vector<std::pair<LocalMs, Action>> requests;  // every action request, power-off included
     // How the system answers a request: what, and after how long (none: never, so the platform's own
     // timeout answers noAnswer after kRequestTimeoutMs). Default: accepted at once.

@@ -128,7 +128,7 @@ void PowerOff::logOut(int sessionManager) {
     }
     const SessionManager& m = kSessionManagers[sessionManager];
     QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(m.service), QLatin1String(m.path),
-                                                      QLatin1String(m.interface), QLatin1String(m.method));
+                                                       QLatin1String(m.interface), QLatin1String(m.method));
     call.setArguments(m.arguments);
     replyFrom(bus.asyncCall(call, kRequestTimeoutMs), [this, sessionManager](const ActionReply& reply) {
         if (nobodyServes(reply))
@@ -142,16 +142,18 @@ void PowerOff::askAvailable(std::function<void(Action, const QString&)> unavaila
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) return;
     for (const LogindCall& c : kLogindCalls) {
-        const QDBusMessage ask = QDBusMessage::createMethodCall(kLogind, kLogindPath, kLogindManager, QLatin1String(c.can));
+        const QDBusMessage ask =
+            QDBusMessage::createMethodCall(kLogind, kLogindPath, kLogindManager, QLatin1String(c.can));
         auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(ask, kRequestTimeoutMs), this);
-        connect(watcher, &QDBusPendingCallWatcher::finished, this,
-                [unavailable, action = c.action](QDBusPendingCallWatcher* w) {
-                    w->deleteLater();
-                    const QDBusPendingReply<QString> reply = *w;
-                    // "yes" and "challenge" (with a password) can be asked for; "no" and "na" cannot.
-                    if (reply.isValid() && (reply.value() == QLatin1String("no") || reply.value() == QLatin1String("na")))
-                        unavailable(action, reply.value());
-                });
+        connect(
+            watcher, &QDBusPendingCallWatcher::finished, this,
+            [unavailable, action = c.action](QDBusPendingCallWatcher* w) {
+                w->deleteLater();
+                const QDBusPendingReply<QString> reply = *w;
+                // "yes" and "challenge" (with a password) can be asked for; "no" and "na" cannot.
+                if (reply.isValid() && (reply.value() == QLatin1String("no") || reply.value() == QLatin1String("na")))
+                    unavailable(action, reply.value());
+            });
     }
 }
 

@@ -15,7 +15,9 @@
 namespace vintaro {
 namespace {
 
-QString procFile(ProcessId pid, const char* name) { return QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)); }
+QString procFile(ProcessId pid, const char* name) {
+    return QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name));
+}
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -64,7 +66,8 @@ ProcessFound findProcess(std::string_view target) {
     if (isPid && text.front().isDigit()) {
         if (pid <= 0 || !alive(pid)) return {0, ProcessError::notFound, {}};
         if (ownerOf(pid) != ::getuid()) return {pid, ProcessError::otherUser, {}};
-        return {pid, ProcessError::none, QString::fromLocal8Bit(readAll(procFile(pid, "comm")).trimmed()).toStdString()};
+        return {pid, ProcessError::none,
+                QString::fromLocal8Bit(readAll(procFile(pid, "comm")).trimmed()).toStdString()};
     }
     // By name: the newest of the user's own processes that goes by it, this program never.
     ProcessFound found{0, ProcessError::notFound, std::string(target)};

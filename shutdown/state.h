@@ -55,7 +55,10 @@ struct RunState {
 
     // A new run of `kind`; what the label shows and a request still out are carried over.
     void begin(RunKind newKind) {
-        *this = {.kind = newKind, .action = action, .shownLeft = shownLeft, .requestPending = requestPending,
+        *this = {.kind = newKind,
+                 .action = action,
+                 .shownLeft = shownLeft,
+                 .requestPending = requestPending,
                  .pendingAction = pendingAction};
     }
     // Back to idle: the label shows no count any more.

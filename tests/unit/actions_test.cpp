@@ -139,8 +139,8 @@ TEST(ProcessExit, FindsTheUsersOwnProcessByIdOrNewestByNameAndStartsNothingOther
         ProcessId watched;  // 0: none
     };
     const Case cases[] = {
-        {"4300", ProcessError::none, 4300},      {"editor", ProcessError::none, 4400},
-        {"4242", ProcessError::none, 4242},      {"4999", ProcessError::notFound, 0},
+        {"4300", ProcessError::none, 4300},     {"editor", ProcessError::none, 4400},
+        {"4242", ProcessError::none, 4242},     {"4999", ProcessError::notFound, 0},
         {"nothing", ProcessError::notFound, 0}, {"1", ProcessError::otherUser, 0},
         {"init", ProcessError::otherUser, 0},
     };
