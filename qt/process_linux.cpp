@@ -132,8 +132,15 @@ void ProcessWatch::fire() {
 }
 
 void ProcessWatch::stop() {
-    notifier_.reset();
-    poll_.reset();
+    // The notifier may be the one whose signal is being delivered: it goes once that is over.
+    if (notifier_) {
+        notifier_->setEnabled(false);
+        notifier_.release()->deleteLater();
+    }
+    if (poll_) {
+        poll_->stop();
+        poll_.release()->deleteLater();
+    }
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     ended_ = nullptr;
