@@ -37,6 +37,7 @@ struct Text {
 
 // Every text that names the action, for each action in the order of Action.
 struct Wording {
+    Text heading;
     Text name;
     Text choice;
     Text noticeLead;
@@ -54,6 +55,7 @@ struct Wording {
 // clang-format off
 constexpr Wording kWordings[] = {
     {
+        {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置关机时间！）"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "关机"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "秒关机!"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "系统将在"), nullptr},
@@ -69,6 +71,7 @@ constexpr Wording kWordings[] = {
         {QT_TRANSLATE_NOOP("vintaro", "系统不支持关机"), nullptr},
     },
     {
+        {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置重启时间！）"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "重启"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "秒重启!"), nullptr},
         QT_TRANSLATE_NOOP3("vintaro", "系统将在", "reboot"),
@@ -84,6 +87,7 @@ constexpr Wording kWordings[] = {
         {QT_TRANSLATE_NOOP("vintaro", "系统不支持重启"), nullptr},
     },
     {
+        {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置睡眠时间！）"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "睡眠"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "秒睡眠!"), nullptr},
         QT_TRANSLATE_NOOP3("vintaro", "系统将在", "suspend"),
@@ -99,6 +103,7 @@ constexpr Wording kWordings[] = {
         {QT_TRANSLATE_NOOP("vintaro", "系统不支持睡眠"), nullptr},
     },
     {
+        {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置休眠时间！）"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "休眠"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "秒休眠!"), nullptr},
         QT_TRANSLATE_NOOP3("vintaro", "系统将在", "hibernate"),
@@ -114,6 +119,7 @@ constexpr Wording kWordings[] = {
         {QT_TRANSLATE_NOOP("vintaro", "系统不支持休眠"), nullptr},
     },
     {
+        {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置注销时间！）"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "注销"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "秒注销!"), nullptr},
         QT_TRANSLATE_NOOP3("vintaro", "系统将在", "logout"),
@@ -129,6 +135,7 @@ constexpr Wording kWordings[] = {
         {QT_TRANSLATE_NOOP("vintaro", "系统不支持注销"), nullptr},
     },
     {
+        {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置锁屏时间！）"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "锁屏"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "秒锁屏!"), nullptr},
         QT_TRANSLATE_NOOP3("vintaro", "系统将在", "lock"),
@@ -187,6 +194,8 @@ QString trayTipText(const std::optional<TimeLeft>& left) {
 QString actionText(Action action, ActionWording which) {
     const Wording& w = wording(action);
     switch (which) {
+        case ActionWording::heading:
+            return shown(w.heading);
         case ActionWording::choice:
             return shown(w.choice);
         case ActionWording::noticeLead:
@@ -203,7 +212,8 @@ QString actionText(Action action, ActionWording which) {
 
 QString captionFor(std::string_view caption, Action action) {
     const Wording& powerOff = wording(Action::powerOff);
-    for (const auto& [text, which] : {std::pair{powerOff.choice, ActionWording::choice},
+    for (const auto& [text, which] : {std::pair{powerOff.heading, ActionWording::heading},
+                                      {powerOff.choice, ActionWording::choice},
                                       {powerOff.noticeLead, ActionWording::noticeLead},
                                       {powerOff.noticeTail, ActionWording::noticeTail},
                                       {powerOff.cancel, ActionWording::cancel}})

@@ -18,10 +18,11 @@ QString clockDisplay(const DateTime& at);
 // which tooltips and StatusNotifierItem hosts break on.
 QString trayTipText(const std::optional<TimeLeft>& left);
 
-// Where the window and the tray name the action: the chooser's entry ("秒关机!"), the notice's two
+// Where the window and the tray name the action: the heading of the time fields ("（请在下面选项设置关机
+// 时间！）"), the chooser's entry ("秒关机!"), the notice's two
 // captions around the count ("系统将在" … "秒后关机！"), the cancel item ("取消关机"), and the action
 // itself ("关机"), in the interface's language.
-enum class ActionWording { choice, noticeLead, noticeTail, cancel, name };
+enum class ActionWording { heading, choice, noticeLead, noticeTail, cancel, name };
 QString actionText(Action action, ActionWording wording);
 
 // A caption of the window in the interface's language, worded for `action` where it names it.

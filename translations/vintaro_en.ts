@@ -444,5 +444,25 @@
         <source>等待结束的进程（进程号或进程名）：</source>
         <translation>Process to wait for (pid or name):</translation>
     </message>
+    <message>
+        <source>（请在下面选项设置重启时间！）</source>
+        <translation>(set when to restart below!)</translation>
+    </message>
+    <message>
+        <source>（请在下面选项设置睡眠时间！）</source>
+        <translation>(set when to sleep below!)</translation>
+    </message>
+    <message>
+        <source>（请在下面选项设置休眠时间！）</source>
+        <translation>(set when to hibernate below!)</translation>
+    </message>
+    <message>
+        <source>（请在下面选项设置注销时间！）</source>
+        <translation>(set when to log out below!)</translation>
+    </message>
+    <message>
+        <source>（请在下面选项设置锁屏时间！）</source>
+        <translation>(set when to lock the screen below!)</translation>
+    </message>
 </context>
 </TS>

@@ -105,6 +105,8 @@ TEST(Texts, EachActionIsNamedWhereverPowerOffWas) {
         EXPECT_EQ(captionFor("秒后关机！", c.action).toStdString(), c.tail);
         EXPECT_EQ(captionFor("系统将在", c.action).toStdString(), "系统将在");
         EXPECT_EQ(captionFor("定时关机", c.action).toStdString(), "定时关机") << "a mode's name stays";
+        const QString word = QString::fromUtf8(c.cancel).mid(2);  // 取消重启: 重启
+        EXPECT_EQ(captionFor("（请在下面选项设置关机时间！）", c.action), QStringLiteral("（请在下面选项设置%1时间！）").arg(word));
         EXPECT_EQ(actionText(c.action, ActionWording::cancel).toStdString(), c.cancel);
         EXPECT_EQ(refused(c.action), c.refused);
     }
