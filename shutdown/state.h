@@ -53,7 +53,8 @@ struct RunState {
 
     bool active() const { return kind != RunKind::none; }
 
-    // A new run of `kind`; what the label shows and a request still out are carried over.
+    // A new run of `kind`; the action chosen, what the label shows and a request still out are carried
+    // over.
     void begin(RunKind newKind) {
         *this = {.kind = newKind,
                  .action = action,
@@ -61,7 +62,7 @@ struct RunState {
                  .requestPending = requestPending,
                  .pendingAction = pendingAction};
     }
-    // Back to idle: the label shows no count any more.
+    // Back to idle: the label shows no count any more; the action stays chosen.
     void end() { *this = {.action = action, .requestPending = requestPending, .pendingAction = pendingAction}; }
 };
 
