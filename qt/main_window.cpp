@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include "core/version.h"
+#include "qt/accessible.h"
 #include "qt/widgets.h"
 #include "qt/translation.h"
 #include "ui/layout.h"
@@ -35,6 +36,7 @@ Qt::Alignment alignment(ui::Align align) {
 
 MainWindowWidget::MainWindowWidget(const Form& form, WindowInput input)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form), input_(std::move(input)) {
+    installAccessibleRoles();
     setWindowTitle(qs(kWindowTitle));
     setWindowIcon(appIcon());
     setFixedSize(ui::kWindowWidth, ui::kWindowHeight);
