@@ -143,5 +143,9 @@
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>桌面没有通知区域，托盘图标无法显示。最小化的窗口可从任务栏恢复。</source>
+        <translation>The desktop has no notification area, so the tray icon cannot be shown. A minimised window comes back from the taskbar.</translation>
+    </message>
 </context>
 </TS>
