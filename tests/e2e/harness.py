@@ -7,6 +7,9 @@ A `Session` owns one temporary folder and everything started in it, and stops al
   python-dbusmock logind that records the PowerOff calls (`LogindMock`);
 - on request a PulseAudio server whose only sink is a null sink "rec", recorded with parec (`Recorder`);
 - on request the accessibility (AT-SPI) bus of a session bus (`AccessibilityBus`);
+- on request desktop parts: Xfce's panel with its notification area, a StatusNotifierItem host
+  (`start_xfce_panel`), weston headless as a Wayland compositor (`start_weston`), python-dbusmock's
+  notification daemon and a StatusNotifierWatcher (tests/e2e/sni_watcher.py);
 - the program (`Program`): its stdout (the --trace lines) and stderr are read on threads and every line
   gets a time.monotonic() stamp; the window is driven with xdotool.
 
