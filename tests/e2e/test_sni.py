@@ -99,6 +99,7 @@ class StatusNotifierTray(unittest.TestCase, WindowChecks):
         self.assertEqual((self.item_property("Title"), self.item_property("Id")), (product, product))
         self.assertNotEqual(self.item_property("Menu"), "/NO_DBUSMENU")
         self.wait_menu([(OPEN, True), (CANCEL, False), ("-", True), (EXIT, True)])
+        self.assertEqual([line.text for line in self.program.lines(stream="err")], [])
 
     def test_cancel_in_the_menu_ends_a_run_as_the_cancel_button_does(self):
         started = self.start_countdown()

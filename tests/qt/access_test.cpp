@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QHelpEvent>
 #include <QStyle>
+#include <QToolTip>
 #include <QTranslator>
 #include <map>
 #include <set>
@@ -95,6 +97,23 @@ TEST_F(Window, TimeFieldsAreSpinButtonsInAFrame) {
         edit->replaceText(0, spin->textInterface()->characterCount(), QStringLiteral("3"));
         EXPECT_EQ(app.form.text(c.field), "3");
         EXPECT_EQ(value->currentValue().toInt(), 3);
+    }
+}
+
+// The notice's tooltip is asked for as it is about to show: no tip while there is nothing to say, then
+// whatever the program has to say at that moment.
+TEST_F(Window, NoticeTipIsAskedForEachTimeItShows) {
+    QWidget* notice = window.widget(noticeLabel);
+    QString said;
+    window.noticeTip = [&said] { return said; };
+    const auto hover = [notice] {
+        QHelpEvent help(QEvent::ToolTip, notice->rect().center(), notice->mapToGlobal(notice->rect().center()));
+        QApplication::sendEvent(notice, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    for (const QString& tip : {QString(), QStringLiteral("no tray"), QStringLiteral("still none")}) {
+        said = tip;
+        EXPECT_EQ(hover(), tip);
     }
 }
 
