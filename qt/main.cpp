@@ -36,7 +36,8 @@ int main(int argc, char* argv[]) {
     using namespace vintaro;
     // One language for the command line's help and the window.
     const Language language = interfaceLanguage();
-    const Parsed parsed = parseCommandLine(argumentsOf(argc, argv), language == Language::chinese);
+    installTranslation(language);
+    const Parsed parsed = parseCommandLine(argumentsOf(argc, argv));
     if (!parsed.line) {
         std::fputs(parsed.out.toUtf8().constData(), stdout);
         std::fputs(parsed.err.toUtf8().constData(), stderr);

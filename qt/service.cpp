@@ -5,6 +5,8 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusReply>
 #include <QDBusVariant>
 
@@ -25,43 +27,70 @@ bool Service::registerOnSessionBus() {
     return bus.registerObject(QString::fromLatin1(kObjectPath), this);
 }
 
-// The session bus is the user's own already; this keeps it so even on a bus that lets others in.
-bool Service::callerIsThisUser() {
-    const QDBusReply<uint> uid = connection().interface()->serviceUid(message().service());
-    if (uid.isValid() && uid.value() == ::getuid()) return true;
-    sendErrorReply(QDBusError::AccessDenied, QStringLiteral("only the session's own user may ask this"));
-    return false;
+// The session bus is the user's own already; this keeps it so even on a bus that lets others in. Who
+// the caller is comes from the bus, asked without waiting like every other call; the call is answered
+// once `act` has run, so a caller sees its effect (SecondsLeft, say) as soon as its call returns. `act`
+// gives the reason when the arguments are bad, and then changes nothing.
+void Service::asThisUser(std::function<std::optional<QString>()> act) {
+    setDelayedReply(true);
+    const QDBusMessage call = message();
+    QDBusConnection bus = connection();
+    QDBusMessage ask =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixUser"));
+    ask << call.service();
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(ask, kCallerTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [bus, call, act = std::move(act)](QDBusPendingCallWatcher* w) mutable {
+                w->deleteLater();
+                const QDBusPendingReply<uint> uid = *w;
+                if (!uid.isValid() || uid.value() != ::getuid()) {
+                    bus.send(call.createErrorReply(QDBusError::AccessDenied,
+                                                   QStringLiteral("only the session's own user may ask this")));
+                    return;
+                }
+                const std::optional<QString> bad = act();
+                bus.send(bad ? call.createErrorReply(QDBusError::InvalidArgs, *bad) : call.createReply());
+            });
 }
 
 void Service::ScheduleAt(const QString& time) {
-    if (!callerIsThisUser()) return;
-    const std::optional<ClockTime> at = time.size() <= 8 ? parseClockTime(time.toStdString()) : std::nullopt;
-    if (!at) {
-        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("not a time of day HH:MM or HH:MM:SS"));
-        return;
-    }
-    scheduleAt(app_, *at);
+    asThisUser([this, time]() -> std::optional<QString> {
+        const std::optional<ClockTime> at = time.size() <= 8 ? parseClockTime(time.toStdString()) : std::nullopt;
+        if (!at) return QStringLiteral("not a time of day HH:MM or HH:MM:SS");
+        scheduleAt(app_, *at);
+        return std::nullopt;
+    });
 }
 
 void Service::ScheduleIn(uint seconds) {
-    if (!callerIsThisUser()) return;
-    if (seconds < 1 || seconds > kLongestDuration) {
-        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("seconds must be 1 to %1").arg(kLongestDuration));
-        return;
-    }
-    scheduleIn(app_, seconds);
+    asThisUser([this, seconds]() -> std::optional<QString> {
+        if (seconds < 1 || seconds > kLongestDuration)
+            return QStringLiteral("seconds must be 1 to %1").arg(kLongestDuration);
+        scheduleIn(app_, seconds);
+        return std::nullopt;
+    });
 }
 
 void Service::Cancel() {
-    if (callerIsThisUser()) cancelRun(app_);
+    asThisUser([this] {
+        cancelRun(app_);
+        return std::nullopt;
+    });
 }
 
 void Service::SayTime() {
-    if (callerIsThisUser()) sayTime(app_);
+    asThisUser([this] {
+        sayTime(app_);
+        return std::nullopt;
+    });
 }
 
 void Service::Show() {
-    if (callerIsThisUser()) showWindow(app_);
+    asThisUser([this] {
+        showWindow(app_);
+        return std::nullopt;
+    });
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #include <QDBusContext>
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <optional>
 
 #include "app/remote.h"
 
@@ -47,7 +49,8 @@ signals:
     void StateChanged(const QString& state);
 
 private:
-    bool callerIsThisUser();
+    static constexpr int kCallerTimeoutMs = 5000;
+    void asThisUser(std::function<std::optional<QString>()> act);
 
     App& app_;
     bool dryRun_;

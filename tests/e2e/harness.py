@@ -4,7 +4,9 @@ A `Session` owns one temporary folder and everything started in it, and stops al
 
 - an X server (Xvfb) on a free display, optionally with openbox as window manager;
 - a private D-Bus session bus, and on request private "system" buses, one of which can carry a
-  python-dbusmock logind that records the PowerOff calls (`LogindMock`);
+  python-dbusmock logind that records the PowerOff calls (`LogindMock`), answering them at once or, with
+  tests/e2e/logind_answers.py, late, never or with an error; each mock can be stopped (SIGSTOP), let go
+  on, or killed, and started again;
 - on request a PulseAudio server whose only sink is a null sink "rec", recorded with parec (`Recorder`);
 - on request the accessibility (AT-SPI) bus of a session bus (`AccessibilityBus`);
 - on request desktop parts: Xfce's panel with its notification area, a StatusNotifierItem host
@@ -157,6 +159,7 @@ def _stop(proc, grace=3.0):
     """Ends a process started in its own session, and whatever it left in its process group."""
     with contextlib.suppress(ProcessLookupError, PermissionError):
         os.killpg(proc.pid, signal.SIGTERM)
+        os.killpg(proc.pid, signal.SIGCONT)  # a stopped process acts on SIGTERM only once it runs again
     try:
         proc.wait(grace)
     except subprocess.TimeoutExpired:
@@ -214,8 +217,26 @@ class WithLogind:
 class MockLog:
     """A python-dbusmock mock whose log file records every call it receives."""
 
-    def __init__(self, bus, log_path, proc):
-        self.bus, self.log_path, self.proc = bus, log_path, proc
+    def __init__(self, bus, name, log_path, proc):
+        self.bus, self.name, self.log_path, self.proc = bus, name, log_path, proc
+
+    def pause(self):
+        """Stops the mock (SIGSTOP): it keeps its name and its connection, and the bus queues what is sent
+        to it, unanswered, until `resume`."""
+        self.proc.send_signal(signal.SIGSTOP)
+
+    def resume(self):
+        self.proc.send_signal(signal.SIGCONT)  # nothing once the mock was killed
+
+    def kill(self):
+        """Ends the mock at once (SIGKILL) and returns when the bus has seen its name go."""
+        self.proc.kill()
+        self.proc.wait(5)
+        connection = self.bus.connect()
+        try:
+            _poll(f"{self.name} to leave the bus", lambda: not connection.name_has_owner(self.name), 5)
+        finally:
+            connection.close()
 
     def calls(self, method, since=0.0):
         """[(monotonic time, the arguments as logged)] of the `method` calls received at or after `since`."""
@@ -604,12 +625,20 @@ class Session:
             self._system_buses.append(bus)
         return bus
 
-    def start_logind_mock(self, bus):
-        """Puts python-dbusmock's logind template on `bus` (a system bus of this session)."""
-        return self._start_mock(LogindMock, "logind", bus, "org.freedesktop.login1")
+    def start_logind_mock(self, bus, power_off=None):
+        """Puts python-dbusmock's logind template on `bus` (a system bus of this session).
+
+        With `power_off`, the parameters of tests/e2e/logind_answers.py (e.g. {"answer": "never"} or
+        {"delay": 30}), its PowerOff answers as they say instead of at once.
+        """
+        if power_off is None:
+            return self._start_mock(LogindMock, "logind", bus, "org.freedesktop.login1")
+        return self._start_mock(LogindMock, str(Path(__file__).with_name("logind_answers.py")), bus,
+                                "org.freedesktop.login1", power_off)
 
     def start_notification_mock(self):
-        """Puts python-dbusmock's notification daemon on the session bus."""
+        """Puts python-dbusmock's notification daemon on the session bus (again, after `kill`: a new
+        daemon with a log of its own)."""
         return self._start_mock(NotificationMock, "notification_daemon", self.session_bus,
                                 "org.freedesktop.Notifications")
 
@@ -618,28 +647,30 @@ class Session:
         return self._start_mock(MockLog, str(Path(__file__).with_name("sni_watcher.py")), bus,
                                 "org.kde.StatusNotifierWatcher")
 
-    def _start_mock(self, kind, template, bus, name):
-        """Starts a python-dbusmock `template` (a name, or a template file) on `bus` and waits until it
-        owns `name`."""
-        label = Path(template).stem
-        number = len(list(self.dir.glob(f"{label}-*.calls")))
-        log_path = self.dir / f"{label}-{number}.calls"
+    def _start_mock(self, kind, template, bus, name, parameters=None):
+        """Starts a python-dbusmock `template` (a name, or the path of a template file) on `bus` and waits
+        until it owns `name`."""
+        stem = Path(template).stem
+        number = len(list(self.dir.glob(f"{stem}-*.calls")))
+        log_path = self.dir / f"{stem}-{number}.calls"
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.dir / "home"),
                "DBUS_SESSION_BUS_ADDRESS": (bus if bus.kind == "session" else self.session_bus).address}
         if bus.kind == "system":
             env["DBUS_SYSTEM_BUS_ADDRESS"] = bus.address
-        proc = self.spawn(f"{label}-mock-{number}", [sys.executable, "-m", "dbusmock", f"--{bus.kind}",
-                                                        "--template", template, "--logfile", str(log_path)], env)
+        argv = [sys.executable, "-m", "dbusmock", f"--{bus.kind}", "--template", template, "--logfile", str(log_path)]
+        if parameters is not None:
+            argv += ["--parameters", json.dumps(parameters)]
+        proc = self.spawn(f"{stem}-mock-{number}", argv, env)
         connection = bus.connect()
         try:
             def ready():
                 if proc.poll() is not None:
-                    raise RuntimeError(f"the {label} mock ended; see {self.dir / f'{label}-mock-{number}.log'}")
+                    raise RuntimeError(f"the {stem} mock ended; see {self.dir / f'{stem}-mock-{number}.log'}")
                 return connection.name_has_owner(name)
-            _poll(f"the {label} mock on the private {bus.kind} bus", ready, 15)
+            _poll(f"the {stem} mock on the private {bus.kind} bus", ready, 15)
         finally:
             connection.close()
-        return kind(bus, log_path, proc)
+        return kind(bus, name, log_path, proc)
 
     def start_accessibility_bus(self, session_bus):
         """Starts the AT-SPI bus launcher on `session_bus` (one this session started) and waits for its bus.
