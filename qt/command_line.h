@@ -21,8 +21,8 @@ struct Parsed {
     int exitCode = 0;
 };
 
-// `arguments` starts with the program's name; help and errors are in Chinese when `chinese`, else in
-// English. A bad value gives one line on stderr and exit code 2.
-Parsed parseCommandLine(const QStringList& arguments, bool chinese);
+// `arguments` starts with the program's name; help and errors are in the interface's language (see
+// useLanguage). A bad value gives one line on stderr and exit code 2.
+Parsed parseCommandLine(const QStringList& arguments);
 
 }  // namespace vintaro

@@ -52,23 +52,16 @@ int main(int argc, char* argv[]) {
     using namespace vintaro;
     // One language for the command line's help and the window.
     const Language language = interfaceLanguage();
-    const Parsed parsed = parseCommandLine(argumentsOf(argc, argv), language == Language::chinese);
+    installTranslation(language);
+    const Parsed parsed = parseCommandLine(argumentsOf(argc, argv));
     if (!parsed.line) {
         std::fputs(parsed.out.toUtf8().constData(), stdout);
         std::fputs(parsed.err.toUtf8().constData(), stderr);
         return parsed.exitCode;
     }
     const CommandLine& line = *parsed.line;
-
-    prepareToolkit();
-    QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vintaro"));
-    QApplication::setApplicationVersion(qs(kVersion));
-    QApplication::setQuitOnLastWindowClosed(false);  // the program lives on in the tray
-    // Wayland desktops match the window to its desktop entry (and icon) by this name.
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(kBusName));
-    installTranslation(language);
-    // A process that is not there, or not the user's, is told before anything starts.
+    // A process that is not there, or not the user's, is told before anything starts,
+    // display or not.
     if (line.request.whenExits) {
         const ProcessFound found = findProcess(line.request.whenExits->toStdString());
         if (found.error != ProcessError::none) {
@@ -76,6 +69,16 @@ int main(int argc, char* argv[]) {
             return 2;
         }
     }
+
+    prepareToolkit();
+    QApplication qapp(argc, argv);
+    // The name StatusNotifierItem hosts show for the tray icon (its Title and Id), and X11's window class.
+    QApplication::setApplicationName(qs(kProductName));
+    QApplication::setApplicationVersion(qs(kVersion));
+    QApplication::setQuitOnLastWindowClosed(false);  // the program lives on in the tray
+    // Wayland desktops match the window to its desktop entry (and icon) by this name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kBusName));
+    installTranslation(language);
 
     // A later start hands its request to the instance already running in this session.
     QString refusal;

@@ -50,6 +50,8 @@ public:
     std::function<void(Action)> actionChosen;
     // Told when the user asks, from the execute button's menu, for a run that waits for a process.
     std::function<void()> processRunAsked;
+    // The notice's tooltip, asked for each time it is about to show; none when empty.
+    std::function<QString()> noticeTip;
 
     QWidget* widget(ControlName name) const { return widgets_.value(qs(name)); }
     // The up/down adjuster beside a time field, or none.
@@ -74,6 +76,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build(const Form& form);

@@ -5,6 +5,8 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusReply>
 #include <QDBusVariant>
 
@@ -26,82 +28,125 @@ bool Service::registerOnSessionBus() {
     return bus.registerObject(QString::fromLatin1(kObjectPath), this);
 }
 
-// The session bus is the user's own already; this keeps it so even on a bus that lets others in.
-bool Service::callerIsThisUser() {
-    const QDBusReply<uint> uid = connection().interface()->serviceUid(message().service());
-    if (uid.isValid() && uid.value() == ::getuid()) return true;
-    sendErrorReply(QDBusError::AccessDenied, QStringLiteral("only the session's own user may ask this"));
-    return false;
-}
-
-std::optional<Action> Service::actionArgument(const QString& action) {
-    const std::optional<Action> a = action.size() <= 16 ? actionOfKey(action.toStdString()) : std::nullopt;
-    if (!a)
-        sendErrorReply(QDBusError::InvalidArgs,
-                       QStringLiteral("not an action: poweroff, reboot, suspend, hibernate, logout or lock"));
-    return a;
-}
-
-std::optional<ClockTime> Service::timeArgument(const QString& time) {
-    const std::optional<ClockTime> at = time.size() <= 8 ? parseClockTime(time.toStdString()) : std::nullopt;
-    if (!at) sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("not a time of day HH:MM or HH:MM:SS"));
-    return at;
-}
-
-bool Service::secondsArgument(uint seconds) {
-    if (seconds >= 1 && seconds <= kLongestDuration) return true;
-    sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("seconds must be 1 to %1").arg(kLongestDuration));
-    return false;
+// The session bus is the user's own already; this keeps it so even on a bus that lets others in. Who
+// the caller is comes from the bus, asked without waiting like every other call; the call is answered
+// once `act` has run, so a caller sees its effect (SecondsLeft, say) as soon as its call returns. `act`
+// gives the reason when the arguments are bad, and then changes nothing.
+void Service::asThisUser(std::function<std::optional<QString>()> act) {
+    setDelayedReply(true);
+    const QDBusMessage call = message();
+    QDBusConnection bus = connection();
+    QDBusMessage ask =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixUser"));
+    ask << call.service();
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(ask, kCallerTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [bus, call, act = std::move(act)](QDBusPendingCallWatcher* w) mutable {
+                w->deleteLater();
+                const QDBusPendingReply<uint> uid = *w;
+                if (!uid.isValid() || uid.value() != ::getuid()) {
+                    bus.send(call.createErrorReply(QDBusError::AccessDenied,
+                                                   QStringLiteral("only the session's own user may ask this")));
+                    return;
+                }
+                const std::optional<QString> bad = act();
+                bus.send(bad ? call.createErrorReply(QDBusError::InvalidArgs, *bad) : call.createReply());
+            });
 }
 
 void Service::ScheduleAt(const QString& time) {
-    if (!callerIsThisUser()) return;
-    if (const auto at = timeArgument(time)) scheduleAt(app_, *at);
+    asThisUser([this, time]() -> std::optional<QString> {
+        const std::optional<ClockTime> at = time.size() <= 8 ? parseClockTime(time.toStdString()) : std::nullopt;
+        if (!at) return QStringLiteral("not a time of day HH:MM or HH:MM:SS");
+        scheduleAt(app_, *at);
+        return std::nullopt;
+    });
 }
 
 void Service::ScheduleIn(uint seconds) {
-    if (callerIsThisUser() && secondsArgument(seconds)) scheduleIn(app_, seconds);
+    asThisUser([this, seconds]() -> std::optional<QString> {
+        if (seconds < 1 || seconds > kLongestDuration)
+            return QStringLiteral("seconds must be 1 to %1").arg(kLongestDuration);
+        scheduleIn(app_, seconds);
+        return std::nullopt;
+    });
 }
 
+namespace {
+
+const QString kNotAnAction = QStringLiteral("not an action: poweroff, reboot, suspend, hibernate, logout or lock");
+
+std::optional<Action> actionArgument(const QString& action) {
+    return action.size() <= 16 ? actionOfKey(action.toStdString()) : std::nullopt;
+}
+
+std::optional<ClockTime> timeArgument(const QString& time) {
+    return time.size() <= 8 ? parseClockTime(time.toStdString()) : std::nullopt;
+}
+
+}  // namespace
+
 void Service::SetAction(const QString& action) {
-    if (!callerIsThisUser()) return;
-    const std::optional<Action> a = actionArgument(action);
-    if (a && !chooseAction(app_, *a))
-        sendErrorReply(QDBusError::Failed, QStringLiteral("a run is active; its action is chosen before it starts"));
+    asThisUser([this, action]() -> std::optional<QString> {
+        const std::optional<Action> a = actionArgument(action);
+        if (!a) return kNotAnAction;
+        if (!chooseAction(app_, *a)) return QStringLiteral("a run is active; its action is chosen before it starts");
+        return std::nullopt;
+    });
 }
 
 void Service::ScheduleActionAt(const QString& action, const QString& time) {
-    if (!callerIsThisUser()) return;
-    const std::optional<Action> a = actionArgument(action);
-    if (!a) return;
-    if (const auto at = timeArgument(time)) scheduleAt(app_, *at, a);
+    asThisUser([this, action, time]() -> std::optional<QString> {
+        const std::optional<Action> a = actionArgument(action);
+        if (!a) return kNotAnAction;
+        const std::optional<ClockTime> at = timeArgument(time);
+        if (!at) return QStringLiteral("not a time of day HH:MM or HH:MM:SS");
+        scheduleAt(app_, *at, a);
+        return std::nullopt;
+    });
 }
 
 void Service::ScheduleActionIn(const QString& action, uint seconds) {
-    if (!callerIsThisUser()) return;
-    const std::optional<Action> a = actionArgument(action);
-    if (a && secondsArgument(seconds)) scheduleIn(app_, seconds, a);
+    asThisUser([this, action, seconds]() -> std::optional<QString> {
+        const std::optional<Action> a = actionArgument(action);
+        if (!a) return kNotAnAction;
+        if (seconds < 1 || seconds > kLongestDuration)
+            return QStringLiteral("seconds must be 1 to %1").arg(kLongestDuration);
+        scheduleIn(app_, seconds, a);
+        return std::nullopt;
+    });
 }
 
 void Service::WhenExits(const QString& action, const QString& process) {
-    if (!callerIsThisUser()) return;
-    std::optional<Action> a;
-    if (!action.isEmpty() && !(a = actionArgument(action))) return;
-    const ProcessError error = whenExits(app_, process.toStdString(), a);
-    if (error != ProcessError::none)
-        sendErrorReply(QDBusError::InvalidArgs, processErrorText(error, process));
+    asThisUser([this, action, process]() -> std::optional<QString> {
+        const std::optional<Action> a = action.isEmpty() ? std::nullopt : actionArgument(action);
+        if (!action.isEmpty() && !a) return kNotAnAction;
+        const ProcessError error = whenExits(app_, process.toStdString(), a);
+        if (error != ProcessError::none) return processErrorText(error, process);
+        return std::nullopt;
+    });
 }
 
 void Service::Cancel() {
-    if (callerIsThisUser()) cancelRun(app_);
+    asThisUser([this] {
+        cancelRun(app_);
+        return std::nullopt;
+    });
 }
 
 void Service::SayTime() {
-    if (callerIsThisUser()) sayTime(app_);
+    asThisUser([this] {
+        sayTime(app_);
+        return std::nullopt;
+    });
 }
 
 void Service::Show() {
-    if (callerIsThisUser()) showWindow(app_);
+    asThisUser([this] {
+        showWindow(app_);
+        return std::nullopt;
+    });
 }
 
 namespace {

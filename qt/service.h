@@ -5,6 +5,8 @@
 #include <QDBusContext>
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <optional>
 
 #include "app/remote.h"
 
@@ -55,10 +57,8 @@ signals:
     void StateChanged(const QString& state);
 
 private:
-    bool callerIsThisUser();
-    std::optional<vintaro::Action> actionArgument(const QString& action);
-    std::optional<ClockTime> timeArgument(const QString& time);
-    bool secondsArgument(uint seconds);
+    static constexpr int kCallerTimeoutMs = 5000;
+    void asThisUser(std::function<std::optional<QString>()> act);
 
     App& app_;
     bool dryRun_;

@@ -191,6 +191,10 @@ QString trayTipText(const std::optional<TimeLeft>& left) {
     return qs(kProductName) + QLatin1Char('\n') + second;
 }
 
+QString noTrayText() {
+    return translated(QT_TRANSLATE_NOOP("vintaro", "桌面没有通知区域，托盘图标无法显示。最小化的窗口可从任务栏恢复。"));
+}
+
 QString actionText(Action action, ActionWording which) {
     const Wording& w = wording(action);
     switch (which) {

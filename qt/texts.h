@@ -34,6 +34,9 @@ QString unavailableText(Action action, const QString& answer);
 // What the user is told when a process-exit run cannot start.
 QString processErrorText(ProcessError error, const QString& target);
 
+// What the user is told once when the desktop has no notification area for the tray icon.
+QString noTrayText();
+
 // The warning before the action: "将在 0:05:00 后关机".
 QString warningText(const TimeLeft& left);
 

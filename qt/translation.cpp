@@ -15,6 +15,12 @@ std::optional<Language> named(QStringView locale) {
     return std::nullopt;
 }
 
+// The translation in use; the command line uses it before the application object exists.
+QTranslator& translator() {
+    static QTranslator instance;
+    return instance;
+}
+
 }  // namespace
 
 Language interfaceLanguage() {
@@ -29,12 +35,17 @@ Language interfaceLanguage() {
 
 void installTranslation(Language language) {
     if (language == Language::chinese) return;
-    static QTranslator translator;
-    if (translator.load(QStringLiteral(":/i18n/vintaro_en.qm"))) QCoreApplication::installTranslator(&translator);
+    QTranslator& english = translator();
+    if (english.isEmpty() && !english.load(QStringLiteral(":/i18n/vintaro_en.qm"))) return;
+    if (QCoreApplication::instance()) QCoreApplication::installTranslator(&english);
 }
 
 QString translated(std::string_view chinese, const char* disambiguation) {
     const QByteArray source(chinese.data(), static_cast<qsizetype>(chinese.size()));
+    if (!QCoreApplication::instance()) {
+        const QString text = translator().translate(kContext, source.constData(), disambiguation);
+        return text.isNull() ? QString::fromUtf8(source) : text;
+    }
     return QCoreApplication::translate(kContext, source.constData(), disambiguation);
 }
 

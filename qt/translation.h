@@ -13,7 +13,9 @@ enum class Language { chinese, english };
 // and LANG that is set. Chinese unless that names English: the program is presented in Chinese.
 Language interfaceLanguage();
 
-// Installs the embedded translation for `language` (nothing to do for Chinese, the texts' own).
+// Installs the embedded translation for `language` (nothing to do for Chinese, the texts' own): for the
+// texts made before the application object exists (the command line's), and, called again once it
+// exists, for the application's.
 void installTranslation(Language language);
 
 // A text in the interface's language; itself where it has no translation (and before the application

@@ -34,6 +34,9 @@ std::string bracketed(std::int64_t n) { return concatTexts("( ", toText(n), " )"
 void showSecondsLeft(Form& form, RunState& run, std::int64_t n) {
     run.shownLeft = n;
     run.counted = true;
+    // A count above one puts the action's second ahead again (a countdown restarted from its fields
+    // just after the last one's trigger).
+    if (n > 1) run.triggered = false;
     form.setText(noticeLabel, bracketed(n));
 }
 

@@ -67,6 +67,10 @@ void warnBeforeAction(Platform& platform, RunState& run);
 // an earlier request is still unanswered.
 void requestAction(Form& form, Platform& platform, RunState& run);
 
+// Asks again for the action of a run whose second has passed while the system has not taken it (a
+// countdown's notice has moved on to "( 0 )" by then).
+void askAgain(Platform& platform, RunState& run);
+
 // Stops the engines and the trigger: once the user has asked to exit, nothing may power off.
 void stopShutdown(Form& form);
 

@@ -44,8 +44,10 @@ struct RunState {
     bool accepted = false;      // the system took the request (or was already doing it): ask no more
     bool refusalTold = false;   // a refusal is told once per run
     bool noAnswerTold = false;  // and so is a request left unanswered
-    bool requested = false;     // this run has sent a request of its own
-    bool requestWaits = false;  // this run's trigger came while an earlier request was still out
+    // The action's second has come: from then on each tick asks again until the system takes it (a
+    // countdown's notice moves on to "( 0 )", a timed run's stays at "( 1 )").
+    bool triggered = false;
+    bool requested = false;  // this run has sent a request of its own
     // A request sent and not answered yet: no second one goes out until it is. It belongs to the
     // system, not to the run, so a cancel or a new run does not forget it.
     bool requestPending = false;

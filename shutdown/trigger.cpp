@@ -13,7 +13,6 @@ namespace {
 void send(Platform& platform, RunState& run) {
     run.requestPending = true;
     run.requested = true;
-    run.requestWaits = false;
     run.pendingAction = run.action;
     platform.requestAction(run.action);
 }
@@ -22,11 +21,13 @@ void send(Platform& platform, RunState& run) {
 
 void requestAction(Form& form, Platform& platform, RunState& run) {
     form.stop(targetTimer);
-    if (run.accepted) return;
-    if (run.requestPending) {
-        run.requestWaits = true;
-        return;
-    }
+    run.triggered = true;
+    if (run.accepted || run.requestPending) return;
+    send(platform, run);
+}
+
+void askAgain(Platform& platform, RunState& run) {
+    if (!run.triggered || !run.active() || run.accepted || run.requestPending) return;
     send(platform, run);
 }
 
@@ -35,14 +36,10 @@ void onActionReply(Form& form, Platform& platform, RunState& run, const ActionRe
     if (!run.active()) return;  // the run was cancelled meanwhile
     const bool accepted = reply.outcome == Outcome::accepted || reply.outcome == Outcome::underWay;
     if (!run.requested) {
-        // The answer to a run cancelled before it came. A system going down takes this run with it
-        // (a suspend or a lock does not: the machine comes back, and this run is still to do);
-        // otherwise a trigger of this run that came meanwhile sends its own request now (a countdown
-        // shows 1 for one second only, and that second has passed).
-        if (accepted && !keepsSession(run.pendingAction))
-            run.accepted = true;
-        else if (run.requestWaits)
-            send(platform, run);
+        // The answer to a run cancelled before it came: a system going down takes this run with it (a
+        // sleep or a lock does not: the machine comes back, and this run is still to do); otherwise
+        // this run asks for itself on its next tick.
+        if (accepted && !keepsSession(run.pendingAction)) run.accepted = true;
         return;
     }
     switch (reply.outcome) {
@@ -64,16 +61,19 @@ void onActionReply(Form& form, Platform& platform, RunState& run, const ActionRe
     }
 }
 
-// Speaks the time on the full hour, then asks for the action on the second the notice shows 1. The
-// announcement runs on by itself through its pauses while this tick's check is made at once: the notice
-// shows 1 for one second only, so a check that waited for the speech would miss an action due on the
-// hour.
+// Speaks the time on the full hour, then asks for the action on the second the notice shows 1, and on
+// every second after until the system takes it. The announcement runs on by itself through its pauses
+// while this tick's check is made at once: the notice shows 1 for one second only, so a check that
+// waited for the speech would miss an action due on the hour.
 void chimeTick(Form& form, Platform& platform, Routines& routines, RunState& run) {
     const DateTime now = platform.nowDateTime();
     if (form.checked(hourlyChimeBox) && now.minute == 0 && now.second == 0)
         routines.spawn(Routine::announcement, announceNow(platform));
 
-    if (run.shownLeft == 1) requestAction(form, platform, run);
+    if (run.shownLeft == 1)
+        requestAction(form, platform, run);
+    else
+        askAgain(platform, run);
 }
 
 void halfHourTick(Form& form, Platform& platform, Routines& routines) {

@@ -144,8 +144,116 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
+        <source>桌面没有通知区域，托盘图标无法显示。最小化的窗口可从任务栏恢复。</source>
+        <translation>The desktop has no notification area, so the tray icon cannot be shown. A minimised window comes back from the taskbar.</translation>
+    </message>
+    <message>
+        <source>启动时最小化到通知区域。</source>
+        <translation>Start minimised, in the notification area.</translation>
+    </message>
+    <message>
+        <source>立即报时。</source>
+        <translation>Speak the current time now.</translation>
+    </message>
+    <message>
+        <source>打印窗口控件的每一次变化和每一段开始播放的语音。</source>
+        <translation>Print every change of the window&apos;s controls and every voice clip started.</translation>
+    </message>
+    <message>
+        <source>显示本帮助并退出。</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>显示版本并退出。</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
+        <source>（用法见 vintaro --help）</source>
+        <translation> (see vintaro --help)</translation>
+    </message>
+    <message>
+        <source>未知选项 %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>选项缺少取值（%1）</source>
+        <translation>an option is missing its value (%1)</translation>
+    </message>
+    <message>
+        <source>多余的参数 %1</source>
+        <translation>unexpected argument %1</translation>
+    </message>
+    <message>
+        <source>--at %1 不是有效的时刻（HH:MM 或 HH:MM:SS）</source>
+        <translation>--at %1 is not a time of day HH:MM or HH:MM:SS</translation>
+    </message>
+    <message>
+        <source>--in %1 不是 1 秒到 99:59:59 之间的时长（90、90s、45m、1h30m、1:30:00）</source>
+        <translation>--in %1 is not a duration from 1 s to 99:59:59 (90, 90s, 45m, 1h30m, 1:30:00)</translation>
+    </message>
+    <message>
+        <source>到时执行的操作：poweroff（关机，默认）、reboot（重启）、suspend（睡眠）、hibernate（休眠）、logout（注销）或 lock（锁屏）。</source>
+        <translation>What to do when the time comes: poweroff (the default), reboot, suspend, hibernate, logout or lock.</translation>
+    </message>
+    <message>
+        <source>在该时刻关机（或 --action 所选操作；今天，若已过则为明天）。</source>
+        <translation>Power off (or --action) at this time of day (today, or tomorrow once it has passed).</translation>
+    </message>
+    <message>
+        <source>在这段时间后关机（或 --action 所选操作）：90、90s、45m、1h30m 或 1:30:00。</source>
+        <translation>Power off (or --action) after this long: 90, 90s, 45m, 1h30m or 1:30:00.</translation>
+    </message>
+    <message>
+        <source>在你的该进程结束 10 秒后关机（或 --action 所选操作；按进程号，或同名中最新的一个）。</source>
+        <translation>Power off (or --action) 10 seconds after this process of yours ends (by pid, or the newest of that name).</translation>
+    </message>
+    <message>
+        <source>取消等待中的关机（或其他操作）。</source>
+        <translation>Cancel the pending power-off (or other action).</translation>
+    </message>
+    <message>
+        <source>照常运行，但到时只打印将要执行的操作而不真正执行。</source>
+        <translation>Run normally, but print the action it would take instead of taking it.</translation>
+    </message>
+    <message>
+        <source>用法：vintaro [选项]
+%1：定时关机、倒时关机（或重启、睡眠、休眠、注销、锁屏）与整点报时。
+
+选项：
+</source>
+        <translation>Usage: vintaro [options]
+%1: timed and countdown power-off (or restart, sleep, hibernate, log out, lock), spoken time.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>--action %1 不是 poweroff、reboot、suspend、hibernate、logout、lock 之一</source>
+        <translation>--action %1 is not one of poweroff, reboot, suspend, hibernate, logout, lock</translation>
+    </message>
+    <message>
+        <source>--when-exits %1 不是进程号或进程名</source>
+        <translation>--when-exits %1 is not a process id or name</translation>
+    </message>
+    <message>
+        <source>--at、--in 与 --when-exits 不能同时使用</source>
+        <translation>--at, --in and --when-exits cannot be used together</translation>
+    </message>
+    <message>
+        <source>程序结束时执行…</source>
+        <translation>When a program ends…</translation>
+    </message>
+    <message>
         <source>到时执行</source>
         <translation>Action</translation>
+    </message>
+    <message>
+        <source>程序结束时执行</source>
+        <translation>When a program ends</translation>
+    </message>
+    <message>
+        <source>等待结束的进程（进程号或进程名）：</source>
+        <translation>Process to wait for (pid or name):</translation>
     </message>
     <message>
         <source>关机</source>
@@ -154,6 +262,10 @@
     <message>
         <source>系统不支持关机</source>
         <translation>the system cannot power off</translation>
+    </message>
+    <message>
+        <source>（请在下面选项设置重启时间！）</source>
+        <translation>(set when to restart below!)</translation>
     </message>
     <message>
         <source>重启</source>
@@ -209,6 +321,10 @@
         <translation>the system cannot restart</translation>
     </message>
     <message>
+        <source>（请在下面选项设置睡眠时间！）</source>
+        <translation>(set when to sleep below!)</translation>
+    </message>
+    <message>
         <source>睡眠</source>
         <translation>Sleep</translation>
     </message>
@@ -260,6 +376,10 @@
     <message>
         <source>系统不支持睡眠</source>
         <translation>the system cannot sleep</translation>
+    </message>
+    <message>
+        <source>（请在下面选项设置休眠时间！）</source>
+        <translation>(set when to hibernate below!)</translation>
     </message>
     <message>
         <source>休眠</source>
@@ -315,6 +435,10 @@
         <translation>the system cannot hibernate</translation>
     </message>
     <message>
+        <source>（请在下面选项设置注销时间！）</source>
+        <translation>(set when to log out below!)</translation>
+    </message>
+    <message>
         <source>注销</source>
         <translation>Log out</translation>
     </message>
@@ -366,6 +490,10 @@
     <message>
         <source>系统不支持注销</source>
         <translation>the system cannot log out</translation>
+    </message>
+    <message>
+        <source>（请在下面选项设置锁屏时间！）</source>
+        <translation>(set when to lock the screen below!)</translation>
     </message>
     <message>
         <source>锁屏</source>
@@ -431,38 +559,6 @@
     <message>
         <source>找不到进程 %1</source>
         <translation>No process %1</translation>
-    </message>
-    <message>
-        <source>程序结束时执行…</source>
-        <translation>When a program ends…</translation>
-    </message>
-    <message>
-        <source>程序结束时执行</source>
-        <translation>When a program ends</translation>
-    </message>
-    <message>
-        <source>等待结束的进程（进程号或进程名）：</source>
-        <translation>Process to wait for (pid or name):</translation>
-    </message>
-    <message>
-        <source>（请在下面选项设置重启时间！）</source>
-        <translation>(set when to restart below!)</translation>
-    </message>
-    <message>
-        <source>（请在下面选项设置睡眠时间！）</source>
-        <translation>(set when to sleep below!)</translation>
-    </message>
-    <message>
-        <source>（请在下面选项设置休眠时间！）</source>
-        <translation>(set when to hibernate below!)</translation>
-    </message>
-    <message>
-        <source>（请在下面选项设置注销时间！）</source>
-        <translation>(set when to log out below!)</translation>
-    </message>
-    <message>
-        <source>（请在下面选项设置锁屏时间！）</source>
-        <translation>(set when to lock the screen below!)</translation>
     </message>
 </context>
 </TS>

@@ -4,9 +4,14 @@ A `Session` owns one temporary folder and everything started in it, and stops al
 
 - an X server (Xvfb) on a free display, optionally with openbox as window manager;
 - a private D-Bus session bus, and on request private "system" buses, one of which can carry a
-  python-dbusmock logind that records the PowerOff calls (`LogindMock`);
+  python-dbusmock logind that records the PowerOff calls (`LogindMock`), answering them at once or, with
+  tests/e2e/logind_answers.py, late, never or with an error; each mock can be stopped (SIGSTOP), let go
+  on, or killed, and started again;
 - on request a PulseAudio server whose only sink is a null sink "rec", recorded with parec (`Recorder`);
 - on request the accessibility (AT-SPI) bus of a session bus (`AccessibilityBus`);
+- on request desktop parts: Xfce's panel with its notification area, a StatusNotifierItem host
+  (`start_xfce_panel`), weston headless as a Wayland compositor (`start_weston`), python-dbusmock's
+  notification daemon and a StatusNotifierWatcher (tests/e2e/sni_watcher.py);
 - the program (`Program`): its stdout (the --trace lines) and stderr are read on threads and every line
   gets a time.monotonic() stamp; the window is driven with xdotool.
 
@@ -86,6 +91,30 @@ INITIAL_STATE = {
 }
 
 
+XFCONFD = "/usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd"
+# One panel along the top of the screen holding only the notification area.
+XFCE_PANEL_SETTINGS = """<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="26"/>
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="systray"/>
+  </property>
+</channel>
+"""
+
+
 class UnsafeRun(RuntimeError):
     """The program would power off over a bus this harness does not own."""
 
@@ -130,6 +159,7 @@ def _stop(proc, grace=3.0):
     """Ends a process started in its own session, and whatever it left in its process group."""
     with contextlib.suppress(ProcessLookupError, PermissionError):
         os.killpg(proc.pid, signal.SIGTERM)
+        os.killpg(proc.pid, signal.SIGCONT)  # a stopped process acts on SIGTERM only once it runs again
     try:
         proc.wait(grace)
     except subprocess.TimeoutExpired:
@@ -187,8 +217,26 @@ class WithLogind:
 class MockLog:
     """A python-dbusmock mock whose log file records every call it receives."""
 
-    def __init__(self, bus, log_path, proc):
-        self.bus, self.log_path, self.proc = bus, log_path, proc
+    def __init__(self, bus, name, log_path, proc):
+        self.bus, self.name, self.log_path, self.proc = bus, name, log_path, proc
+
+    def pause(self):
+        """Stops the mock (SIGSTOP): it keeps its name and its connection, and the bus queues what is sent
+        to it, unanswered, until `resume`."""
+        self.proc.send_signal(signal.SIGSTOP)
+
+    def resume(self):
+        self.proc.send_signal(signal.SIGCONT)  # nothing once the mock was killed
+
+    def kill(self):
+        """Ends the mock at once (SIGKILL) and returns when the bus has seen its name go."""
+        self.proc.kill()
+        self.proc.wait(5)
+        connection = self.bus.connect()
+        try:
+            _poll(f"{self.name} to leave the bus", lambda: not connection.name_has_owner(self.name), 5)
+        finally:
+            connection.close()
 
     def calls(self, method, since=0.0):
         """[(monotonic time, the arguments as logged)] of the `method` calls received at or after `since`."""
@@ -577,38 +625,52 @@ class Session:
             self._system_buses.append(bus)
         return bus
 
-    def start_logind_mock(self, bus, parameters=None):
-        """Puts python-dbusmock's logind template on `bus` (a system bus of this session); `parameters`
-        sets the template's answers, such as {"CanHibernate": "na"}."""
-        return self._start_mock(LogindMock, "logind", bus, "org.freedesktop.login1", parameters)
+    def start_logind_mock(self, bus, power_off=None):
+        """Puts python-dbusmock's logind template on `bus` (a system bus of this session).
+
+        With `power_off`, the parameters of tests/e2e/logind_answers.py (e.g. {"answer": "never"} or
+        {"delay": 30}), its PowerOff answers as they say instead of at once.
+        """
+        if power_off is None:
+            return self._start_mock(LogindMock, "logind", bus, "org.freedesktop.login1")
+        return self._start_mock(LogindMock, str(Path(__file__).with_name("logind_answers.py")), bus,
+                                "org.freedesktop.login1", power_off)
 
     def start_notification_mock(self):
-        """Puts python-dbusmock's notification daemon on the session bus."""
+        """Puts python-dbusmock's notification daemon on the session bus (again, after `kill`: a new
+        daemon with a log of its own)."""
         return self._start_mock(NotificationMock, "notification_daemon", self.session_bus,
                                 "org.freedesktop.Notifications")
 
+    def start_status_notifier_watcher_mock(self, bus):
+        """Puts a StatusNotifierWatcher with a host (tests/e2e/sni_watcher.py) on the session bus `bus`."""
+        return self._start_mock(MockLog, str(Path(__file__).with_name("sni_watcher.py")), bus,
+                                "org.kde.StatusNotifierWatcher")
+
     def _start_mock(self, kind, template, bus, name, parameters=None):
-        """Starts a python-dbusmock `template` on `bus` and waits until it owns `name`."""
-        number = len(list(self.dir.glob(f"{template}-*.calls")))
-        log_path = self.dir / f"{template}-{number}.calls"
+        """Starts a python-dbusmock `template` (a name, or the path of a template file) on `bus` and waits
+        until it owns `name`."""
+        stem = Path(template).stem
+        number = len(list(self.dir.glob(f"{stem}-*.calls")))
+        log_path = self.dir / f"{stem}-{number}.calls"
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.dir / "home"),
-               "DBUS_SESSION_BUS_ADDRESS": self.session_bus.address}
+               "DBUS_SESSION_BUS_ADDRESS": (bus if bus.kind == "session" else self.session_bus).address}
         if bus.kind == "system":
             env["DBUS_SYSTEM_BUS_ADDRESS"] = bus.address
-        proc = self.spawn(f"{template}-mock-{number}", [sys.executable, "-m", "dbusmock", f"--{bus.kind}",
-                                                        "--template", template, "--logfile", str(log_path),
-                                                        *(["--parameters", json.dumps(parameters)] if parameters else [])],
-                          env)
+        argv = [sys.executable, "-m", "dbusmock", f"--{bus.kind}", "--template", template, "--logfile", str(log_path)]
+        if parameters is not None:
+            argv += ["--parameters", json.dumps(parameters)]
+        proc = self.spawn(f"{stem}-mock-{number}", argv, env)
         connection = bus.connect()
         try:
             def ready():
                 if proc.poll() is not None:
-                    raise RuntimeError(f"the {template} mock ended; see {self.dir / f'{template}-mock-{number}.log'}")
+                    raise RuntimeError(f"the {stem} mock ended; see {self.dir / f'{stem}-mock-{number}.log'}")
                 return connection.name_has_owner(name)
-            _poll(f"the {template} mock on the private {bus.kind} bus", ready, 15)
+            _poll(f"the {stem} mock on the private {bus.kind} bus", ready, 15)
         finally:
             connection.close()
-        return kind(bus, log_path, proc)
+        return kind(bus, name, log_path, proc)
 
     def start_accessibility_bus(self, session_bus):
         """Starts the AT-SPI bus launcher on `session_bus` (one this session started) and waits for its bus.
@@ -638,6 +700,57 @@ class Session:
         finally:
             connection.close()
         return AccessibilityBus(session_bus, address, proc)
+
+    # --- desktops -----------------------------------------------------------------------------------
+    def start_xfce_panel(self, session_bus):
+        """Starts Xfce's panel on this session's X screen and `session_bus`, with one plugin: its
+        notification area (systray), which hosts XEmbed icons and StatusNotifierItems; it owns
+        org.kde.StatusNotifierWatcher on that bus. Returns once the watcher says a host is there.
+
+        The panel reads its layout from xfconfd, started here on the same bus from a settings file of
+        its own (a panel with no settings would ask what to do in a dialog).
+        """
+        config = self.dir / "xfce-config"
+        channel = config / "xfce4" / "xfconf" / "xfce-perchannel-xml"
+        channel.mkdir(parents=True)
+        (channel / "xfce4-panel.xml").write_text(XFCE_PANEL_SETTINGS)
+        env = {**self.x_env, "DBUS_SESSION_BUS_ADDRESS": session_bus.address, "XDG_CONFIG_HOME": str(config),
+               "XDG_RUNTIME_DIR": str(self.runtime_dir), "GSETTINGS_BACKEND": "memory", "NO_AT_BRIDGE": "1"}
+        xfconfd = self.spawn("xfconfd", [XFCONFD], env)
+        connection = session_bus.connect()
+        try:
+            _poll("xfconfd", lambda: xfconfd.poll() is None and connection.name_has_owner("org.xfce.Xfconf"), 15)
+            panel = self.spawn("xfce4-panel", ["xfce4-panel", "--disable-wm-check"], env)
+
+            def host():
+                if panel.poll() is not None:
+                    raise RuntimeError(f"xfce4-panel ended; see {self.dir / 'xfce4-panel.log'}")
+                if not connection.name_has_owner("org.kde.StatusNotifierWatcher"):
+                    return False
+                watcher = connection.get_object("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher")
+                return watcher.Get("org.kde.StatusNotifierWatcher", "IsStatusNotifierHostRegistered",
+                                   dbus_interface="org.freedesktop.DBus.Properties")
+            _poll("the panel's StatusNotifierItem host", host, 20)
+        finally:
+            connection.close()
+        return panel
+
+    def start_weston(self):
+        """Starts weston 10 headless (no screen, no input) with its desktop shell, which has no
+        notification area; returns the WAYLAND_DISPLAY name, a socket in the session's runtime folder."""
+        name = "wayland-vintaro"
+        socket_path = self.runtime_dir / name
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.dir / "home"),
+               "XDG_RUNTIME_DIR": str(self.runtime_dir)}
+        proc = self.spawn("weston", ["weston", "--backend=headless-backend.so", f"--socket={name}", "--idle-time=0",
+                                     "--width=1280", "--height=800", "--no-config"], env)
+
+        def ready():
+            if proc.poll() is not None:
+                raise RuntimeError(f"weston ended; see {self.dir / 'weston.log'}")
+            return socket_path.exists()
+        _poll("weston's socket", ready, 15)
+        return name
 
     # --- sound --------------------------------------------------------------------------------------
     def start_sound(self):

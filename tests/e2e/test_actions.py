@@ -181,6 +181,7 @@ class ActionsTest(harness.WithLogind, unittest.TestCase):
 
     def test_what_logind_cannot_do_is_offered_as_unavailable(self):
         bus = self.session.start_bus("system")
+        # Its template passes the parameters on to the plain logind template, which answers CanX by them.
         self.session.start_logind_mock(bus, {"CanHibernate": "na", "CanSuspend": "no"})
         program = self.session.start_program("--trace", system_bus=bus)
         self.addCleanup(program.stop)

@@ -142,10 +142,11 @@ class ShutdownTest(harness.WithLogind, unittest.TestCase):
 
     def test_refused_power_off_is_told_once_and_the_program_runs_on(self):
         empty_bus = self.session.start_bus("system")  # no logind on it
-        program = self.start(start="2026-12-13 09:41:56", bus=empty_bus)
+        # Twelve seconds to type the target: xdotool on a loaded machine can take several.
+        program = self.start(start="2026-12-13 09:41:48", bus=empty_bus)
         self.execute_timed(program, datetime.datetime(2026, 12, 13, 9, 42, 0))
 
-        told = program.wait_for(r"^io\.github\.kestu\.vintaro: 无法关机: \S", 8, stream="err")
+        told = program.wait_for(r"^io\.github\.kestu\.vintaro: 无法关机: \S", 16, stream="err")
         # The trigger asks again every second; the user is told only the first time.
         program.wait_for(r"^text 透明标签_系统时间 .*9：42：3）$", 5)
         self.assertEqual(len(program.lines("无法关机", stream="err")), 1, program.lines(stream="err"))

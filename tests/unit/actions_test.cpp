@@ -73,9 +73,8 @@ TEST(Actions, EachRequestComesInItsDueSecondForTheChosenActionAndSleepIsAskedOnc
                     EXPECT_EQ(m.sim.requests[i].second, action);
                     EXPECT_EQ(m.sim.requests[i].first, due + 1000 * static_cast<LocalMs>(i)) << "one a second";
                 }
-                // Taken: asked once. Refused: a timed run still shows 1 and asks each second; the
-                // counting runs have moved on to 0.
-                const std::size_t asked = answer.taken || kind != Kind::timed ? 1 : 30;
+                // Taken: asked once. Refused: asked again each second, whatever the kind of run.
+                const std::size_t asked = answer.taken ? 1 : 30;
                 EXPECT_EQ(m.sim.requests.size(), asked);
                 EXPECT_EQ(m.app.run.action, action) << "the choice outlives the run";
                 const bool over = answer.taken && keepsSession(action);

@@ -263,6 +263,32 @@ TEST(PowerOffReply, OneRequestAtATimeAndItsAnswerDecides) {
     }
 }
 
+// A countdown's notice moves on to "( 0 )" the second after its trigger; a request the system refused or
+// left unanswered is still asked again, as a timed run's is, until it is taken or the run cancelled.
+TEST(PowerOffReply, ACountdownIsAskedAgainUntilTheSystemTakesIt) {
+    Machine r(at(22, 29, 58, 300));
+    int answers = 0;
+    r.sim.answer = [&] {
+        if (++answers < 3) return SimPlatform::Answer{refused(Refusal::inhibited, "blocked"), 500};
+        return SimPlatform::Answer{{}, 500};
+    };
+    r.countdown("00", "00", "02");  // "( 1 )" at 22:30:00, the trigger at 22:30:01
+    r.runTo(at(22, 30, 10, 0));
+    const LocalMs due = at(22, 30, 1, kTickDelayMs);
+    EXPECT_EQ(r.sim.powerOffs, (std::vector<LocalMs>{due, due + 1'000, due + 2'000}));
+    EXPECT_EQ(r.text(noticeLabel), "( 0 )");
+    EXPECT_EQ(told(r, "tell refused"), 1u);
+
+    Machine c(at(22, 29, 58, 300));
+    c.sim.answer = [] { return SimPlatform::Answer{refused(Refusal::inhibited, "blocked")}; };
+    c.countdown("00", "00", "02");
+    c.runTo(at(22, 30, 3, 500));
+    c.click(cancelButton);
+    const std::size_t asked = c.sim.powerOffs.size();
+    c.runTo(at(22, 31, 0, 0));
+    EXPECT_EQ(c.sim.powerOffs.size(), asked) << "not after a cancel";
+}
+
 // A request still out when the run is cancelled: its late answer tells nothing, and a new run whose
 // trigger came meanwhile sends its own request when that answer comes.
 TEST(PowerOffReply, AnAnswerOutlivesItsRun) {

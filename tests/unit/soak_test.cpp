@@ -1,5 +1,6 @@
 // The whole program used at random and for a long time on the simulated platform, checked against what
-// must always hold: no power-off but on "( 1 )", none after a cancel or once an exit has started,
+// must always hold: no power-off but on "( 1 )" (or "( 0 )" again for a countdown whose request the
+// system refused), none after a cancel or once an exit has started,
 // cancel gives back the initial state, every second is shown once and nothing piles up.
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <random>
 
 #include "clock/clock.h"
+#include "core/text.h"
 #include "sim_fixture.h"
 
 namespace vintaro {
@@ -55,13 +57,16 @@ TEST(Soak, RandomUseNeverPowersOffWhenItMustNot) {
     for (int sequence = 0; sequence < 5000; ++sequence) {
         test::Program p(at(2026, 12, 13, pick(24), pick(60), pick(60), pick(1000)));
         bool armed = false, exiting = false;
+        bool refused = false;  // the run's last request was refused: a countdown asks again on "( 0 )"
         std::vector<std::string> faults;
         p.sim.answer = [&] {
-            if (p.text(noticeLabel) != "( 1 )") faults.push_back("power-off on " + p.text(noticeLabel));
+            const std::string notice = p.text(noticeLabel);
+            if (notice != "( 1 )" && !(notice == "( 0 )" && refused)) faults.push_back("power-off on " + notice);
             if (!armed) faults.emplace_back("power-off after a cancel");
             if (exiting) faults.emplace_back("power-off after the exit began");
             ++powerOffs;
-            return SimPlatform::Answer{pick(3) == 0 ? ActionReply{Outcome::refused, Refusal::notPermitted, "no"} : ActionReply{}};
+            refused = pick(3) == 0;
+            return SimPlatform::Answer{refused ? ActionReply{Outcome::refused, Refusal::notPermitted, "no"} : ActionReply{}};
         };
         p.sim.lateness = [&] { return pick(50) == 0 ? 1000 + pick(4000) : pick(300); };
 
@@ -76,12 +81,18 @@ TEST(Soak, RandomUseNeverPowersOffWhenItMustNot) {
                     if (!p.app.form.disabled(executeButton) && !exiting) {
                         armed = true;
                         ++runs;
+                        // A new run starts only with a mode ticked and every field a number.
+                        const Form& f = p.app.form;
+                        bool starts = f.checked(timedModeBox) || f.checked(countdownModeBox);
+                        for (ControlName field : kFields) starts = starts && readNumber(f.text(field)).has_value();
+                        if (starts) refused = false;
                     }
                     p.click(executeButton);
                     break;
                 case 6:
                     p.click(cancelButton);
                     armed = false;
+                    refused = false;
                     if (!exiting) {
                         EXPECT_EQ(restorableState(p.app.form), initial) << sequence << "/" << step;
                     }
