@@ -42,7 +42,7 @@ class ActionsTest(harness.WithLogind, unittest.TestCase):
         log_path = self.session.dir / f"session-manager-{time.monotonic_ns()}.calls"
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.session.dir / "home"),
                "DBUS_SESSION_BUS_ADDRESS": session_bus.address}
-        self.session.spawn("session-manager-mock", [
+        proc = self.session.spawn("session-manager-mock", [
             sys.executable, "-m", "dbusmock", "--session", "--logfile", str(log_path),
             "org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager"], env)
         connection = session_bus.connect()
@@ -53,7 +53,7 @@ class ActionsTest(harness.WithLogind, unittest.TestCase):
             mock.AddMethod("", "Logout", "u", "", "")
         finally:
             connection.close()
-        return harness.MockLog(session_bus, log_path, None)
+        return harness.MockLog(session_bus, "org.gnome.SessionManager", log_path, proc)
 
     def test_each_action_reaches_logind_once(self):
         for key, method, ends_run in ACTIONS:
