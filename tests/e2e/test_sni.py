@@ -16,6 +16,7 @@ ITEM = "org.kde.StatusNotifierItem"
 MENU = "com.canonical.dbusmenu"
 PROPERTIES = "org.freedesktop.DBus.Properties"
 OPEN, CANCEL, EXIT = harness.NAMES["menu"]
+ACTIONS = "到时执行"  # the submenu choosing the action, enabled between runs
 
 
 class StatusNotifierTray(unittest.TestCase, WindowChecks):
@@ -98,16 +99,16 @@ class StatusNotifierTray(unittest.TestCase, WindowChecks):
         product = harness.NAMES["product"]
         self.assertEqual((self.item_property("Title"), self.item_property("Id")), (product, product))
         self.assertNotEqual(self.item_property("Menu"), "/NO_DBUSMENU")
-        self.wait_menu([(OPEN, True), (CANCEL, False), ("-", True), (EXIT, True)])
+        self.wait_menu([(OPEN, True), (CANCEL, False), (ACTIONS, True), ("-", True), (EXIT, True)])
         self.assertEqual([line.text for line in self.program.lines(stream="err")], [])
 
     def test_cancel_in_the_menu_ends_a_run_as_the_cancel_button_does(self):
         started = self.start_countdown()
-        self.wait_menu([(OPEN, True), (CANCEL, True), ("-", True), (EXIT, True)])
+        self.wait_menu([(OPEN, True), (CANCEL, True), (ACTIONS, False), ("-", True), (EXIT, True)])
         self.choose(CANCEL)
         self.program.wait_for(rf"^text 透明标签_提示关机 {re.escape(harness.IDLE_NOTICE)}$", 5, after=started)
         self.program.wait_for(r"^disabled 取消关机 1$", 5, after=started)
-        self.wait_menu([(OPEN, True), (CANCEL, False), ("-", True), (EXIT, True)])
+        self.wait_menu([(OPEN, True), (CANCEL, False), (ACTIONS, True), ("-", True), (EXIT, True)])
         self.assertTrue(self.program.running())
 
     def test_exit_in_the_menu_ends_the_program_and_its_item(self):
