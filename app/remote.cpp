@@ -126,7 +126,7 @@ ProcessError whenExits(App& app, std::string_view target, std::optional<Action> 
     if (app.run.active()) app.dispatch(cancelButton, Event::Click);
     if (action) chooseAction(app, *action);
     // The run first: a process that ends before the watch is in place is reported at once.
-    startProcessExitRun(app.form, app.run, found);
+    startProcessExitRun(app.form, app.platform, app.run, found);
     if (!app.platform.watchProcess(found.pid, [&app] { app.dispatch(MainWindow, Event::ProcessEnded); })) {
         app.dispatch(cancelButton, Event::Click);
         return ProcessError::cannotWatch;

@@ -114,6 +114,8 @@ public:
     virtual void setTrayIcon() = 0;
     // The tip: the time left while a run is active, otherwise the name and version.
     virtual void setTrayTip(std::optional<TimeLeft> left) = 0;
+    // The tip while a run waits for the process `name` to end before its `action`.
+    virtual void setTrayTipWaiting(Action action, const std::string& name) = 0;
     virtual void removeTrayIcon() = 0;
     // Pops the tray menu (托盘菜单) up at the tray icon.
     virtual void popupMenu() = 0;

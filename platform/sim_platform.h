@@ -24,6 +24,10 @@ public:
     void playClip(const Clip& clip) override;
     void setTrayIcon() override { calls.emplace_back("setTrayIcon"); }
     void setTrayTip(std::optional<TimeLeft> left) override { tips.emplace_back(now_, left); }
+    void setTrayTipWaiting(Action action, const std::string& name) override {
+        tips.emplace_back(now_, std::nullopt);
+        waitingTips.emplace_back(action, name);
+    }
     void removeTrayIcon() override;
     void popupMenu() override;
     void requestAction(Action action) override;
@@ -67,6 +71,7 @@ public:
 
     std::vector<std::pair<LocalMs, std::optional<TimeLeft>>> tips;      // each tray tip set (none: idle)
     std::vector<std::pair<LocalMs, std::optional<TimeLeft>>> warnings;  // each warning (none: withdrawn)
+    std::vector<std::pair<Action, std::string>> waitingTips;  // each tip of a run waiting for a process
     // Tray, menu, request, message and end-of-program calls, e.g. "pause 500", "request powerOff",
     // "tell refused needsAuthorisation: Interactive authentication required."
     std::vector<std::string> calls;

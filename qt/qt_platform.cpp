@@ -316,6 +316,11 @@ void QtPlatform::setTrayTip(std::optional<TimeLeft> left) {
     if (tray_) tray_->setToolTip(trayTip_);
 }
 
+void QtPlatform::setTrayTipWaiting(Action action, const std::string& name) {
+    trayTip_ = trayTipWaitingText(action, QString::fromStdString(name));
+    if (tray_) tray_->setToolTip(trayTip_);
+}
+
 void QtPlatform::warn(TimeLeft left) { notifier_->show(qs(kProductName), warningText(left)); }
 
 void QtPlatform::withdrawWarning() { notifier_->withdraw(); }

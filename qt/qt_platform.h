@@ -44,6 +44,7 @@ public:
     void playClip(const Clip& clip) override;
     void setTrayIcon() override;
     void setTrayTip(std::optional<TimeLeft> left) override;
+    void setTrayTipWaiting(Action action, const std::string& name) override;
     void removeTrayIcon() override;
     void popupMenu() override;
     void requestAction(Action action) override;

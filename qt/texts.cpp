@@ -38,6 +38,7 @@ struct Text {
 // Every text that names the action, for each action in the order of Action.
 struct Wording {
     Text heading;
+    Text waiting;
     Text name;
     Text choice;
     Text noticeLead;
@@ -56,6 +57,7 @@ struct Wording {
 constexpr Wording kWordings[] = {
     {
         {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置关机时间！）"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "等待 %1 结束后关机"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "关机"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "秒关机!"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "系统将在"), nullptr},
@@ -72,6 +74,7 @@ constexpr Wording kWordings[] = {
     },
     {
         {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置重启时间！）"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "等待 %1 结束后重启"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "重启"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "秒重启!"), nullptr},
         QT_TRANSLATE_NOOP3("vintaro", "系统将在", "reboot"),
@@ -88,6 +91,7 @@ constexpr Wording kWordings[] = {
     },
     {
         {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置睡眠时间！）"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "等待 %1 结束后睡眠"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "睡眠"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "秒睡眠!"), nullptr},
         QT_TRANSLATE_NOOP3("vintaro", "系统将在", "suspend"),
@@ -104,6 +108,7 @@ constexpr Wording kWordings[] = {
     },
     {
         {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置休眠时间！）"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "等待 %1 结束后休眠"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "休眠"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "秒休眠!"), nullptr},
         QT_TRANSLATE_NOOP3("vintaro", "系统将在", "hibernate"),
@@ -120,6 +125,7 @@ constexpr Wording kWordings[] = {
     },
     {
         {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置注销时间！）"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "等待 %1 结束后注销"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "注销"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "秒注销!"), nullptr},
         QT_TRANSLATE_NOOP3("vintaro", "系统将在", "logout"),
@@ -136,6 +142,7 @@ constexpr Wording kWordings[] = {
     },
     {
         {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置锁屏时间！）"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "等待 %1 结束后锁屏"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "锁屏"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "秒锁屏!"), nullptr},
         QT_TRANSLATE_NOOP3("vintaro", "系统将在", "lock"),
@@ -189,6 +196,10 @@ QString trayTipText(const std::optional<TimeLeft>& left) {
     const QString second =
         left ? warningText(*left) : translated(QT_TRANSLATE_NOOP("vintaro", "版本号：KV%1")).arg(qs(kVersion));
     return qs(kProductName) + QLatin1Char('\n') + second;
+}
+
+QString trayTipWaitingText(Action action, const QString& process) {
+    return qs(kProductName) + QLatin1Char('\n') + shown(wording(action).waiting).arg(process);
 }
 
 QString noTrayText() {

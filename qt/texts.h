@@ -17,6 +17,8 @@ QString clockDisplay(const DateTime& at);
 // The tray tip: the name, then the version, or while a run is active the time left. Lines end in LF,
 // which tooltips and StatusNotifierItem hosts break on.
 QString trayTipText(const std::optional<TimeLeft>& left);
+// The tip while a run waits for a process: "等待 wget 结束后关机".
+QString trayTipWaitingText(Action action, const QString& process);
 
 // Where the window and the tray name the action: the heading of the time fields ("（请在下面选项设置关机
 // 时间！）"), the chooser's entry ("秒关机!"), the notice's two

@@ -50,7 +50,10 @@ void onExecuteClick(Form& form, Platform& platform, CountdownState& cd, RunState
 }
 
 void onCancelClick(Form& form, Platform& platform, RunState& run) {
-    if (run.watched) platform.unwatchProcess();
+    if (run.watched) {
+        platform.unwatchProcess();
+        platform.setTrayTip(std::nullopt);  // the notice may not change: it showed no count either
+    }
     run.end();
     platform.withdrawWarning();
     form.setDisabled({menuCancelCaption}, true);

@@ -2,7 +2,7 @@
 
 namespace vintaro {
 
-void startProcessExitRun(Form& form, RunState& run, const ProcessFound& process) {
+void startProcessExitRun(Form& form, Platform& platform, RunState& run, const ProcessFound& process) {
     run.begin(RunKind::processExit);
     run.watched = process;
     // Nothing counts until the process has ended: the label shows no count meanwhile.
@@ -10,6 +10,7 @@ void startProcessExitRun(Form& form, RunState& run, const ProcessFound& process)
     form.setDisabled({menuCancelCaption}, false);
     form.setDisabled({timedModeBox, countdownModeBox, hoursField, minutesField, secondsField, executeButton}, true);
     form.setText(noticeLabel, std::string(idleNotice));
+    platform.setTrayTipWaiting(run.action, process.name);
 }
 
 // The count cannot be known before the process ends, so there is one warning, given as it ends, and

@@ -81,7 +81,7 @@ void onActionReply(Form& form, Platform& platform, RunState& run, const ActionRe
 
 // A process-exit run (程序结束时): waits for `process` to end with the window locked as for a timed run,
 // then warns once and counts the last kProcessExitGrace seconds down like a countdown.
-void startProcessExitRun(Form& form, RunState& run, const ProcessFound& process);
+void startProcessExitRun(Form& form, Platform& platform, RunState& run, const ProcessFound& process);
 void onWatchedProcessEnded(Form& form, Platform& platform, CountdownState& cd, RunState& run);
 
 }  // namespace vintaro

@@ -560,5 +560,29 @@ Options:
         <source>找不到进程 %1</source>
         <translation>No process %1</translation>
     </message>
+    <message>
+        <source>等待 %1 结束后关机</source>
+        <translation>Power off when %1 ends</translation>
+    </message>
+    <message>
+        <source>等待 %1 结束后重启</source>
+        <translation>Restart when %1 ends</translation>
+    </message>
+    <message>
+        <source>等待 %1 结束后睡眠</source>
+        <translation>Sleep when %1 ends</translation>
+    </message>
+    <message>
+        <source>等待 %1 结束后休眠</source>
+        <translation>Hibernate when %1 ends</translation>
+    </message>
+    <message>
+        <source>等待 %1 结束后注销</source>
+        <translation>Log out when %1 ends</translation>
+    </message>
+    <message>
+        <source>等待 %1 结束后锁屏</source>
+        <translation>Lock the screen when %1 ends</translation>
+    </message>
 </context>
 </TS>

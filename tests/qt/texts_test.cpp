@@ -111,6 +111,8 @@ TEST(Texts, EachActionIsNamedWhereverPowerOffWas) {
         const QString word = QString::fromUtf8(c.cancel).mid(2);  // 取消重启: 重启
         EXPECT_EQ(captionFor("（请在下面选项设置关机时间！）", c.action), QStringLiteral("（请在下面选项设置%1时间！）").arg(word));
         EXPECT_EQ(actionText(c.action, ActionWording::cancel).toStdString(), c.cancel);
+        EXPECT_EQ(trayTipWaitingText(c.action, QStringLiteral("wget")).toStdString(),
+                  "Kestu Vintaro\n等待 wget 结束后" + QString::fromUtf8(c.cancel).mid(2).toStdString());
         EXPECT_EQ(refused(c.action), c.refused);
     }
     English english;
@@ -118,6 +120,9 @@ TEST(Texts, EachActionIsNamedWhereverPowerOffWas) {
         SCOPED_TRACE(actionKey(c.action));
         EXPECT_EQ(warningText({299, c.action}).toStdString(), c.englishTip);
         EXPECT_EQ(captionFor("系统将在", c.action).toStdString(), c.englishLead);
+        const char* waiting[] = {"Power off", "Restart", "Sleep", "Hibernate", "Log out", "Lock the screen"};
+        EXPECT_EQ(trayTipWaitingText(c.action, QStringLiteral("wget")).toStdString(),
+                  "Kestu Vintaro\n" + std::string(waiting[static_cast<int>(c.action)]) + " when wget ends");
         EXPECT_EQ(refused(c.action), c.englishRefused);
     }
 }

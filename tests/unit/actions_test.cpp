@@ -168,6 +168,7 @@ TEST(ProcessExit, WarnsOnceAsTheProcessEndsThenCountsTenSeconds) {
     Machine m(at(9, 0, 0, 300));
     chooseAction(m.app, Action::hibernate);
     ASSERT_EQ(whenExits(m.app, "download"), ProcessError::none);
+    EXPECT_EQ(m.sim.waitingTips, (decltype(m.sim.waitingTips){{Action::hibernate, "download"}}));
     m.runTo(at(17, 0, 0, 700));
     EXPECT_TRUE(m.sim.requests.empty());
     EXPECT_TRUE(m.sim.warnings.empty());
@@ -188,6 +189,8 @@ TEST(ProcessExit, CancelStopsWatchingAndALaterEndDoesNothing) {
     m.runTo(at(9, 0, 5, 0));
     cancelRun(m.app);
     EXPECT_EQ(m.sim.watched(), std::nullopt);
+    EXPECT_EQ(m.sim.tips.back().second, std::nullopt) << "the tip no longer says what it waits for";
+    EXPECT_EQ(m.sim.waitingTips.size(), 1u);
     m.sim.endProcess(4242);
     m.runTo(at(9, 1, 0, 0));
     EXPECT_TRUE(m.sim.requests.empty());
