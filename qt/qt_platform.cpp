@@ -135,6 +135,11 @@ void QtPlatform::wakeAt(LocalMs at, std::function<void()> wake) {
     wakeTimer_.start(static_cast<int>(std::max<LocalMs>(0, at - nowMs())));
 }
 
+void QtPlatform::cancelWake() {
+    wakeTimer_.stop();
+    wake_ = nullptr;
+}
+
 void QtPlatform::resumeAfter(int ms, std::coroutine_handle<> paused) {
     auto* timer = new QTimer(this);
     timer->setSingleShot(true);
@@ -149,8 +154,7 @@ void QtPlatform::resumeAfter(int ms, std::coroutine_handle<> paused) {
 }
 
 void QtPlatform::cancelPending() {
-    wakeTimer_.stop();
-    wake_ = nullptr;
+    cancelWake();
     for (const QPointer<QTimer>& t : pauses_) delete t.data();
     pauses_.clear();
 }

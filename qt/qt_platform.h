@@ -39,6 +39,7 @@ public:
 
     LocalMs nowMs() override;
     void wakeAt(LocalMs at, std::function<void()> wake) override;
+    void cancelWake() override;
     void resumeAfter(int ms, std::coroutine_handle<> paused) override;
     void playClip(const Clip& clip) override;
     void setTrayIcon() override;
