@@ -14,6 +14,7 @@
 #include "app/app.h"
 #include "core/version.h"
 #include "qt/clip_player.h"
+#include "qt/clock_watch.h"
 #include "qt/log.h"
 #include "qt/main_window.h"
 #include "qt/notifier.h"
@@ -56,6 +57,9 @@ QtPlatform::QtPlatform(Options options) : options_(options) {
     wakeTimer_.setTimerType(Qt::PreciseTimer);
     connect(&wakeTimer_, &QTimer::timeout, this, [this] {
         if (auto wake = std::exchange(wake_, nullptr)) wake();
+    });
+    clockWatch_ = std::make_unique<ClockWatch>([this] {
+        if (clockChanged) clockChanged();
     });
 }
 

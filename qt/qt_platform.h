@@ -18,6 +18,7 @@ namespace vintaro {
 
 class App;
 class ClipPlayer;
+class ClockWatch;
 class MainWindowWidget;
 class Notifier;
 class PowerOff;
@@ -73,6 +74,7 @@ private:
     std::unique_ptr<PowerOff> powerOff_;
 
     QTimer wakeTimer_;
+    std::unique_ptr<ClockWatch> clockWatch_;
     std::function<void()> wake_;
     std::vector<QPointer<QTimer>> pauses_;
     bool trayWanted_ = false;
