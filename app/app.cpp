@@ -51,6 +51,11 @@ void App::typed(ControlName field, std::string text) {
     form.setInvalid(field, false);
 }
 
+void App::followWindowState(WindowState state) {
+    if (ended_ || form.windowState() == state) return;
+    form.setWindowState(state);
+}
+
 void App::startExit() {
     exiting_ = true;
     stopShutdown(form);

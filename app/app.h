@@ -60,6 +60,10 @@ public:
     // What the user typed into a field; a field marked unreadable is unmarked once it is edited.
     void typed(ControlName field, std::string text);
 
+    // The desktop minimised or restored the window by itself: the form takes that state, and the grid
+    // rests or wakes with it.
+    void followWindowState(WindowState state);
+
     void spawn(Routine routine, Task task) override;
 
     // Stops the engines and the trigger, then leaves after the exit pause (the close button and the

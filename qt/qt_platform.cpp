@@ -70,7 +70,8 @@ void QtPlatform::attach(App& app) {
     window_ = std::make_unique<MainWindowWidget>(
         app.form, WindowInput{.clicked = [&app](ControlName n) { app.dispatch(n, Event::Click); },
                               .typed = [&app](ControlName n, std::string text) { app.typed(n, std::move(text)); },
-                              .shown = [&app](const Control& c) { return shownText(app, c); }});
+                              .shown = [&app](const Control& c) { return shownText(app, c); },
+                              .windowStateChanged = [&app](WindowState s) { app.followWindowState(s); }});
     app.mirror = [this](const Control& c, Prop p) {
         window_->apply(c, p);
         if (c.name == menuCancelCaption && p == Prop::disabled) {

@@ -103,19 +103,40 @@ TEST(Rest, TheChimeIsOnTimeAfterAClockChangeOrASuspendWhileAsleep) {
 }
 
 TEST(Rest, ARestoredWindowShowsTheSecondItIsInAtOnceAndTicksFromThere) {
-    const TrayCode doubleClick = TrayCode::doubleClick;
-    Minimised p;
-    p.runTo(at(14, 22, 7, 640));
-    std::vector<std::pair<LocalMs, std::string>> shown;
-    p.app.mirror = [&](const Control& c, Prop prop) {
-        if (c.name == clockLabel && prop == Prop::text) shown.emplace_back(p.sim.nowMs(), *c.text);
+    struct Case {
+        const char* how;
+        void (*restore)(App&);
     };
-    p.app.dispatch(MainWindow, Event::Tray, doubleClick);
-    p.runTo(at(14, 22, 9, 500));
-    EXPECT_EQ(shown, (std::vector<std::pair<LocalMs, std::string>>{
-                         {at(14, 22, 7, 640), "（2024-5-1 ※ 14：22：7）"},
-                         {at(14, 22, 8, kTickDelayMs), "（2024-5-1 ※ 14：22：8）"},
-                         {at(14, 22, 9, kTickDelayMs), "（2024-5-1 ※ 14：22：9）"}}));
+    const Case cases[] = {
+        {"tray double click", [](App& a) { a.dispatch(MainWindow, Event::Tray, TrayCode::doubleClick); }},
+        {"menu open", [](App& a) { a.dispatch(menuOpenCaption, Event::Click); }},
+        {"the desktop (taskbar entry)", [](App& a) { a.followWindowState(WindowState::normal); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        Minimised p;
+        p.runTo(at(14, 22, 7, 640));
+        std::vector<std::pair<LocalMs, std::string>> shown;
+        p.app.mirror = [&](const Control& control, Prop prop) {
+            if (control.name == clockLabel && prop == Prop::text) shown.emplace_back(p.sim.nowMs(), *control.text);
+        };
+        c.restore(p.app);
+        EXPECT_EQ(p.app.form.windowState(), WindowState::normal);
+        p.runTo(at(14, 22, 9, 500));
+        EXPECT_EQ(shown, (std::vector<std::pair<LocalMs, std::string>>{
+                             {at(14, 22, 7, 640), "（2024-5-1 ※ 14：22：7）"},
+                             {at(14, 22, 8, kTickDelayMs), "（2024-5-1 ※ 14：22：8）"},
+                             {at(14, 22, 9, kTickDelayMs), "（2024-5-1 ※ 14：22：9）"}}));
+    }
+}
+
+TEST(Rest, AWindowTheDesktopMinimisesRestsToo) {
+    test::Program p(at(12, 10, 0, 500));
+    p.app.followWindowState(WindowState::minimized);
+    p.runTo(at(12, 10, 1, 500));
+    const int before = p.sim.wakeups;
+    p.runTo(at(12, 29, 59, 0));
+    EXPECT_EQ(p.sim.wakeups, before);
 }
 
 TEST(Rest, ARunStartedWhileMinimisedCountsEverySecondAndTheGridRestsAgainAfterIt) {
