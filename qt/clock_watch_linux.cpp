@@ -22,7 +22,7 @@ struct ClockWatch::Source {
 
     bool arm() const {
         itimerspec far{};
-        far.it_value.tv_sec = std::int64_t{1} << 40;  // some 35,000 years from now
+        far.it_value.tv_sec = std::int64_t{1} << 40;  // never: the kernel caps it in the year 2262
         return timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &far, nullptr) == 0;
     }
 };
