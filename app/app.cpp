@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/window_commands.h"
+#include "clock/clock.h"
 #include "shutdown/shutdown.h"
 
 namespace vintaro {
@@ -9,11 +10,19 @@ App::App(Platform& p) : platform(p) {
     for (ControlName t : kTimerOrder) timers_.emplace(std::string(t), TimerState{});
     form.onChange = [this](const Control& c, Prop prop) { onFormChange(c, prop); };
     platform.actionReplied = [this](const ActionReply& reply) { onActionReply(form, platform, run, reply); };
+    // A resting grid waits for its chime on a clock that a clock change or a suspend does not move: it
+    // works the wait out again. Awake, the next second's wakeup comes soon enough.
+    platform.clockChanged = [this] {
+        if (!resting_) return;
+        wakeArmed_.reset();
+        armWake();
+    };
 }
 
 App::~App() {
     platform.cancelPending();
     platform.actionReplied = nullptr;
+    platform.clockChanged = nullptr;
     form.onChange = nullptr;
     running_.clear();  // paused handlers are dropped where they stand
 }
@@ -34,11 +43,17 @@ void App::dispatch(ControlName source, Event event, TrayCode code) {
     for (const Binding& b : eventTable())
         if (b.source == source && b.event == event) b.run(*this, code);
     running_.remove_if([](const Running& r) { return r.task.done(); });
+    armWake();  // the window or the run may have changed
 }
 
 void App::typed(ControlName field, std::string text) {
     form.setText(field, std::move(text));
     form.setInvalid(field, false);
+}
+
+void App::followWindowState(WindowState state) {
+    if (ended_ || form.windowState() == state) return;
+    form.setWindowState(state);
 }
 
 void App::startExit() {
@@ -65,27 +80,35 @@ void App::endProgram() {
 void App::onFormChange(const Control& c, Prop prop) {
     if (c.kind == Kind::Timer && prop == Prop::interval) {
         TimerState& t = timers_.find(c.name)->second;
-        if (c.interval > 0 && !t.running) {
+        if (c.interval > 0 && !t.running)
             t = {true, generation_};
-            armWake();
-        } else if (c.interval <= 0) {
+        else if (c.interval <= 0)
             t.running = false;
-        }
     }
+    // The clock label stood still while the grid rested: the restored window shows the second it is in.
+    if (c.name == MainWindow && prop == Prop::windowState && c.windowState == WindowState::normal && resting_ &&
+        timers_.find(clockTimer)->second.running && clockShown != platform.nowDateTime())
+        refreshClock(form, platform, clockShown);
     // The tray tip and the warnings follow the seconds left, which change with the notice label.
     if (c.name == noticeLabel && prop == Prop::text) {
         platform.setTrayTip(timeLeft(run));
         warnBeforeAction(platform, run);
     }
     if (mirror) mirror(c, prop);
+    armWake();
 }
 
 // All running timers share one grid: one wakeup just after each whole wall-clock second delivers
 // every due tick, in timer-table order. A timer started during a second first ticks at the next
 // boundary. A late wakeup still delivers each timer once, for the second it lands in; a wakeup that
 // comes a little early (the wall clock slewed) just waits for the boundary.
+//
+// While the grid rests (mayRest) it wakes only for the seconds a chime is due in, and then delivers
+// that second's ticks as usual. What it skips meanwhile nobody sees: the clock label's text (the
+// window is minimised; it is brought up to date when the window is restored) and the ticks of the
+// chimes in seconds that are not a full or half hour, which do nothing without a run.
 void App::wake() {
-    wakeArmed_ = false;
+    wakeArmed_.reset();
     if (ended_) return;
     const std::int64_t second = secondOf(platform.nowMs());
     if (second != lastSecond_) {
@@ -99,14 +122,47 @@ void App::wake() {
     armWake();
 }
 
-void App::armWake() {
-    if (wakeArmed_ || ended_) return;
+bool App::mayRest() const {
+    if (form.windowState() != WindowState::minimized || run.active()) return false;
+    for (ControlName engine : {countdownTimer, targetTimer})
+        if (timers_.find(engine)->second.running) return false;
+    return true;
+}
+
+std::optional<LocalMs> App::nextWake() const {
     bool anyRunning = false;
     for (const auto& [name, t] : timers_) anyRunning |= t.running;
-    if (!anyRunning) return;
-    wakeArmed_ = true;
-    const LocalMs next = (secondOf(platform.nowMs()) + 1) * 1000 + kTickDelayMs;
-    platform.wakeAt(next, [this] { wake(); });
+    if (!anyRunning) return std::nullopt;
+    const LocalMs now = platform.nowMs();
+    if (!resting_) return (secondOf(now) + 1) * 1000 + kTickDelayMs;
+    const auto wanted = [this](ControlName timer, ControlName box) {
+        return timers_.find(timer)->second.running && form.checked(box);
+    };
+    return nextChimeWake(now, wanted(hourlyChimeTimer, hourlyChimeBox), wanted(halfHourChimeTimer, halfHourChimeBox));
+}
+
+// A wakeup already asked for that comes no later than the one needed stands: it may be running late,
+// and the second it is for still gets its ticks.
+void App::armWake() {
+    if (ended_) return;
+    resting_ = mayRest();
+    const std::optional<LocalMs> next = nextWake();
+    if (wakeArmed_ && next && *wakeArmed_ <= *next) return;
+    if (!next) {
+        if (std::exchange(wakeArmed_, std::nullopt)) platform.cancelWake();
+        return;
+    }
+    wakeArmed_ = next;
+    platform.wakeAt(*next, [this] { wake(); });
+}
+
+std::optional<LocalMs> nextChimeWake(LocalMs now, bool hourly, bool halfHour) {
+    if (!hourly && !halfHour) return std::nullopt;
+    constexpr LocalMs halfAnHour = 1'800'000;
+    LocalMs boundary = (now - kTickDelayMs) / halfAnHour * halfAnHour + halfAnHour;
+    const auto isFullHour = [&](LocalMs b) { return b / halfAnHour % 2 == 0; };
+    while (isFullHour(boundary) ? !hourly : !halfHour) boundary += halfAnHour;
+    return boundary + kTickDelayMs;
 }
 
 }  // namespace vintaro

@@ -6,6 +6,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/form.h"
@@ -32,6 +33,10 @@ const std::vector<Binding>& eventTable();
 // Ticks land this long after each whole second, never before it.
 inline constexpr int kTickDelayMs = 1;
 
+// When the grid, resting, next has to wake after `now`: the first tick of a full hour (`hourly`) or a
+// half hour (`halfHour`) still to come, or none when neither chime is wanted.
+std::optional<LocalMs> nextChimeWake(LocalMs now, bool hourly, bool halfHour);
+
 class App final : public Routines {
 public:
     explicit App(Platform& platform);
@@ -56,6 +61,10 @@ public:
     // What the user typed into a field; a field marked unreadable is unmarked once it is edited.
     void typed(ControlName field, std::string text);
 
+    // The desktop minimised or restored the window by itself: the form takes that state, and the grid
+    // rests or wakes with it.
+    void followWindowState(WindowState state);
+
     void spawn(Routine routine, Task task) override;
 
     // Stops the engines and the trigger, then leaves after the exit pause (the close button and the
@@ -78,6 +87,9 @@ private:
     void onFormChange(const Control& control, Prop prop);
     void wake();
     void armWake();
+    // Minimised with no run: nothing the grid does shows until a chime is due or the window is restored.
+    bool mayRest() const;
+    std::optional<LocalMs> nextWake() const;
 
     struct TimerState {
         bool running = false;
@@ -86,7 +98,8 @@ private:
     std::map<std::string, TimerState, std::less<>> timers_;
     std::uint64_t generation_ = 0;
     std::int64_t lastSecond_ = INT64_MIN;
-    bool wakeArmed_ = false;
+    std::optional<LocalMs> wakeArmed_;  // the wake asked of the platform
+    bool resting_ = false;              // the grid wakes for the chimes only (see mayRest)
 
     bool exiting_ = false;
     bool ended_ = false;

@@ -101,8 +101,14 @@ public:
     DateTime nowDateTime() { return toDateTime(nowMs()); }
 
     // Calls `wake` once at (or just after) local time `at`. A later call replaces an earlier one.
-    // The timer grid uses this to wake once per second.
+    // The timer grid uses this to wake once per second, or once at the next chime while it sleeps.
+    // The wait runs on a clock that neither a clock change nor a suspend moves, so `at` is missed by
+    // as much as either shifted local time; clockChanged tells when that happened.
     virtual void wakeAt(LocalMs at, std::function<void()> wake) = 0;
+    // Forgets the wake asked for, if any.
+    virtual void cancelWake() = 0;
+    // Told after the wall clock was set or the machine resumed from a suspend.
+    std::function<void()> clockChanged;
 
     // Resumes `paused` after `ms` milliseconds, dispatching other events meanwhile.
     virtual void resumeAfter(int ms, std::coroutine_handle<> paused) = 0;

@@ -99,6 +99,13 @@ void SimPlatform::jumpTo(LocalMs to) {
     now_ = to;
 }
 
+void SimPlatform::setClock(LocalMs to) {
+    jumpTo(to);
+    if (clockChanged) clockChanged();
+}
+
+void SimPlatform::suspend(std::int64_t ms) { setClock(now_ + ms); }
+
 void SimPlatform::cancelPending() {
     wake_.reset();
     resumes_.clear();
@@ -126,6 +133,7 @@ void SimPlatform::advanceTo(LocalMs until) {
         } else {
             auto wake = std::move(wake_->second);
             wake_.reset();
+            ++wakeups;
             wake();
         }
     }

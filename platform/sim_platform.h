@@ -20,6 +20,7 @@ public:
     // --- Platform
     LocalMs nowMs() override { return now_; }
     void wakeAt(LocalMs at, std::function<void()> wake) override;
+    void cancelWake() override { wake_.reset(); }
     void resumeAfter(int ms, std::coroutine_handle<> paused) override;
     void playClip(const Clip& clip) override;
     void setTrayIcon() override { calls.emplace_back("setTrayIcon"); }
@@ -44,9 +45,17 @@ public:
     // Runs everything that falls due up to `until`, in time order, and leaves the clock there.
     void advanceTo(LocalMs until);
     void advance(std::int64_t ms) { advanceTo(now_ + ms); }
-    // Sets the wall clock as if the user changed it. Pending timers run on the monotonic clock, so
-    // they still fire after the same delay.
+    // Moves the wall clock without telling the program (a slew, or a change it did not hear of).
+    // Pending timers run on the monotonic clock, so they still fire after the same delay.
     void jumpTo(LocalMs to);
+    // Sets the wall clock as the user or a time service does, then tells the program (clockChanged).
+    void setClock(LocalMs to);
+    // A suspend of `ms`: the wall clock moves on while the monotonic clock stands, so every pending
+    // timer fires that much later on the wall clock (as after setClock); on resume the program is told.
+    void suspend(std::int64_t ms);
+    // The wakeups of the timer grid so far, and the time the next one is asked for.
+    int wakeups = 0;
+    std::optional<LocalMs> wakeDue() const { return wake_ ? std::optional(wake_->first) : std::nullopt; }
     // How late each wakeup of the timer grid arrives, in ms (a busy machine). Default: on time.
     std::function<int()> lateness;
 

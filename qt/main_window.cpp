@@ -212,6 +212,7 @@ void MainWindowWidget::apply(const Control& c, Prop prop) {
     if (c.kind == Kind::Window) {
         // Minimising iconifies the window and leaves its taskbar entry in place (the window never asks
         // to skip the taskbar), so it stays reachable when the desktop has no notification area.
+        if (followingDesktop_) return;  // the window is already in that state, where the desktop put it
         if (prop == Prop::windowState && c.windowState == WindowState::minimized) showMinimized();
         if (prop == Prop::windowState && c.windowState == WindowState::normal) showCentred();
         return;
@@ -317,6 +318,18 @@ void MainWindowWidget::paintEvent(QPaintEvent* event) {
         painted_ = true;
         emit firstPainted();
     }
+}
+
+// The form follows a minimise or restore that came from the desktop, so the clock wakes for a window
+// restored from its taskbar entry and rests when it is minimised there.
+void MainWindowWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !input_.windowStateChanged || !isVisible()) return;
+    const WindowState now = isMinimized() ? WindowState::minimized : WindowState::normal;
+    if (now == form_.windowState()) return;
+    followingDesktop_ = true;
+    input_.windowStateChanged(now);
+    followingDesktop_ = false;
 }
 
 // Esc minimises, as the minimise button does.

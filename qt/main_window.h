@@ -27,6 +27,9 @@ struct WindowInput {
     // The text a label shows; by default its text. The clock's text is made for the trace and shown in
     // the interface's language.
     std::function<QString(const Control&)> shown;
+    // The desktop minimised or restored the window itself (its taskbar entry, a window list, a key of
+    // the window manager's).
+    std::function<void(WindowState)> windowStateChanged;
 };
 
 class MainWindowWidget : public QWidget {
@@ -70,6 +73,7 @@ signals:
     void firstPainted();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -99,6 +103,7 @@ private:
     bool painted_ = false;
     Action action_ = Action::powerOff;
     QHash<int, QString> unavailable_;  // the actions the system cannot carry out, and why
+    bool followingDesktop_ = false;  // the form is taking the state the desktop gave the window
 };
 
 }  // namespace vintaro

@@ -17,6 +17,7 @@
 #include "app/app.h"
 #include "core/version.h"
 #include "qt/clip_player.h"
+#include "qt/clock_watch.h"
 #include "qt/log.h"
 #include "qt/main_window.h"
 #include "qt/notifier.h"
@@ -67,6 +68,9 @@ QtPlatform::QtPlatform(Options options) : options_(options) {
     connect(&wakeTimer_, &QTimer::timeout, this, [this] {
         if (auto wake = std::exchange(wake_, nullptr)) wake();
     });
+    clockWatch_ = std::make_unique<ClockWatch>([this] {
+        if (clockChanged) clockChanged();
+    });
 }
 
 QtPlatform::~QtPlatform() = default;
@@ -76,7 +80,8 @@ void QtPlatform::attach(App& app) {
     window_ = std::make_unique<MainWindowWidget>(
         app.form, WindowInput{.clicked = [&app](ControlName n) { app.dispatch(n, Event::Click); },
                               .typed = [&app](ControlName n, std::string text) { app.typed(n, std::move(text)); },
-                              .shown = [&app](const Control& c) { return shownText(app, c); }});
+                              .shown = [&app](const Control& c) { return shownText(app, c); },
+                              .windowStateChanged = [&app](WindowState s) { app.followWindowState(s); }});
     app.mirror = [this](const Control& c, Prop p) {
         window_->apply(c, p);
         if (c.name == menuCancelCaption && p == Prop::disabled) {
@@ -271,6 +276,11 @@ void QtPlatform::wakeAt(LocalMs at, std::function<void()> wake) {
     wakeTimer_.start(static_cast<int>(std::max<LocalMs>(0, at - nowMs())));
 }
 
+void QtPlatform::cancelWake() {
+    wakeTimer_.stop();
+    wake_ = nullptr;
+}
+
 void QtPlatform::resumeAfter(int ms, std::coroutine_handle<> paused) {
     auto* timer = new QTimer(this);
     timer->setSingleShot(true);
@@ -285,8 +295,7 @@ void QtPlatform::resumeAfter(int ms, std::coroutine_handle<> paused) {
 }
 
 void QtPlatform::cancelPending() {
-    wakeTimer_.stop();
-    wake_ = nullptr;
+    cancelWake();
     for (const QPointer<QTimer>& t : pauses_) delete t.data();
     pauses_.clear();
 }

@@ -18,6 +18,7 @@ namespace vintaro {
 
 class App;
 class ClipPlayer;
+class ClockWatch;
 class MainWindowWidget;
 class Notifier;
 class PowerOff;
@@ -40,6 +41,7 @@ public:
 
     LocalMs nowMs() override;
     void wakeAt(LocalMs at, std::function<void()> wake) override;
+    void cancelWake() override;
     void resumeAfter(int ms, std::coroutine_handle<> paused) override;
     void playClip(const Clip& clip) override;
     void setTrayIcon() override;
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<ProcessWatch> processWatch_;
 
     QTimer wakeTimer_;
+    std::unique_ptr<ClockWatch> clockWatch_;
     std::function<void()> wake_;
     std::vector<QPointer<QTimer>> pauses_;
     QString trayTip_;

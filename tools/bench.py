@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Measures build/vintaro against the floor: a bare Qt 6 window (tools/bench/bare.cpp), built on demand.
 
-    tools/bench.py [--rounds 15] [--idle 20]
+    tools/bench.py [--rounds 15] [--idle 20] [--hidden 60]
 
 Each round starts this program (always with --dry-run; VINTARO_BINARY overrides the path) and the bare
 window one after the other, the order alternating between rounds, on one private Xvfb without window
@@ -25,7 +25,14 @@ fontconfig take its caches for stale and rescan the fonts at every start (~400 m
 - idle wakeups (voluntary context switches per second, summed over all threads and per thread name) and
   CPU (per thread run time from /proc/PID/task/*/schedstat, in ns: utime+stime come in 10 ms ticks, too
   coarse for an idle program) over two idle windows: before the hour, and from 10 s after it (the
-  announcement lasts about 5 s).
+  announcement lasts about 5 s);
+- the same, hidden: after the second idle window each program gets Esc in its window (this program
+  minimises itself on Esc; the bare window does the same, as a window with a minimise key would) and the
+  window is unmapped, as a window manager iconifies it (the bench runs none). Then one idle window of
+  `--hidden` seconds, with the chime boxes ticked (their default) and no run. Wakeups here are counted
+  per minute, over voluntary and involuntary switches: at a handful per minute one preemption matters.
+  The table also gives the wakeups per minute over all rounds' hidden windows together (this program's
+  15 minutes at the defaults), which resolves a rate far below one per window.
 
 The floor keeps Qt's defaults; this program turns MIT-SHM off (one wakeup per repaint instead of three), so
 its idle wakeups can be below the floor's.
@@ -52,6 +59,7 @@ LIBFAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 HOUR = datetime.datetime(2026, 12, 13, 13, 0, 0)
 SETTLE = 4.0          # seconds after start before the first idle window
 AFTER_HOUR = 10.0     # seconds after the hour before the second idle window
+HIDE_SETTLE = 2.0     # seconds from hiding the window to the hidden idle window
 
 
 def build_bare():
@@ -154,7 +162,7 @@ class Watcher:
                 a = e.area
                 if not moving and a.x < rect[0] + rect[2] and rect[0] < a.x + a.width \
                         and a.y < rect[1] + rect[3] and rect[1] < a.y + a.height:
-                    return (mapped - t0) * 1000, (t - t0) * 1000, win.get_wm_name()
+                    return (mapped - t0) * 1000, (t - t0) * 1000, win.get_wm_name(), win.id
                 continue
             moving = False
         raise TimeoutError(f"process {pid}: no window mapped and painted within {timeout} s")
@@ -173,29 +181,40 @@ def private_mb(pid):
     return kb / 1024
 
 
-def threads(pid):
-    """{tid: (name, voluntary context switches, ns on CPU)} of the process's live threads."""
+def threads(pid, involuntary=False):
+    """{tid: (name, context switches, ns on CPU)} of the process's live threads: the voluntary switches,
+    plus the involuntary ones if asked."""
+    kinds = ("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches") if involuntary else ("voluntary_ctxt_switches",)
     result = {}
     for tid in os.listdir(f"/proc/{pid}/task"):
         path = f"/proc/{pid}/task/{tid}/"
         with contextlib.suppress(FileNotFoundError, ProcessLookupError):
             with open(path + "comm") as c, open(path + "status") as s, open(path + "schedstat") as ss:
-                voluntary = next(int(l.split()[1]) for l in s if l.startswith("voluntary_ctxt_switches"))
-                result[tid] = (c.read().strip(), voluntary, int(ss.read().split()[0]))
+                switches = sum(int(l.split()[1]) for l in s if l.startswith(kinds))
+                result[tid] = (c.read().strip(), switches, int(ss.read().split()[0]))
     return result
 
 
-def idle(pid, seconds):
-    """Wakeups per second (total, by thread name), CPU seconds per hour and threads ended meanwhile."""
-    before = threads(pid)
+def idle(pid, seconds, per=1.0, involuntary=False):
+    """Wakeups per `per` seconds (total, by thread name), CPU seconds per hour and threads ended meanwhile."""
+    before = threads(pid, involuntary)
     time.sleep(seconds)
-    after = threads(pid)
+    after = threads(pid, involuntary)
     by_name, ns = collections.Counter(), 0
-    for tid, (name, voluntary, cpu) in after.items():
-        _, voluntary0, cpu0 = before.get(tid, (name, 0, 0))  # a thread started meanwhile counts whole
-        by_name[name] += (voluntary - voluntary0) / seconds
+    for tid, (name, switches, cpu) in after.items():
+        _, switches0, cpu0 = before.get(tid, (name, 0, 0))  # a thread started meanwhile counts whole
+        by_name[name] += (switches - switches0) * per / seconds
         ns += cpu - cpu0
     return sum(by_name.values()), ns / 1e9 / seconds * 3600, by_name, len(before.keys() - after.keys())
+
+
+def hide(window, display):
+    """Esc in the window (it minimises itself), then the window unmapped as a window manager iconifies it."""
+    env = dict(os.environ, DISPLAY=display)
+    subprocess.run(["xdotool", "windowfocus", "--sync", str(window), "key", "Escape"], env=env, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+    time.sleep(0.3)  # the minimise button's own pause is 100 ms
+    subprocess.run(["xdotool", "windowunmap", "--sync", str(window)], env=env, check=True, timeout=10)
 
 
 def sound_stream_of(pid, pulse_env):
@@ -204,7 +223,7 @@ def sound_stream_of(pid, pulse_env):
     return f'application.process.id = "{pid}"' in out
 
 
-def one_run(argv, env, watcher, idle_s, log):
+def one_run(argv, env, watcher, idle_s, hidden_s, log):
     lead = SETTLE + idle_s + 2.0  # seconds from start to the full hour
     start = (HOUR - datetime.timedelta(seconds=lead)).strftime("%Y-%m-%d %H:%M:%S")
     env = dict(env, FAKETIME="@" + start)
@@ -213,7 +232,7 @@ def one_run(argv, env, watcher, idle_s, log):
     proc = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=log, start_new_session=True)
     try:
         run = {}
-        run["map"], run["paint"], run["title"] = watcher.wait_window(proc.pid, t0)
+        run["map"], run["paint"], run["title"], window = watcher.wait_window(proc.pid, t0)
         at = lambda s: time.sleep(max(0.0, t0 + s - time.monotonic()))
         at(3.0)
         run["mem"] = private_mb(proc.pid)
@@ -224,7 +243,10 @@ def one_run(argv, env, watcher, idle_s, log):
         at(lead + AFTER_HOUR)
         run["mem2"] = private_mb(proc.pid)
         run["wake2"], run["cpu2"], run["threads2"], ended2 = idle(proc.pid, idle_s)
-        run["ended"] = ended + ended2
+        hide(window, env["DISPLAY"])
+        time.sleep(HIDE_SETTLE)
+        run["wake3"], run["cpu3"], run["threads3"], ended3 = idle(proc.pid, hidden_s, per=60, involuntary=True)
+        run["ended"] = ended + ended2 + ended3
         run["alive"] = sorted(name for name, _, _ in threads(proc.pid).values())
         if proc.poll() is not None:
             raise RuntimeError(f"{argv[0]} ended during the run")
@@ -238,12 +260,13 @@ def median_ratio(a, b):
     return f"{statistics.median(ratios):.2f}" if ratios else "–"
 
 
-def report(runs, rounds, idle_s):
+def report(runs, rounds, idle_s, hidden_s):
     prog, bare = runs["program"], runs["bare"]
     qt = subprocess.run(["pkg-config", "--modversion", "Qt6Widgets"], capture_output=True, text=True).stdout.strip()
     lines = [f"Kestu Vintaro against a bare Qt {qt} window, {datetime.date.today()}: {rounds} interleaved rounds on"
              f" Xvfb (no window manager, accessibility or session bus); idle windows of {idle_s:.0f} s, one before the"
-             f" spoken hour and one from {AFTER_HOUR:.0f} s after it. Medians; ratio: median of the per-round ratios.", "",
+             f" spoken hour and one from {AFTER_HOUR:.0f} s after it; then the window hidden, with the chime boxes"
+             f" ticked, for one idle window of {hidden_s:.0f} s. Medians; ratio: median of the per-round ratios.", "",
              "| metric | this program | bare Qt | ratio |", "| --- | ---: | ---: | ---: |"]
     rows = [("time to window (exec to MapNotify), ms", "map", "{:.0f}"),
             ("time to first paint, ms", "paint", "{:.0f}"),
@@ -252,16 +275,22 @@ def report(runs, rounds, idle_s):
             ("idle wakeups per second, before the announcement", "wake", "{:.2f}"),
             ("idle wakeups per second, after the announcement", "wake2", "{:.2f}"),
             ("CPU seconds per idle hour, before the announcement", "cpu", "{:.2f}"),
-            ("CPU seconds per idle hour, after the announcement", "cpu2", "{:.2f}")]
+            ("CPU seconds per idle hour, after the announcement", "cpu2", "{:.2f}"),
+            ("hidden and idle: wakeups per minute", "wake3", "{:.2f}"),
+            ("hidden and idle: CPU seconds per idle hour", "cpu3", "{:.2f}")]
     for label, key, fmt in rows:
         a, b = [r[key] for r in prog], [r[key] for r in bare]
         lines.append(f"| {label} | {fmt.format(statistics.median(a))} | {fmt.format(statistics.median(b))}"
                      f" | {median_ratio(a, b)} |")
-    lines += ["", "Idle wakeups per second by thread, median before → after the announcement:", "",
+    total = lambda rs: sum(r["wake3"] for r in rs) / len(rs)  # every window is equally long
+    lines.append(f"| hidden and idle: wakeups per minute over all {rounds} rounds ({rounds * hidden_s / 60:.1f} min)"
+                 f" | {total(prog):.2f} | {total(bare):.2f} | {median_ratio([total(prog)], [total(bare)])} |")
+    lines += ["", "Idle wakeups per second by thread, median before → after the announcement (hidden: per minute):", "",
               "| thread | this program | bare Qt |", "| --- | ---: | ---: |"]
     cell = lambda rs, name: " → ".join(f"{statistics.median(r[k].get(name, 0) for r in rs):.2f}"
-                                       for k in ("threads", "threads2"))
-    names = sorted({n for r in prog + bare for k in ("threads", "threads2") for n in r[k]})
+                                       for k in ("threads", "threads2")) + \
+        f" (hidden {statistics.median(r['threads3'].get(name, 0) for r in rs):.2f}/min)"
+    names = sorted({n for r in prog + bare for k in ("threads", "threads2", "threads3") for n in r[k]})
     lines += [f"| {n} | {cell(prog, n)} | {cell(bare, n)} |" for n in names]
     heard = sum(r["heard"] for r in prog)
     lines += ["", f"Announcement playing 2.5 s after the hour: {heard} of {len(prog)} runs of this program.", "",
@@ -276,6 +305,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--rounds", type=int, default=15)
     ap.add_argument("--idle", type=float, default=20.0, help="seconds of each idle window")
+    ap.add_argument("--hidden", type=float, default=60.0, help="seconds of the hidden idle window")
     args = ap.parse_args()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))  # still stop what was started
     argvs = {"program": [BINARY, "--dry-run"], "bare": [build_bare()]}
@@ -307,13 +337,14 @@ def main():
         runs = {"program": [], "bare": []}
         for i in range(args.rounds):
             for side in ("program", "bare") if i % 2 == 0 else ("bare", "program"):
-                runs[side].append(one_run(argvs[side], env, watcher, args.idle, log))
+                runs[side].append(one_run(argvs[side], env, watcher, args.idle, args.hidden, log))
             p, b = runs["program"][-1], runs["bare"][-1]
             print(f"round {i + 1}/{args.rounds}: window {p['map']:.0f}/{b['map']:.0f} ms, paint {p['paint']:.0f}/"
                   f"{b['paint']:.0f} ms, wakeups {p['wake']:.2f}/{b['wake']:.2f} → {p['wake2']:.2f}/"
-                  f"{b['wake2']:.2f} per s (this program/bare)", file=sys.stderr, flush=True)
+                  f"{b['wake2']:.2f} per s, hidden {p['wake3']:.2f}/{b['wake3']:.2f} per min (this program/bare)",
+                  file=sys.stderr, flush=True)
     print(f"Windows timed: {runs['program'][0]['title']!r} and {runs['bare'][0]['title']!r}.", file=sys.stderr)
-    print(report(runs, args.rounds, args.idle))
+    print(report(runs, args.rounds, args.idle, args.hidden))
 
 
 if __name__ == "__main__":

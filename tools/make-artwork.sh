@@ -30,11 +30,13 @@ arrow_ink='rgb(46,125,62)'    # arrow on the execute button
 power_ink='rgb(214,84,32)'    # power symbol on the program icon
 face='rgb(250,252,248)'       # clock face on the program icon
 
-jpeg=(-strip -type TrueColor -sampling-factor 1x1 -quality 92)
+# Lossless 24-bit PNG: Qt decodes it without loading an image plugin, and the window's first paint waits
+# on these decodes.
+lossless=(-strip -type TrueColor -define png:color-type=2 -define png:exclude-chunks=date,time)
 
 # Every picture is drawn at 1x and again natively at 2x (FILE@2x.EXT) for high-density screens. The window draws
 # all captions itself as text, so no picture holds any wording.
-# scaled_name FILE SCALE: title_strip.jpg 2 -> title_strip@2x.jpg
+# scaled_name FILE SCALE: title_strip.png 2 -> title_strip@2x.png
 scaled_name() {
   if [ "$2" = 1 ]; then echo "$1"; else echo "${1%.*}@${2}x.${1##*.}"; fi
 }
@@ -49,7 +51,7 @@ title_strip() {
   im -size "$((436 * s))x$((21 * s))" "xc:$strip" \
      -fill "$strip_icon_bg" -draw "rectangle 0,0 $((23 * s - 1)),$((20 * s - 1))" \
      -fill "$strip_line" -draw "rectangle 0,$((20 * s)) $((436 * s - 1)),$((21 * s - 1))" \
-     "${jpeg[@]}" "$out/$(scaled_name title_strip.jpg "$s")"
+     "${lossless[@]}" "$out/$(scaled_name title_strip.png "$s")"
 }
 
 # ---- minimise / close ------------------------------------------------------------------------------------------
@@ -64,7 +66,7 @@ window_button() {
   # Drawn at 4x the output size and reduced, for smooth diagonal edges; the stroke width scales with the drawing.
   local k=$((4 * s))
   im -size "$((17 * k))x$((18 * k))" "xc:$bg" -fill "$colour" -stroke "$colour" -strokewidth 2.2 \
-     -draw "scale $k,$k $shape" -resize "$((17 * s))x$((18 * s))"\! "${jpeg[@]}" "$out/$(scaled_name "$file" "$s")"
+     -draw "scale $k,$k $shape" -resize "$((17 * s))x$((18 * s))"\! "${lossless[@]}" "$out/$(scaled_name "$file" "$s")"
 }
 
 # ---- push buttons ----------------------------------------------------------------------------------------------
@@ -90,7 +92,7 @@ push_button() {
      -fill none -stroke "$border" -strokewidth 1 \
      -draw "$affine roundrectangle 0.5,0.5 $((w-1)).5,$((h-1)).5 4,4" \
      -draw "$affine translate $gx,$gy $glyph_draw" \
-     "${jpeg[@]}" "$out/$(scaled_name "$file" "$s")"
+     "${lossless[@]}" "$out/$(scaled_name "$file" "$s")"
 }
 # Glyphs are drawn around (0, vertical centre); each begins with its own fill/stroke.
 bin_glyph() {  # waste bin, 12 px wide
@@ -105,17 +107,17 @@ arrow_glyph() {  # right-pointing triangle, 10 px wide
 
 for s in 1 2; do
   title_strip "$s"
-  window_button minimize_normal.jpg "$strip" "$glyph" minimize "$s"
-  window_button minimize_hover.jpg "$glyph_hover_bg" "$glyph_hover" minimize "$s"
-  window_button close_normal.jpg "$strip" "$glyph" close "$s"
-  window_button close_hover.jpg "$glyph_hover_bg" "$glyph_hover" close "$s"
-  push_button cancel_normal.jpg 88 28 'rgb(252,253,251)' 'rgb(214,224,214)' 'rgb(136,156,136)' \
+  window_button minimize_normal.png "$strip" "$glyph" minimize "$s"
+  window_button minimize_hover.png "$glyph_hover_bg" "$glyph_hover" minimize "$s"
+  window_button close_normal.png "$strip" "$glyph" close "$s"
+  window_button close_hover.png "$glyph_hover_bg" "$glyph_hover" close "$s"
+  push_button cancel_normal.png 88 28 'rgb(252,253,251)' 'rgb(214,224,214)' 'rgb(136,156,136)' \
     "$(bin_glyph "$bin_ink")" 12 51 "$s"
-  push_button cancel_hover.jpg 88 28 'rgb(255,255,255)' 'rgb(226,240,224)' 'rgb(86,130,90)' \
+  push_button cancel_hover.png 88 28 'rgb(255,255,255)' 'rgb(226,240,224)' 'rgb(86,130,90)' \
     "$(bin_glyph "$bin_ink")" 12 51 "$s"
-  push_button execute_normal.jpg 85 30 'rgb(252,253,251)' 'rgb(214,224,214)' 'rgb(136,156,136)' \
+  push_button execute_normal.png 85 30 'rgb(252,253,251)' 'rgb(214,224,214)' 'rgb(136,156,136)' \
     "$(arrow_glyph "$arrow_ink")" 10 52 "$s"
-  push_button execute_hover.jpg 85 30 'rgb(255,255,255)' 'rgb(226,240,224)' 'rgb(86,130,90)' \
+  push_button execute_hover.png 85 30 'rgb(255,255,255)' 'rgb(226,240,224)' 'rgb(86,130,90)' \
     "$(arrow_glyph "$arrow_ink")" 10 52 "$s"
 done
 
@@ -162,15 +164,15 @@ im -size 42x32 xc:none "$work/icon-32.png" -gravity center -composite \
 
 # ---- check what was written ------------------------------------------------------------------------------------
 expect=(
-  title_strip.jpg:436x21:JPEG title_strip@2x.jpg:872x42:JPEG
-  minimize_normal.jpg:17x18:JPEG minimize_normal@2x.jpg:34x36:JPEG
-  minimize_hover.jpg:17x18:JPEG minimize_hover@2x.jpg:34x36:JPEG
-  close_normal.jpg:17x18:JPEG close_normal@2x.jpg:34x36:JPEG
-  close_hover.jpg:17x18:JPEG close_hover@2x.jpg:34x36:JPEG
-  cancel_normal.jpg:88x28:JPEG cancel_normal@2x.jpg:176x56:JPEG
-  cancel_hover.jpg:88x28:JPEG cancel_hover@2x.jpg:176x56:JPEG
-  execute_normal.jpg:85x30:JPEG execute_normal@2x.jpg:170x60:JPEG
-  execute_hover.jpg:85x30:JPEG execute_hover@2x.jpg:170x60:JPEG
+  title_strip.png:436x21:PNG title_strip@2x.png:872x42:PNG
+  minimize_normal.png:17x18:PNG minimize_normal@2x.png:34x36:PNG
+  minimize_hover.png:17x18:PNG minimize_hover@2x.png:34x36:PNG
+  close_normal.png:17x18:PNG close_normal@2x.png:34x36:PNG
+  close_hover.png:17x18:PNG close_hover@2x.png:34x36:PNG
+  cancel_normal.png:88x28:PNG cancel_normal@2x.png:176x56:PNG
+  cancel_hover.png:88x28:PNG cancel_hover@2x.png:176x56:PNG
+  execute_normal.png:85x30:PNG execute_normal@2x.png:170x60:PNG
+  execute_hover.png:85x30:PNG execute_hover@2x.png:170x60:PNG
   strip_icon.bmp:21x16:BMP strip_icon@2x.png:42x32:PNG
 )
 fail=0

@@ -1,6 +1,7 @@
 """The notification-area icon and the window's minimise, restore and close, with the real program under
 Xvfb, openbox and trayer (an XEmbed tray host), and without any tray host at all."""
 
+import datetime
 import os
 import re
 import subprocess
@@ -196,6 +197,23 @@ class WithTray(unittest.TestCase, WindowChecks):
         self.program.wait_for(rf"^text 透明标签_提示关机 {re.escape(harness.IDLE_NOTICE)}$", 5, after=started)
         self.program.wait_for(r"^disabled 取消关机 1$", 5, after=started)
         self.assertTrue(self.program.running())
+
+    def test_a_window_the_desktop_restores_shows_its_second_and_ticks_again(self):
+        self.minimise(self.program, self.window)
+        minimised = time.monotonic()
+        time.sleep(2.5)
+        self.assertEqual([shown for t, shown in self.program.clock() if t > minimised + 1.0], [],
+                         "the clock label rests while the window is minimised")
+        asked = time.monotonic()
+        self.desktop.xdotool("windowactivate", self.window)  # as a taskbar entry or a window list does
+        self.desktop.wait_state(self.window, "Normal")
+        restored = self.program.wait_for(r"^windowState MainWindow 1$", 5, after=asked)
+        time.sleep(2.5)
+        ticks = [(t, shown) for t, shown in self.program.clock() if t >= asked]
+        self.assertGreaterEqual(len(ticks), 3, ticks)
+        self.assertLessEqual(ticks[0][0], restored.t, "the clock label is written as the window comes back")
+        self.assertEqual([b - a for (_, a), (_, b) in zip(ticks, ticks[1:])],
+                         [datetime.timedelta(seconds=1)] * (len(ticks) - 1), "the second it is in, then every second")
 
     def test_close_button_ends_the_program_and_removes_the_icon(self):
         self.close(self.program, self.window)

@@ -29,6 +29,7 @@ std::string stamp(LocalMs ms) {
 
 // The day's events, drawn from a fixed seed: clicks, typing, runs from the command line, the clock set
 // forward and back, a busy machine's late wakeups, and a system that sometimes refuses to power off.
+// The window is minimised now and then (and restored from the tray), so the grid rests part of the day.
 std::string traceOfADay() {
     std::ostringstream out;
     test::Program p(at(2026, 3, 29, 0, 0, 0, 300));
@@ -39,7 +40,15 @@ std::string traceOfADay() {
         out << stamp(p.sim.nowMs()) << " power-off\n";
         return SimPlatform::Answer{refuse ? ActionReply{Outcome::refused, Refusal::notPermitted, "no"} : ActionReply{}};
     };
-    p.sim.lateness = [&] { return pick(200) == 0 ? 1000 + pick(3000) : pick(200); };
+    // How late a wakeup comes is drawn from the second it is asked for in, not from the day's events,
+    // so the day stays the same however many wakeups the program asks for.
+    p.sim.lateness = [&] {
+        std::uint64_t h = static_cast<std::uint64_t>(secondOf(p.sim.nowMs())) + 0x9e3779b97f4a7c15ull;
+        h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ull;
+        h = (h ^ (h >> 27)) * 0x94d049bb133111ebull;
+        h ^= h >> 31;
+        return h % 200 == 0 ? 1000 + static_cast<int>(h / 200 % 3000) : static_cast<int>(h / 200 % 200);
+    };
     p.app.mirror = [&](const Control& c, Prop prop) {
         out << stamp(p.sim.nowMs()) << ' ' << propName(prop) << ' ' << c.name << ' ' << propertyText(c, prop) << '\n';
     };
@@ -84,7 +93,7 @@ std::string traceOfADay() {
                 break;
             }
             case 8:
-                p.sim.jumpTo(p.sim.nowMs() + (pick(2) ? 1 : -1) * 1000LL * (1 + pick(5400)));
+                p.sim.setClock(p.sim.nowMs() + (pick(2) ? 1 : -1) * 1000LL * (1 + pick(5400)));
                 break;
             case 9:
                 p.app.dispatch(MainWindow, Event::Tray, pick(2) ? TrayCode::doubleClick : TrayCode::rightClick);

@@ -1,11 +1,13 @@
 // The floor for tools/bench.py: the least a Qt 6 Widgets program with this one's shape can be.
 // One window with a label that shows the time, refreshed by a 1 Hz timer, and an icon in the
-// notification area. Built by the bench with g++ and pkg-config, no project code.
+// notification area; Esc minimises it, as this program's window does (the bench hides both so). Built by
+// the bench with g++ and pkg-config, no project code.
 
 #include <QApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QPixmap>
+#include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
@@ -26,6 +28,8 @@ int main(int argc, char* argv[]) {
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, refresh);
     tick.start(1000);
+
+    QShortcut minimise(QKeySequence(Qt::Key_Escape), &window, [&window] { window.showMinimized(); });
 
     QPixmap picture(16, 16);
     picture.fill(Qt::darkCyan);
