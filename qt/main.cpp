@@ -47,7 +47,8 @@ int main(int argc, char* argv[]) {
 
     prepareToolkit();
     QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vintaro"));
+    // The name StatusNotifierItem hosts show for the tray icon (its Title and Id), and X11's window class.
+    QApplication::setApplicationName(qs(kProductName));
     QApplication::setApplicationVersion(qs(kVersion));
     QApplication::setQuitOnLastWindowClosed(false);  // the program lives on in the tray
     // Wayland desktops match the window to its desktop entry (and icon) by this name.

@@ -12,9 +12,11 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QToolTip>
 #include <QWindow>
 
 #include "core/version.h"
+#include "qt/accessible.h"
 #include "qt/widgets.h"
 #include "qt/translation.h"
 #include "ui/layout.h"
@@ -35,6 +37,7 @@ Qt::Alignment alignment(ui::Align align) {
 
 MainWindowWidget::MainWindowWidget(const Form& form, WindowInput input)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form), input_(std::move(input)) {
+    installAccessibleRoles();
     setWindowTitle(qs(kWindowTitle));
     setWindowIcon(appIcon());
     setFixedSize(ui::kWindowWidth, ui::kWindowHeight);
@@ -55,6 +58,17 @@ void MainWindowWidget::setVisible(bool visible) {
     // A control made inside a window already shown stays hidden until shown.
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) control->show();
     widget(ui::kFirstFocus)->setFocus();
+    widget(noticeLabel)->installEventFilter(this);
+}
+
+bool MainWindowWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && watched == widget(noticeLabel)) {
+        const QString tip = noticeTip ? noticeTip() : QString();
+        if (tip.isEmpty()) return true;  // nothing to say: no tooltip
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, widget(noticeLabel));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // The focus leaves the controls while they are taken down, after the captions have gone.

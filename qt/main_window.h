@@ -43,6 +43,9 @@ public:
     // Shows a property change of the form.
     void apply(const Control& control, Prop prop);
 
+    // The notice's tooltip, asked for each time it is about to show; none when empty.
+    std::function<QString()> noticeTip;
+
     QWidget* widget(ControlName name) const { return widgets_.value(qs(name)); }
     // The up/down adjuster beside a time field, or none.
     QWidget* adjuster(ControlName field) const;
@@ -67,6 +70,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build(const Form& form);

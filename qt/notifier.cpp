@@ -32,9 +32,20 @@ QVariant iconData() {
     return QVariant::fromValue(data);
 }
 
+enum class Urgency : uchar { normal = 1, critical = 2 };
+
+// The hints every notification carries: how urgent it is, the desktop entry and the icon, by which
+// shells name the program and group its notifications.
+QVariantMap hints(Urgency urgency) {
+    return {{QStringLiteral("urgency"), QVariant::fromValue(static_cast<uchar>(urgency))},
+            {QStringLiteral("desktop-entry"), QString::fromLatin1(kBusName)},
+            {QStringLiteral("image-data"), iconData()}};
+}
+
 }  // namespace
 
-Notifier::Notifier(QSystemTrayIcon& tray, Actions actions) : tray_(tray), actions_(std::move(actions)) {}
+Notifier::Notifier(std::function<QSystemTrayIcon*()> tray, Actions actions)
+    : tray_(std::move(tray)), actions_(std::move(actions)) {}
 
 Notifier::~Notifier() = default;
 
@@ -49,25 +60,13 @@ void Notifier::show(const QString& title, const QString& body) {
 void Notifier::send() {
     if (!next_) return;
     const Shown shown = *std::exchange(next_, std::nullopt);
-    if (!service_) {
-        // A proxy made from the interface description: it never asks the service to describe itself.
-        service_ = std::make_unique<OrgFreedesktopNotificationsInterface>(
-            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
-            QDBusConnection::sessionBus());
-        service_->setTimeout(kCallTimeoutMs);
-        connect(service_.get(), &OrgFreedesktopNotificationsInterface::ActionInvoked, this, &Notifier::onActionInvoked);
-        connect(service_.get(), &OrgFreedesktopNotificationsInterface::NotificationClosed, this, [this](uint id, uint) {
-            if (id == id_) id_ = 0;
-        });
-    }
+    connectService();
     const QStringList actions{kDefaultAction, translated(menuOpenCaption), kCancelAction,
                               translated(menuCancelCaption)};
-    const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(uchar(2))},
-                            {QStringLiteral("desktop-entry"), QString::fromLatin1(kBusName)},
-                            {QStringLiteral("image-data"), iconData()}};
     sending_ = true;
     auto* watcher = new QDBusPendingCallWatcher(
-        service_->Notify(shown.title, id_, QString::fromLatin1(kBusName), shown.title, shown.body, actions, hints, 0),
+        service_->Notify(shown.title, id_, QString::fromLatin1(kBusName), shown.title, shown.body, actions,
+                         hints(Urgency::critical), 0),
         this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, shown](QDBusPendingCallWatcher* w) {
         w->deleteLater();
@@ -75,14 +74,34 @@ void Notifier::send() {
         const QDBusPendingReply<uint> reply = *w;
         if (reply.isError()) {
             // No notification service, or one that does not answer: the tray tells it instead.
-            if (!withdrawn_ && tray_.isVisible() && QSystemTrayIcon::supportsMessages())
-                tray_.showMessage(shown.title, shown.body, QSystemTrayIcon::Warning);
+            QSystemTrayIcon* tray = tray_();
+            if (!withdrawn_ && tray && QSystemTrayIcon::supportsMessages())
+                tray->showMessage(shown.title, shown.body, QSystemTrayIcon::Warning);
         } else {
             id_ = reply.value();
             if (withdrawn_) withdraw();
         }
         send();
     });
+}
+
+// A proxy made from the interface description: it never asks the service to describe itself.
+void Notifier::connectService() {
+    if (service_) return;
+    service_ = std::make_unique<OrgFreedesktopNotificationsInterface>(
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+        QDBusConnection::sessionBus());
+    service_->setTimeout(kCallTimeoutMs);
+    connect(service_.get(), &OrgFreedesktopNotificationsInterface::ActionInvoked, this, &Notifier::onActionInvoked);
+    connect(service_.get(), &OrgFreedesktopNotificationsInterface::NotificationClosed, this, [this](uint id, uint) {
+        if (id == id_) id_ = 0;
+    });
+}
+
+// Sent and forgotten: its answer is of no interest, and without a service the notice is simply not seen.
+void Notifier::tell(const QString& title, const QString& body) {
+    connectService();
+    service_->Notify(title, 0, QString::fromLatin1(kBusName), title, body, {}, hints(Urgency::normal), -1);
 }
 
 void Notifier::withdraw() {

@@ -2,7 +2,7 @@
 // The warning before the action as a desktop notification (org.freedesktop.Notifications on the session
 // bus), one notification replaced in place, with the action 取消关机. Where no notification service
 // answers, the tray's own message stands in. Nothing here waits for the service: a hung one delays the
-// warning, never the program.
+// warning, never the program. A notice (`tell`) is a notification of its own, without actions.
 
 #include <QObject>
 #include <QString>
@@ -22,20 +22,24 @@ public:
         std::function<void()> cancel;  // the action 取消关机
         std::function<void()> open;    // a click on the notification itself
     };
-    Notifier(QSystemTrayIcon& tray, Actions actions);
+    // `tray` gives the tray icon while it is shown, else none.
+    Notifier(std::function<QSystemTrayIcon*()> tray, Actions actions);
     ~Notifier() override;
 
     void show(const QString& title, const QString& body);
     void withdraw();
+    // A notice that stays apart from the warning: no actions, never replaced or withdrawn.
+    void tell(const QString& title, const QString& body);
 
     // How long a call to the service may take before the warning goes to the tray instead.
     static constexpr int kCallTimeoutMs = 5000;
 
 private:
     void send();
+    void connectService();
     void onActionInvoked(uint id, const QString& action);
 
-    QSystemTrayIcon& tray_;
+    std::function<QSystemTrayIcon*()> tray_;
     Actions actions_;
     std::unique_ptr<OrgFreedesktopNotificationsInterface> service_;
     uint id_ = 0;           // the notification on screen, 0 for none

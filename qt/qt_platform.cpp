@@ -1,6 +1,7 @@
 #include "qt/qt_platform.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -91,17 +92,21 @@ void QtPlatform::attach(App& app) {
     menu_->addSeparator();
     item(menuExitCaption);
 
-    tray_ = std::make_unique<QSystemTrayIcon>(appIcon());
     // The tray icon's first show waits on the display server: it comes after the window's first paint.
     connect(window_.get(), &MainWindowWidget::firstPainted, this, [this] {
         windowPainted_ = true;
-        if (trayWanted_) tray_->show();
+        if (options_.trace) printLine(QStringLiteral("window painted"));
+        if (trayWanted_) showTray();
     });
     notifier_ = std::make_unique<Notifier>(
-        *tray_, Notifier::Actions{.cancel = [this] { app_->dispatch(cancelButton, Event::Click); },
-                                  .open = [this] { app_->dispatch(menuOpenCaption, Event::Click); }});
-    connect(tray_.get(), &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason r) { app_->dispatch(MainWindow, Event::Tray, trayCode(r)); });
+        [this] { return tray_ && tray_->isVisible() ? tray_.get() : nullptr; },
+        Notifier::Actions{.cancel = [this] { app_->dispatch(cancelButton, Event::Click); },
+                          .open = [this] { app_->dispatch(menuOpenCaption, Event::Click); }});
+
+    x11_ = QGuiApplication::platformName() == QLatin1String("xcb");
+    // Asked when the tip is about to show: on X11 a notification area can appear at any time, and
+    // Qt's XEmbed icon moves in without telling.
+    window_->noticeTip = [this] { return trayHostKnown_ && trayWanted_ && !trayAvailable() ? noTrayText() : QString(); };
 
     powerOff_ = std::make_unique<PowerOff>([this](const ActionReply& reply) {
         if (actionReplied) actionReplied(reply);
@@ -113,11 +118,19 @@ void QtPlatform::attach(App& app) {
 // waiting for the bus: one asynchronous question at start, then its owner changes.
 void QtPlatform::watchTrayHost() {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return;
+    if (!bus.isConnected()) {
+        trayHostKnown_ = true;
+        trayHostChanged();
+        return;
+    }
     auto* watcher =
         new QDBusServiceWatcher(kStatusNotifierWatcher, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
-            [this](const QString&, const QString&, const QString& owner) { statusNotifierHost_ = !owner.isEmpty(); });
+            [this](const QString&, const QString&, const QString& owner) {
+                statusNotifierHost_ = !owner.isEmpty();
+                trayHostKnown_ = true;
+                trayHostChanged();
+            });
     QDBusMessage ask =
         QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
                                        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
@@ -126,8 +139,55 @@ void QtPlatform::watchTrayHost() {
     connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         w->deleteLater();
         const QDBusPendingReply<bool> reply = *w;
-        if (reply.isValid()) statusNotifierHost_ = reply.value();
+        if (trayHostKnown_) return;  // an owner change came first and is newer
+        statusNotifierHost_ = reply.isValid() && reply.value();
+        trayHostKnown_ = true;
+        trayHostChanged();
     });
+}
+
+// The tray icon is made once the session bus has told whether a StatusNotifierItem host runs, so Qt,
+// which asks the same once per process and keeps the answer, makes a StatusNotifierItem where there is
+// a host. Without one: on X11 an XEmbed icon, which appears whenever a notification area does; on
+// other displays (Wayland) nothing, until a host appears, since Qt's XEmbed icon cannot work there.
+void QtPlatform::trayHostChanged() {
+    if (!trayHostKnown_) return;
+    if (x11_ || statusNotifierHost_) makeTray();
+    checkTray();
+}
+
+void QtPlatform::makeTray() {
+    if (tray_) return;
+    tray_ = std::make_unique<QSystemTrayIcon>(appIcon());
+    tray_->setToolTip(trayTip_);
+    // A StatusNotifierItem exports the menu over D-Bus (com.canonical.dbusmenu) and its host shows it.
+    // An XEmbed icon gets no menu of its own: its right click goes through the program like every
+    // other tray event, and the program pops the menu up.
+    statusNotifierItem_ = statusNotifierHost_;
+    if (statusNotifierItem_) tray_->setContextMenu(menu_.get());
+    connect(tray_.get(), &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason r) { app_->dispatch(MainWindow, Event::Tray, trayCode(r)); });
+    if (trayWanted_ && (windowPainted_ || window_->isMinimized() || !window_->isVisible())) showTray();
+}
+
+// Qt is asked only about an XEmbed icon (on X11, once Qt has made its one check of the session bus):
+// then the answer is one X property, the notification area's owner.
+bool QtPlatform::trayAvailable() const {
+    if (!tray_) return false;
+    if (statusNotifierItem_) return statusNotifierHost_;
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+// Without a notification area the user is told once in a notification, and the notice's tooltip says
+// so while there is none. A minimised window, --minimized included, keeps its taskbar entry all along,
+// so nothing else changes.
+void QtPlatform::checkTray() {
+    if (!trayHostKnown_ || !trayWanted_ || trayAvailable()) return;
+    if (!std::exchange(noTrayTold_, true)) notifier_->tell(qs(kProductName), noTrayText());
+}
+
+void QtPlatform::showTray() {
+    if (tray_) tray_->show();
 }
 
 LocalMs QtPlatform::nowMs() {
@@ -179,11 +239,15 @@ void QtPlatform::setTrayIcon() {
     // A window started minimised is not painted until it is restored: its icon shows at once.
     if (windowPainted_ || window_->isMinimized() || !window_->isVisible())
         QTimer::singleShot(0, this, [this] {
-            if (trayWanted_) tray_->show();
+            if (trayWanted_) showTray();
         });
+    checkTray();
 }
 
-void QtPlatform::setTrayTip(std::optional<TimeLeft> left) { tray_->setToolTip(trayTipText(left)); }
+void QtPlatform::setTrayTip(std::optional<TimeLeft> left) {
+    trayTip_ = trayTipText(left);
+    if (tray_) tray_->setToolTip(trayTip_);
+}
 
 void QtPlatform::warn(TimeLeft left) { notifier_->show(qs(kProductName), warningText(left)); }
 
@@ -191,13 +255,20 @@ void QtPlatform::withdrawWarning() { notifier_->withdraw(); }
 
 void QtPlatform::removeTrayIcon() {
     trayWanted_ = false;
+    trayTip_.clear();
+    if (!tray_) return;
     tray_->hide();
     tray_->setToolTip({});
 }
 
+// At the XEmbed icon. A StatusNotifierItem host shows the exported menu itself; one that asks the item
+// instead (ContextMenu) gets it at the pointer, since Qt does not pass on where it asked for it. On
+// Wayland a menu without a parent window cannot be placed at all: there the exported menu is the menu.
 void QtPlatform::popupMenu() {
+    if (!tray_) return;
     const QRect at = tray_->geometry();
-    menu_->popup(at.isValid() ? at.center() : QCursor::pos());
+    if (at.isValid()) return menu_->popup(at.center());
+    if (x11_) menu_->popup(QCursor::pos());
 }
 
 // StatusNotifierItem hosts report a single "activate" gesture and never a double click, so there the
@@ -209,7 +280,7 @@ TrayCode QtPlatform::trayCode(QSystemTrayIcon::ActivationReason reason) const {
         case QSystemTrayIcon::DoubleClick:
             return TrayCode::doubleClick;
         case QSystemTrayIcon::Trigger:
-            return statusNotifierHost_ ? TrayCode::doubleClick : TrayCode::click;
+            return statusNotifierItem_ ? TrayCode::doubleClick : TrayCode::click;
         default:
             return TrayCode::other;
     }

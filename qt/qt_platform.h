@@ -62,6 +62,11 @@ public:
 private:
     TrayCode trayCode(QSystemTrayIcon::ActivationReason reason) const;
     void watchTrayHost();
+    void trayHostChanged();
+    void makeTray();
+    bool trayAvailable() const;
+    void showTray();
+    void checkTray();
 
     Options options_;
     App* app_ = nullptr;
@@ -77,9 +82,15 @@ private:
     std::unique_ptr<ClockWatch> clockWatch_;
     std::function<void()> wake_;
     std::vector<QPointer<QTimer>> pauses_;
+    QString trayTip_;
     bool trayWanted_ = false;
     bool windowPainted_ = false;
-    bool statusNotifierHost_ = false;  // the tray is a StatusNotifierItem host (see trayCode)
+    // The display is X11's, where Qt's own XEmbed tray icon waits for a notification area to appear.
+    bool x11_ = false;
+    bool trayHostKnown_ = false;       // the session bus has said whether a StatusNotifierItem host runs
+    bool statusNotifierHost_ = false;  // it does
+    bool statusNotifierItem_ = false;  // the tray icon was made as a StatusNotifierItem (see trayCode)
+    bool noTrayTold_ = false;
 };
 
 }  // namespace vintaro

@@ -61,6 +61,10 @@ QString trayTipText(const std::optional<TimeLeft>& left) {
     return qs(kProductName) + QLatin1Char('\n') + second;
 }
 
+QString noTrayText() {
+    return translated(QT_TRANSLATE_NOOP("vintaro", "桌面没有通知区域，托盘图标无法显示。最小化的窗口可从任务栏恢复。"));
+}
+
 QString warningText(const TimeLeft& left) {
     return translated(QT_TRANSLATE_NOOP("vintaro", "将在 %1 后关机")).arg(qs(clockDuration(left.seconds)));
 }

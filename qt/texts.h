@@ -18,6 +18,9 @@ QString clockDisplay(const DateTime& at);
 // which tooltips and StatusNotifierItem hosts break on.
 QString trayTipText(const std::optional<TimeLeft>& left);
 
+// What the user is told once when the desktop has no notification area for the tray icon.
+QString noTrayText();
+
 // The warning before the action: "将在 0:05:00 后关机".
 QString warningText(const TimeLeft& left);
 

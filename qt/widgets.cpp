@@ -187,6 +187,12 @@ void TimeField::step(int by) {
     if (stepped) stepped();
 }
 
+void TimeField::edit(const QString& text) {
+    if (isReadOnly() || !isEnabled() || text == this->text()) return;
+    setText(text);
+    if (stepped) stepped();
+}
+
 void TimeField::setInvalid(bool invalid) {
     if (std::exchange(invalid_, invalid) != invalid) update();
 }

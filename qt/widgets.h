@@ -67,6 +67,10 @@ public:
     QWidget* adjuster = nullptr;  // follows the field's enabled state
 
     void step(int by);
+    // Replaces the text as a step does (told through `stepped`): an edit made by assistive technology.
+    void edit(const QString& text);
+    int minimum() const { return min_; }
+    int maximum() const { return max_; }
     void setInvalid(bool invalid);
     bool invalid() const { return invalid_; }
 

@@ -32,6 +32,9 @@ test=(
   # install tests: desktop entry, AppStream and manual page checkers; the .deb's library dependencies
   # and Debian's package checker
   desktop-file-utils appstream groff-base dpkg-dev file lintian
+  # desktops nobody here wrote: Xfce's panel as a StatusNotifierItem host (with its settings daemon),
+  # weston as a Wayland compositor without a tray
+  xfce4-panel xfconf weston
 )
 assets=(
   # clips, pictures, icons, screenshot

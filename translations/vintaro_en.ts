@@ -144,6 +144,10 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
+        <source>桌面没有通知区域，托盘图标无法显示。最小化的窗口可从任务栏恢复。</source>
+        <translation>The desktop has no notification area, so the tray icon cannot be shown. A minimised window comes back from the taskbar.</translation>
+    </message>
+    <message>
         <source>在该时刻关机（今天；若已过则为明天）。</source>
         <translation>Power off at this time of day (today, or tomorrow once it has passed).</translation>
     </message>
@@ -169,7 +173,7 @@
     </message>
     <message>
         <source>打印窗口控件的每一次变化和每一段开始播放的语音。</source>
-        <translation>Print every change of the window's controls and every voice clip started.</translation>
+        <translation>Print every change of the window&apos;s controls and every voice clip started.</translation>
     </message>
     <message>
         <source>显示本帮助并退出。</source>

@@ -9,6 +9,9 @@ A `Session` owns one temporary folder and everything started in it, and stops al
   on, or killed, and started again;
 - on request a PulseAudio server whose only sink is a null sink "rec", recorded with parec (`Recorder`);
 - on request the accessibility (AT-SPI) bus of a session bus (`AccessibilityBus`);
+- on request desktop parts: Xfce's panel with its notification area, a StatusNotifierItem host
+  (`start_xfce_panel`), weston headless as a Wayland compositor (`start_weston`), python-dbusmock's
+  notification daemon and a StatusNotifierWatcher (tests/e2e/sni_watcher.py);
 - the program (`Program`): its stdout (the --trace lines) and stderr are read on threads and every line
   gets a time.monotonic() stamp; the window is driven with xdotool.
 
@@ -86,6 +89,30 @@ INITIAL_STATE = {
     **{(prop, field): value for field in ("编辑框_小时", "编辑框_分钟", "编辑框_秒钟")
        for prop, value in (("text", NAMES["fieldZero"]), ("disabled", "0"))},
 }
+
+
+XFCONFD = "/usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd"
+# One panel along the top of the screen holding only the notification area.
+XFCE_PANEL_SETTINGS = """<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="26"/>
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="systray"/>
+  </property>
+</channel>
+"""
 
 
 class UnsafeRun(RuntimeError):
@@ -615,6 +642,11 @@ class Session:
         return self._start_mock(NotificationMock, "notification_daemon", self.session_bus,
                                 "org.freedesktop.Notifications")
 
+    def start_status_notifier_watcher_mock(self, bus):
+        """Puts a StatusNotifierWatcher with a host (tests/e2e/sni_watcher.py) on the session bus `bus`."""
+        return self._start_mock(MockLog, str(Path(__file__).with_name("sni_watcher.py")), bus,
+                                "org.kde.StatusNotifierWatcher")
+
     def _start_mock(self, kind, template, bus, name, parameters=None):
         """Starts a python-dbusmock `template` (a name, or the path of a template file) on `bus` and waits
         until it owns `name`."""
@@ -622,7 +654,7 @@ class Session:
         number = len(list(self.dir.glob(f"{stem}-*.calls")))
         log_path = self.dir / f"{stem}-{number}.calls"
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.dir / "home"),
-               "DBUS_SESSION_BUS_ADDRESS": self.session_bus.address}
+               "DBUS_SESSION_BUS_ADDRESS": (bus if bus.kind == "session" else self.session_bus).address}
         if bus.kind == "system":
             env["DBUS_SYSTEM_BUS_ADDRESS"] = bus.address
         argv = [sys.executable, "-m", "dbusmock", f"--{bus.kind}", "--template", template, "--logfile", str(log_path)]
@@ -668,6 +700,57 @@ class Session:
         finally:
             connection.close()
         return AccessibilityBus(session_bus, address, proc)
+
+    # --- desktops -----------------------------------------------------------------------------------
+    def start_xfce_panel(self, session_bus):
+        """Starts Xfce's panel on this session's X screen and `session_bus`, with one plugin: its
+        notification area (systray), which hosts XEmbed icons and StatusNotifierItems; it owns
+        org.kde.StatusNotifierWatcher on that bus. Returns once the watcher says a host is there.
+
+        The panel reads its layout from xfconfd, started here on the same bus from a settings file of
+        its own (a panel with no settings would ask what to do in a dialog).
+        """
+        config = self.dir / "xfce-config"
+        channel = config / "xfce4" / "xfconf" / "xfce-perchannel-xml"
+        channel.mkdir(parents=True)
+        (channel / "xfce4-panel.xml").write_text(XFCE_PANEL_SETTINGS)
+        env = {**self.x_env, "DBUS_SESSION_BUS_ADDRESS": session_bus.address, "XDG_CONFIG_HOME": str(config),
+               "XDG_RUNTIME_DIR": str(self.runtime_dir), "GSETTINGS_BACKEND": "memory", "NO_AT_BRIDGE": "1"}
+        xfconfd = self.spawn("xfconfd", [XFCONFD], env)
+        connection = session_bus.connect()
+        try:
+            _poll("xfconfd", lambda: xfconfd.poll() is None and connection.name_has_owner("org.xfce.Xfconf"), 15)
+            panel = self.spawn("xfce4-panel", ["xfce4-panel", "--disable-wm-check"], env)
+
+            def host():
+                if panel.poll() is not None:
+                    raise RuntimeError(f"xfce4-panel ended; see {self.dir / 'xfce4-panel.log'}")
+                if not connection.name_has_owner("org.kde.StatusNotifierWatcher"):
+                    return False
+                watcher = connection.get_object("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher")
+                return watcher.Get("org.kde.StatusNotifierWatcher", "IsStatusNotifierHostRegistered",
+                                   dbus_interface="org.freedesktop.DBus.Properties")
+            _poll("the panel's StatusNotifierItem host", host, 20)
+        finally:
+            connection.close()
+        return panel
+
+    def start_weston(self):
+        """Starts weston 10 headless (no screen, no input) with its desktop shell, which has no
+        notification area; returns the WAYLAND_DISPLAY name, a socket in the session's runtime folder."""
+        name = "wayland-vintaro"
+        socket_path = self.runtime_dir / name
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.dir / "home"),
+               "XDG_RUNTIME_DIR": str(self.runtime_dir)}
+        proc = self.spawn("weston", ["weston", "--backend=headless-backend.so", f"--socket={name}", "--idle-time=0",
+                                     "--width=1280", "--height=800", "--no-config"], env)
+
+        def ready():
+            if proc.poll() is not None:
+                raise RuntimeError(f"weston ended; see {self.dir / 'weston.log'}")
+            return socket_path.exists()
+        _poll("weston's socket", ready, 15)
+        return name
 
     # --- sound --------------------------------------------------------------------------------------
     def start_sound(self):

@@ -1,6 +1,6 @@
-// Writes the names the end-to-end tests share with the program, as JSON: the window title, the trace's
-// property names, the idle notice, and where each control of the window sits. The build runs it, so the
-// tests never type these facts a second time.
+// Writes the names the end-to-end tests share with the program, as JSON: the window title, the
+// program's name, the tray menu's captions, the trace's property names, the idle notice, and where each
+// control of the window sits. The build runs it, so the tests never type these facts a second time.
 
 #include <cstdio>
 #include <string>
@@ -27,9 +27,10 @@ std::string quoted(std::string_view text) {
 
 int main() {
     using namespace vintaro;
-    std::string json = "{\n  \"title\": " + quoted(kWindowTitle) +
+    std::string json = "{\n  \"title\": " + quoted(kWindowTitle) + ",\n  \"product\": " + quoted(kProductName) +
                        ",\n  \"version\": " + quoted(kVersion) + ",\n  \"idleNotice\": " + quoted(idleNotice) +
-                       ",\n  \"fieldZero\": " + quoted(fieldZero) + ",\n  \"properties\": [";
+                       ",\n  \"fieldZero\": " + quoted(fieldZero) + ",\n  \"menu\": [" + quoted(menuOpenCaption) + ", " +
+                       quoted(menuCancelCaption) + ", " + quoted(menuExitCaption) + "]" + ",\n  \"properties\": [";
     for (std::size_t i = 0; i < std::size(kPropNames); ++i) json += (i ? ", " : "") + quoted(kPropNames[i]);
     json += "],\n  \"controls\": {";
     const char* sep = "\n";

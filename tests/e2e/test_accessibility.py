@@ -32,7 +32,7 @@ class AccessibilityTest(unittest.TestCase):
         cls.named = [  # (accessible name, role)
             *((box, pyatspi.ROLE_CHECK_BOX) for box in ("定时关机", "倒时关机", "正点报时", "半点报时")),
             *((button, pyatspi.ROLE_PUSH_BUTTON) for button in ("执行操作", "选择撤销", "最小化", "关闭")),
-            *((field, pyatspi.ROLE_TEXT) for field in ("小时", "分钟", "秒")),
+            *((field, pyatspi.ROLE_SPIN_BUTTON) for field in ("小时", "分钟", "秒")),
         ]
 
     def start(self):
@@ -79,8 +79,20 @@ class AccessibilityTest(unittest.TestCase):
                 self.one(nodes, name, role)
         editable = [n for n in nodes if n.getState().contains(pyatspi.STATE_EDITABLE)]
         self.assertEqual(sorted(n.name for n in editable), sorted(name for name, role in self.named
-                                                                  if role == pyatspi.ROLE_TEXT),
-                         "the three time fields are the only editable text; the working fields stay out")
+                                                                  if role == pyatspi.ROLE_SPIN_BUTTON),
+                         "the three time fields are the only editable controls; the working fields stay out")
+        self.assertEqual([(n.name, n.getRoleName()) for n in app], [(harness.WINDOW_TITLE, "frame")],
+                         "the window is a frame")
+
+    def test_the_time_fields_step_as_spin_buttons(self):
+        program, app = self.start()
+        hours = self.one(self.tree(app), "小时", pyatspi.ROLE_SPIN_BUTTON)
+        value = hours.queryValue()
+        self.assertEqual((value.minimumValue, value.maximumValue, value.currentValue), (0, 23, 0))
+        asked = time.monotonic()
+        value.currentValue = 5
+        program.wait_for(r"^text 编辑框_小时 05$", 5, after=asked)
+        self.assertEqual(hours.queryText().getText(0, -1), "05")
 
     def test_the_notice_and_the_clock_read_as_labels(self):
         _, app = self.start()

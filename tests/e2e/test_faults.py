@@ -202,8 +202,14 @@ class World:
         self.logind_calls = self.logind.power_off_calls()
         for daemon in self.notifications:
             daemon.resume()
-            settle(daemon.notify_calls)
-            self.warnings.append([int(m[1]) for _, args in daemon.notify_calls() if (m := WARNING.search(args))])
+            settle(lambda: warnings_at(daemon))
+            self.warnings.append(warnings_at(daemon))
+
+
+def warnings_at(daemon):
+    """The seconds left in each warning `daemon` got. (Not every notification is a warning: without a
+    notification area the program also says so, in a notification of its own, as it starts.)"""
+    return [int(m[1]) for _, args in daemon.notify_calls() if (m := WARNING.search(args))]
 
 
 def settle(done, timeout=5.0):
@@ -220,7 +226,7 @@ def stop_notifications(world):
 def replace_notifications(world):
     """After the first daemon got the warning, a new daemon replaces it and the program is scheduled anew:
     the new run's warning goes to the new daemon."""
-    harness._poll("the warning at the first daemon", world.notifications[0].notify_calls, 5)
+    harness._poll("the warning at the first daemon", lambda: warnings_at(world.notifications[0]), 5)
     world.notifications[0].kill()
     world.notifications.append(world.session.start_notification_mock())
     world.schedule()

@@ -14,7 +14,9 @@ import harness  # noqa: E402
 
 WIDTH, HEIGHT = 436, 261
 TITLE_STRIP = (100, 10)  # a point on the title strip, window-relative
-ICON_LINE = re.compile(r'^\s*(0x[0-9a-f]+) "vintaro": \("vintaro" "vintaro"\)\s+(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+)')
+# The icon's window: named for the program, of the class its name gives (instance "vintaro").
+_PRODUCT = re.escape(harness.NAMES["product"])
+ICON_LINE = re.compile(rf'^\s*(0x[0-9a-f]+) "{_PRODUCT}": \("vintaro" "{_PRODUCT}"\)\s+(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+)')
 
 
 class Desktop:
@@ -219,23 +221,59 @@ class WithTray(unittest.TestCase, WindowChecks):
 
 
 class WithoutTray(unittest.TestCase, WindowChecks):
-    """No notification area: the program runs, and a minimised window keeps its taskbar entry, so the
-    desktop can bring it back."""
+    """No notification area: the program runs, says so once (in a notification), and a minimised window
+    keeps its taskbar entry, so the desktop can bring it back; --minimized gives such a window too. A
+    notification area that appears later gets the icon."""
+
+    NO_TRAY = "桌面没有通知区域"  # the start of the notice
 
     def setUp(self):
         self.session = harness.Session(window_manager=True)
         self.addCleanup(self.session.close)
         self.desktop = Desktop(self.session)
+        self.notifications = self.session.start_notification_mock()
+
+    def start(self, *args, wait_window=True):
+        started = time.monotonic()
+        program = self.session.start_program("--dry-run", "--trace", *args, session_bus=self.session.session_bus,
+                                             wait_window=wait_window)
+        self.addCleanup(program.stop)
+        return program, started
+
+    def assertToldOnce(self, program, since):
+        notices = lambda: [a for _, a in self.notifications.notify_calls(since) if self.NO_TRAY in a]  # noqa: E731
+        harness._poll("the no-tray notice", notices, 10)
+        time.sleep(1.5)  # and no second one
+        self.assertEqual(len(notices()), 1, notices())
+        self.assertEqual([line.text for line in program.lines(stream="err")], [])
 
     def test_minimised_window_stays_reachable(self):
-        program = self.session.start_program("--dry-run", "--trace")
+        program, started = self.start()
         window = program.find_window()
+        self.assertToldOnce(program, started)
         self.minimise(program, window)
         self.assertTrue(program.running())
 
         self.desktop.xdotool("windowactivate", window)  # what a taskbar entry does
         self.desktop.wait_state(window, "Normal")
         self.close(program, window)
+
+    def test_minimized_start_gives_a_window_in_the_taskbar(self):
+        program, started = self.start("--minimized", wait_window=False)
+        title = f"^{re.escape(harness.WINDOW_TITLE)}$"
+        window = harness._poll("the iconified window", lambda: [
+            w for w in self.desktop.xdotool("search", "--name", title).split() if self.desktop.wm_state(w) == "Iconic"], 10)[0]
+        self.assertNotIn("SKIP_TASKBAR", self.desktop.net_wm_state(window))
+        self.assertToldOnce(program, started)
+        self.desktop.xdotool("windowactivate", window)
+        self.desktop.wait_state(window, "Normal")
+
+    def test_a_notification_area_that_appears_later_gets_the_icon(self):
+        program, started = self.start()
+        self.assertToldOnce(program, started)
+        self.session.spawn("trayer", ["trayer", "--edge", "top", "--align", "right", "--SetDockType", "true"],
+                           self.session.x_env)
+        self.desktop.wait_icon()
 
 
 if __name__ == "__main__":

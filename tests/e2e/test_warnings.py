@@ -51,6 +51,10 @@ class WarningsTest(harness.WithLogind, unittest.TestCase):
         self.assertEqual(len(left), 2, left)
         self.assertTrue(10 < left[0] <= 60 and 0 < left[1] <= 10, left)
         self.assertIn("取消关机", self.notifications.notify_calls(clicked)[0][1], "the warning offers to cancel")
+        # Shells find the program's name and icon by the desktop entry hint and the app_icon argument.
+        first = self.notifications.notify_calls(clicked)[0][1]
+        self.assertRegex(first, r'^"[^"]*" \d+ "io\.github\.kestu\.Vintaro" ', "app_icon")
+        self.assertRegex(first, r'"desktop-entry": "io\.github\.kestu\.Vintaro"', "the desktop-entry hint")
 
     def test_the_warnings_cancel_action_cancels_and_nothing_powers_off(self):
         program, clicked = self.start_countdown(15)

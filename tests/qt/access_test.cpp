@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QHelpEvent>
 #include <QStyle>
+#include <QToolTip>
 #include <QTranslator>
 #include <map>
 #include <set>
@@ -57,13 +59,61 @@ TEST_F(Window, AccessibilityTreeHoldsOnlyWhatCanBeReadOrUsed) {
     for (QAccessibleInterface* node : tree) roles.insert(node->role());
     EXPECT_EQ(roles.count(QAccessible::CheckBox), 4u);
     EXPECT_EQ(roles.count(QAccessible::Button), 4u);
-    EXPECT_EQ(roles.count(QAccessible::EditableText), 3u) << "the hidden working fields are not there";
+    EXPECT_EQ(roles.count(QAccessible::SpinBox), 3u) << "the hidden working fields are not there";
+    EXPECT_EQ(roles.count(QAccessible::EditableText), 0u);
     EXPECT_EQ(roles.count(QAccessible::StaticText), 3u) << "title, clock and notice";
     EXPECT_EQ(roles.count(QAccessible::Graphic), 0u);
     for (ControlName label : {clockLabel, noticeLabel}) {
         SCOPED_TRACE(label);
         EXPECT_EQ(accessibleName(window.widget(label)), qs(app.form.text(label)));
         EXPECT_FALSE(accessibleName(window.widget(label)).isEmpty());
+    }
+}
+
+// A screen reader announces the window as a frame and the time fields as spin buttons: each has its
+// range and step, and a value set or text edited through it reaches the form as a step or typing does.
+TEST_F(Window, TimeFieldsAreSpinButtonsInAFrame) {
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window);
+    struct Case {
+        ControlName field;
+        int max;
+    };
+    for (const Case& c : {Case{hoursField, 23}, Case{minutesField, 59}, Case{secondsField, 59}}) {
+        SCOPED_TRACE(c.field);
+        QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(window.widget(c.field));
+        QAccessibleValueInterface* value = spin->valueInterface();
+        ASSERT_NE(value, nullptr);
+        EXPECT_TRUE(spin->state().editable);
+        EXPECT_EQ(value->minimumValue().toInt(), 0);
+        EXPECT_EQ(value->maximumValue().toInt(), c.max);
+        EXPECT_EQ(value->minimumStepSize().toInt(), 1);
+        value->setCurrentValue(7);
+        EXPECT_EQ(app.form.text(c.field), "07");
+        EXPECT_EQ(spin->text(QAccessible::Value), "07");
+        value->setCurrentValue(c.max + 5);
+        EXPECT_EQ(app.form.text(c.field), std::to_string(c.max)) << "held in range, as the arrow keys hold it";
+        QAccessibleEditableTextInterface* edit = spin->editableTextInterface();
+        ASSERT_NE(edit, nullptr);
+        edit->replaceText(0, spin->textInterface()->characterCount(), QStringLiteral("3"));
+        EXPECT_EQ(app.form.text(c.field), "3");
+        EXPECT_EQ(value->currentValue().toInt(), 3);
+    }
+}
+
+// The notice's tooltip is asked for as it is about to show: no tip while there is nothing to say, then
+// whatever the program has to say at that moment.
+TEST_F(Window, NoticeTipIsAskedForEachTimeItShows) {
+    QWidget* notice = window.widget(noticeLabel);
+    QString said;
+    window.noticeTip = [&said] { return said; };
+    const auto hover = [notice] {
+        QHelpEvent help(QEvent::ToolTip, notice->rect().center(), notice->mapToGlobal(notice->rect().center()));
+        QApplication::sendEvent(notice, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    for (const QString& tip : {QString(), QStringLiteral("no tray"), QStringLiteral("still none")}) {
+        said = tip;
+        EXPECT_EQ(hover(), tip);
     }
 }
 

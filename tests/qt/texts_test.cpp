@@ -40,7 +40,7 @@ TEST(Texts, TheClockKeepsItsChineseFormInChineseAndWritesTwoDigitsInEnglish) {
     for (const Case& c : cases) EXPECT_EQ(clockDisplay(c.at).toStdString(), c.english);
 }
 
-TEST(Texts, TrayTipWarningAndTroubleInEachLanguage) {
+TEST(Texts, TrayTipWarningTroubleAndNoTrayInEachLanguage) {
     struct Case {
         const char* what;
         std::function<QString()> make;
@@ -67,6 +67,9 @@ TEST(Texts, TrayTipWarningAndTroubleInEachLanguage) {
         {"no answer", trouble({Outcome::noAnswer, Refusal::other, "Did not receive a reply."}),
          "关机请求没有回应: 系统没有回应，关机请求可能仍在进行",
          "No answer to the power-off request: The system did not answer; the power-off may still be under way"},
+        {"no tray", noTrayText, "桌面没有通知区域，托盘图标无法显示。最小化的窗口可从任务栏恢复。",
+         "The desktop has no notification area, so the tray icon cannot be shown. A minimised window comes back "
+         "from the taskbar."},
     };
     for (const Case& c : cases) EXPECT_EQ(c.make().toStdString(), c.chinese) << c.what;
     English english;

@@ -1,0 +1,12 @@
+#pragma once
+// The roles the window's own widgets have for assistive technology, where Qt's defaults for the
+// classes they are built on say something else.
+
+namespace vintaro {
+
+// The main window reads as a frame (a plain QWidget window would be a "filler") and each time field as
+// a spin button with a value, a range and a step (a QLineEdit would be plain text). Installed once;
+// later calls do nothing.
+void installAccessibleRoles();
+
+}  // namespace vintaro
