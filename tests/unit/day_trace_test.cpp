@@ -1,13 +1,14 @@
 // A whole simulated day of use, traced as the program's --trace prints it (every property change and
 // every clip started) plus each power-off request, and compared hour by hour with the digests kept in
 // tests/unit/day_trace.sums (the trace itself is some 12 MB). The program's inner workings may change;
-// what it shows, says and does may not. A failure writes the day's trace to day.trace in the working
-// folder; the same test built from an earlier commit writes the trace to compare it with. When a change
-// is meant to alter the trace, VINTARO_WRITE_DAY_TRACE=1 rewrites the digests.
+// what it shows, says and does may not. A failure writes the day's trace to vintaro-day.trace in the
+// temporary folder; the same test built from an earlier commit writes the trace to compare it with.
+// When a change is meant to alter the trace, VINTARO_WRITE_DAY_TRACE=1 rewrites the digests.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -148,8 +149,10 @@ TEST(DayTrace, ADayOfUseTracesAsItAlwaysHas) {
     std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(in) << "no " << path << " (VINTARO_WRITE_DAY_TRACE=1 writes it)";
     const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (sums != kept) std::ofstream("day.trace", std::ios::binary) << trace;
-    EXPECT_EQ(sums, kept) << "the day's trace is in day.trace";
+    // On a difference the whole trace goes to the temporary folder, out of any checkout.
+    const std::string written = (std::filesystem::temp_directory_path() / "vintaro-day.trace").string();
+    if (sums != kept) std::ofstream(written, std::ios::binary) << trace;
+    EXPECT_EQ(sums, kept) << "the day's trace is in " << written;
 }
 
 }  // namespace
