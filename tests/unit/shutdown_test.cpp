@@ -257,7 +257,9 @@ TEST(PowerOffReply, OneRequestAtATimeAndItsAnswerDecides) {
         std::vector<LocalMs> requests = r.sim.powerOffs;
         if (requests.size() > c.requests.size()) requests.resize(c.requests.size());
         EXPECT_EQ(requests, c.requests);
-        if (c.refusalsTold == 0 && c.noAnswersTold == 0) EXPECT_EQ(r.sim.powerOffs.size(), 1u);
+        if (c.refusalsTold == 0 && c.noAnswersTold == 0) {
+            EXPECT_EQ(r.sim.powerOffs.size(), 1u);
+        }
         EXPECT_EQ(told(r, "tell refused"), c.refusalsTold);
         EXPECT_EQ(told(r, "tell noAnswer"), c.noAnswersTold);
     }
