@@ -95,7 +95,9 @@ void App::onFormChange(const Control& c, Prop prop) {
         warnBeforeAction(platform, run);
     }
     if (mirror) mirror(c, prop);
-    armWake();
+    // The grid follows timers, the window's state, the boxes and the run, never a text: the clock's and
+    // the notice's once-a-second writes leave it alone.
+    if (prop != Prop::text) armWake();
 }
 
 // All running timers share one grid: one wakeup just after each whole wall-clock second delivers
