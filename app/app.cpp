@@ -9,7 +9,12 @@ namespace vintaro {
 App::App(Platform& p) : platform(p) {
     for (ControlName t : kTimerOrder) timers_.emplace(std::string(t), TimerState{});
     form.onChange = [this](const Control& c, Prop prop) { onFormChange(c, prop); };
-    platform.actionReplied = [this](const ActionReply& reply) { onActionReply(form, platform, run, reply); };
+    platform.actionReplied = [this](const ActionReply& reply) {
+        if (ended_) return;
+        const bool wasActive = run.active();
+        onActionReply(form, platform, run, reply);
+        settle(wasActive && !run.active());  // a sleep taken ends its run as cancel does
+    };
     // A resting grid waits for its chime on a clock that a clock change or a suspend does not move: it
     // works the wait out again. Awake, the next second's wakeup comes soon enough.
     platform.clockChanged = [this] {
@@ -43,6 +48,16 @@ void App::dispatch(ControlName source, Event event, TrayCode code) {
     for (const Binding& b : eventTable())
         if (b.source == source && b.event == event) b.run(*this, code);
     running_.remove_if([](const Running& r) { return r.task.done(); });
+    settle((source == cancelButton || source == menuCancelCaption) && event == Event::Click);
+}
+
+void App::settle(bool cancelled) {
+    // Cancel puts the boxes back as the window started, and the chime boxes started as they were kept.
+    if (cancelled) {
+        form.setChecked(hourlyChimeBox, startChimes_.first);
+        form.setChecked(halfHourChimeBox, startChimes_.second);
+    }
+    keep();
     armWake();  // the window or the run may have changed
 }
 

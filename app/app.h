@@ -54,6 +54,15 @@ public:
     // (see onFormChange).
     void start();
 
+    // After start: the settings kept by an earlier start, and the run it left active, if any. A run of
+    // this boot is taken up where it stood (at once, after a warning, if its time passed meanwhile); one
+    // of an earlier boot only if it repeats, from its next day.
+    void restore(const Settings& settings, const std::optional<KeptRun>& run);
+    // The settings the window's controls do not show: the warnings' times and the days a timed run
+    // repeats on (for the runs to come).
+    void changeSettings(const Settings& settings);
+    const Settings& settings() const { return settings_; }
+
     // Delivers an event to its handler. Clicks on a disabled control are ignored; a checkbox flips
     // its own tick before its handler runs. `code` is the tray event's code.
     void dispatch(ControlName source, Event event, TrayCode code = TrayCode::other);
@@ -84,6 +93,10 @@ public:
     std::function<void(Action)> actionChosen;
 
 private:
+    void takeUp(const KeptRun& kept);
+    void keep();
+    // After every event: what cancel reset that the user keeps, what is kept, and the next wakeup.
+    void settle(bool cancelled);
     void onFormChange(const Control& control, Prop prop);
     void wake();
     void armWake();
@@ -100,6 +113,13 @@ private:
     std::int64_t lastSecond_ = INT64_MIN;
     std::optional<LocalMs> wakeArmed_;  // the wake asked of the platform
     bool resting_ = false;              // the grid wakes for the chimes only (see mayRest)
+
+    Settings settings_;
+    std::pair<bool, bool> startChimes_{true, true};  // the chime boxes' ticks at start
+    std::uint64_t settingsSerial_ = 0;  // the run whose mode and fields the settings hold
+    std::optional<KeptRun> keptRun_;    // as last written
+    std::uint64_t keptSerial_ = 0;
+    std::optional<Schedule> scheduleShown_;
 
     bool exiting_ = false;
     bool ended_ = false;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/datetime.h"
+#include "platform/keep.h"
 
 namespace vintaro {
 
@@ -89,6 +90,14 @@ struct ProcessFound {
     std::string name;  // what the process is called, for the user
 };
 
+// A timed run that repeats, as the window and the tray tip show it ("每天 23:30 关机").
+struct Schedule {
+    Weekdays days = 0;
+    int hour = 0, minute = 0, second = 0;
+    Action action = Action::powerOff;
+    bool operator==(const Schedule&) const = default;
+};
+
 // How long the platform waits for the system to answer an action request before it replies noAnswer.
 inline constexpr int kRequestTimeoutMs = 40'000;
 
@@ -147,6 +156,21 @@ public:
     // clicking the warning itself arrives as the tray menu's open item.
     virtual void warn(TimeLeft left) = 0;
     virtual void withdrawWarning() = 0;
+
+    // Shows the repeating run in the window and the tray tip, or that none is active.
+    virtual void showSchedule(std::optional<Schedule> schedule) = 0;
+
+    // What outlasts the program: the settings, and the active run (none: no run to take up). Each is
+    // written whole, replacing what was kept before.
+    virtual void keepSettings(const Settings& settings) = 0;
+    virtual void keepRun(const std::optional<KeptRun>& run) = 0;
+    // The monotonic clock (it stands still while the machine sleeps), and this boot's id: a kept run's
+    // countdown is taken up in the same boot only.
+    virtual std::int64_t monotonicMs() = 0;
+    virtual std::string bootId() = 0;
+    // Tells the user that a run kept by an earlier start was taken up (`resumed`), or left because it
+    // belonged to an earlier boot.
+    virtual void tellKeptRun(const KeptRun& run, bool resumed) = 0;
 
     // Leaves the event loop; the exit clean-up runs before the process ends.
     virtual void endProgram() = 0;

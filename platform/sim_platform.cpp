@@ -125,6 +125,7 @@ std::optional<SimPlatform::Pending> SimPlatform::nextDue() const {
 void SimPlatform::advanceTo(LocalMs until) {
     while (auto next = nextDue()) {
         if (next->due > until || ended) break;
+        monotonic_ += std::max<LocalMs>(0, next->due - now_);
         now_ = std::max(now_, next->due);
         if (next->paused || next->reply) {
             std::erase_if(resumes_, [&](const Pending& p) { return p.order == next->order; });
@@ -137,6 +138,7 @@ void SimPlatform::advanceTo(LocalMs until) {
             wake();
         }
     }
+    monotonic_ += std::max<LocalMs>(0, until - now_);
     now_ = std::max(now_, until);
 }
 

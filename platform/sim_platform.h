@@ -38,6 +38,15 @@ public:
     ProcessFound findProcess(std::string_view target) override;
     bool watchProcess(ProcessId pid, std::function<void()> ended) override;
     void unwatchProcess() override { watch_.reset(); }
+    void showSchedule(std::optional<Schedule> schedule) override { schedules.emplace_back(now_, schedule); }
+    void keepSettings(const Settings& settings) override { keptSettings.push_back(settings); }
+    void keepRun(const std::optional<KeptRun>& run) override { keptRuns.emplace_back(now_, run); }
+    std::int64_t monotonicMs() override { return monotonic_; }
+    std::string bootId() override { return boot; }
+    void tellKeptRun(const KeptRun& run, bool resumed) override {
+        toldKeptRuns.emplace_back(run, resumed);
+        calls.push_back(resumed ? "tell resumed" : "tell left");
+    }
     void endProgram() override;
     void cancelPending() override;
 
@@ -86,6 +95,14 @@ public:
     std::vector<std::string> calls;
     bool ended = false;
 
+    std::vector<std::pair<LocalMs, std::optional<Schedule>>> schedules;  // each schedule shown (none: none)
+    std::vector<Settings> keptSettings;                                  // each write of the settings
+    std::vector<std::pair<LocalMs, std::optional<KeptRun>>> keptRuns;    // each write of the run kept
+    std::vector<std::pair<KeptRun, bool>> toldKeptRuns;
+    std::string boot = "boot-1";  // this boot's id
+    // The kept run as the program last wrote it.
+    std::optional<KeptRun> keptRun() const { return keptRuns.empty() ? std::nullopt : keptRuns.back().second; }
+
     // The machine's processes, oldest first; `ours` is false for another user's.
     struct Process {
         ProcessId pid;
@@ -110,6 +127,7 @@ private:
     std::optional<Pending> nextDue() const;
 
     LocalMs now_;
+    std::int64_t monotonic_ = 1'000'000;  // moves with advanceTo only: not with the clock set, nor in a suspend
     std::uint64_t order_ = 0;
     std::optional<std::pair<LocalMs, std::function<void()>>> wake_;
     std::uint64_t wakeOrder_ = 0;

@@ -30,6 +30,7 @@ constexpr Option kOptions[] = {
     {"minimized", nullptr, QT_TRANSLATE_NOOP("vintaro", "启动时最小化到通知区域。")},
     {"say-time", nullptr, QT_TRANSLATE_NOOP("vintaro", "立即报时。")},
     {"dry-run", nullptr, QT_TRANSLATE_NOOP("vintaro", "照常运行，但到时只打印将要执行的操作而不真正执行。")},
+    {"defaults", nullptr, QT_TRANSLATE_NOOP("vintaro", "以默认设置启动，不读取也不保存设置。")},
     {"trace", nullptr, QT_TRANSLATE_NOOP("vintaro", "打印窗口控件的每一次变化和每一段开始播放的语音。")},
     {"help", nullptr, QT_TRANSLATE_NOOP("vintaro", "显示本帮助并退出。"), 'h'},
     {"version", nullptr, QT_TRANSLATE_NOOP("vintaro", "显示版本并退出。"), 'v'},
@@ -91,7 +92,9 @@ Parsed parseCommandLine(const QStringList& arguments) {
                 .exitCode = 0};
 
     CommandLine line;
-    line.options = {.dryRun = parser.isSet(QStringLiteral("dry-run")), .trace = parser.isSet(QStringLiteral("trace"))};
+    line.options = {.dryRun = parser.isSet(QStringLiteral("dry-run")),
+                    .trace = parser.isSet(QStringLiteral("trace")),
+                    .defaults = parser.isSet(QStringLiteral("defaults"))};
     Request& r = line.request;
     r.dryRun = line.options.dryRun;
     r.cancel = parser.isSet(QStringLiteral("cancel"));

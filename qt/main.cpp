@@ -101,6 +101,7 @@ int main(int argc, char* argv[]) {
     const ExitSignals exitOnSignals([&app] { app.startExit(); });
     if (line.request.minimized) app.form.setWindowState(WindowState::minimized);
     app.start();
+    app.restore(platform.keptFiles().loadSettings(), platform.keptFiles().loadRun());
     if (QString error; !carryOut(app, line.request, error)) {
         printError(error);
         return 2;

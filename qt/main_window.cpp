@@ -20,6 +20,7 @@
 #include "core/version.h"
 #include "qt/accessible.h"
 #include "qt/texts.h"
+#include "qt/translation.h"
 #include "qt/widgets.h"
 #include "qt/translation.h"
 #include "ui/layout.h"
@@ -245,15 +246,27 @@ void MainWindowWidget::apply(const Control& c, Prop prop) {
 
 void MainWindowWidget::showAction(Action action) {
     action_ = action;
-    for (Caption& caption : captions_) {
-        const QString text = captionFor(caption.item->caption, action);
-        if (text == caption.text) continue;
-        caption.text = text;
-        update(toQRect(caption.item->rect));
-    }
+    updateCaptions();
     if (auto* choice = qobject_cast<QComboBox*>(widget(actionChoice))) {
         const QSignalBlocker quiet(choice);
         choice->setCurrentIndex(static_cast<int>(action));
+    }
+}
+
+// A repeating run's schedule stands in the heading of the time fields while it is active.
+void MainWindowWidget::showSchedule(const QString& schedule) {
+    schedule_ = schedule;
+    updateCaptions();
+}
+
+void MainWindowWidget::updateCaptions() {
+    for (Caption& caption : captions_) {
+        QString text = captionFor(caption.item->caption, action_);
+        if (caption.item->name == "图片框1a" && !schedule_.isEmpty())
+            text = translated(QT_TRANSLATE_NOOP("vintaro", "（%1）")).arg(schedule_);
+        if (text == caption.text) continue;
+        caption.text = text;
+        update(toQRect(caption.item->rect));
     }
 }
 

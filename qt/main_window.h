@@ -46,6 +46,8 @@ public:
 
     // Names `action` in the chooser and the notice's captions.
     void showAction(Action action);
+    // The schedule of a repeating run while it is active, or empty.
+    void showSchedule(const QString& schedule);
     void setActionChoiceEnabled(bool enabled);
     // Offers `action` as unavailable in the chooser, saying `why`.
     void setActionUnavailable(Action action, const QString& why);
@@ -101,7 +103,9 @@ private:
     QPoint dragOffset_;  // mouse position minus window position while dragging without the window manager
     bool dragging_ = false;
     bool painted_ = false;
+    void updateCaptions();
     Action action_ = Action::powerOff;
+    QString schedule_;
     QHash<int, QString> unavailable_;  // the actions the system cannot carry out, and why
     bool followingDesktop_ = false;  // the form is taking the state the desktop gave the window
 };

@@ -9,6 +9,7 @@
 #include <QDBusServiceWatcher>
 #include <QActionGroup>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -62,7 +63,7 @@ void trace(const Control& c, Prop p) {
 
 }  // namespace
 
-QtPlatform::QtPlatform(Options options) : options_(options) {
+QtPlatform::QtPlatform(Options options) : options_(options), files_(!options.defaults, options.dryRun) {
     wakeTimer_.setSingleShot(true);
     wakeTimer_.setTimerType(Qt::PreciseTimer);
     connect(&wakeTimer_, &QTimer::timeout, this, [this] {
@@ -321,8 +322,49 @@ void QtPlatform::setTrayIcon() {
 }
 
 void QtPlatform::setTrayTip(std::optional<TimeLeft> left) {
-    trayTip_ = trayTipText(left);
+    tipLeft_ = left;
+    updateTrayTip();
+}
+
+// The name, a repeating run's schedule, and the time left or the version.
+void QtPlatform::updateTrayTip() {
+    trayTip_ = trayTipText(tipLeft_);
+    if (schedule_) trayTip_.insert(trayTip_.indexOf(QLatin1Char('\n')) + 1, scheduleText(*schedule_) + QLatin1Char('\n'));
     if (tray_) tray_->setToolTip(trayTip_);
+}
+
+void QtPlatform::showSchedule(std::optional<Schedule> schedule) {
+    schedule_ = schedule;
+    if (options_.trace) {
+        std::printf("schedule %s\n", schedule ? qUtf8Printable(scheduleText(*schedule)) : "none");
+        std::fflush(stdout);
+    }
+    if (window_) window_->showSchedule(schedule ? scheduleText(*schedule) : QString());
+    updateTrayTip();
+}
+
+void QtPlatform::keepSettings(const Settings& settings) { files_.saveSettings(settings); }
+
+void QtPlatform::keepRun(const std::optional<KeptRun>& run) { files_.saveRun(run); }
+
+std::int64_t QtPlatform::monotonicMs() {
+    QElapsedTimer clock;
+    clock.start();
+    return clock.msecsSinceReference();
+}
+
+std::string QtPlatform::bootId() {
+    static const std::string id = currentBootId();
+    return id;
+}
+
+void QtPlatform::tellKeptRun(const KeptRun& run, bool resumed) {
+    const QString text = keptRunText(run, resumed);
+    if (options_.trace) {
+        std::printf("kept run %s\n", resumed ? "resumed" : "left");
+        std::fflush(stdout);
+    }
+    notifier_->tell(qs(kProductName), text);
 }
 
 void QtPlatform::setTrayTipWaiting(Action action, const std::string& name) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "qt/kept_files.h"
 
 class QAction;
 class QMenu;
@@ -28,6 +29,7 @@ struct Options {
     bool dryRun = false;  // never ask the operating system to power off; print a line instead
     // Print every change of the form, every clip started and every action requested to standard output.
     bool trace = false;
+    bool defaults = false;  // neither read nor write the settings
 };
 
 class QtPlatform : public QObject, public Platform {
@@ -56,8 +58,17 @@ public:
     ProcessFound findProcess(std::string_view target) override;
     bool watchProcess(ProcessId pid, std::function<void()> ended) override;
     void unwatchProcess() override;
+    void showSchedule(std::optional<Schedule> schedule) override;
+    void keepSettings(const Settings& settings) override;
+    void keepRun(const std::optional<KeptRun>& run) override;
+    std::int64_t monotonicMs() override;
+    std::string bootId() override;
+    void tellKeptRun(const KeptRun& run, bool resumed) override;
     void endProgram() override;
     void cancelPending() override;
+
+    // What the program kept at its last run, read at start.
+    KeptFiles& keptFiles() { return files_; }
 
     MainWindowWidget* window() const { return window_.get(); }
 
@@ -93,6 +104,10 @@ private:
     std::function<void()> wake_;
     std::vector<QPointer<QTimer>> pauses_;
     QString trayTip_;
+    void updateTrayTip();
+    std::optional<TimeLeft> tipLeft_;
+    std::optional<Schedule> schedule_;
+    KeptFiles files_;
     bool trayWanted_ = false;
     bool windowPainted_ = false;
     // The display is X11's, where Qt's own XEmbed tray icon waits for a notification area to appear.

@@ -1,6 +1,7 @@
 #include "qt/texts.h"
 
 #include <QList>
+#include <QStringList>
 
 #include "core/translatable.h"
 #include "core/version.h"
@@ -254,6 +255,41 @@ QString processErrorText(ProcessError error, const QString& target) {
             break;
     }
     return translated(QT_TRANSLATE_NOOP("vintaro", "找不到进程 %1")).arg(target);
+}
+
+namespace {
+
+QString clockTime(int hour, int minute, int second) {
+    const QString hm = QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
+    return second ? hm + QStringLiteral(":%1").arg(second, 2, 10, QLatin1Char('0')) : hm;
+}
+
+QString daysText(Weekdays days) {
+    if ((days & kEveryDay) == kEveryDay) return translated(QT_TRANSLATE_NOOP("vintaro", "每天"));
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("vintaro", "周一"), QT_TRANSLATE_NOOP("vintaro", "周二"), QT_TRANSLATE_NOOP("vintaro", "周三"),
+        QT_TRANSLATE_NOOP("vintaro", "周四"), QT_TRANSLATE_NOOP("vintaro", "周五"), QT_TRANSLATE_NOOP("vintaro", "周六"),
+        QT_TRANSLATE_NOOP("vintaro", "周日")};
+    QStringList chosen;
+    for (int d = 0; d < 7; ++d)
+        if (days >> d & 1) chosen.append(translated(names[d]));
+    return chosen.join(translated(QT_TRANSLATE_NOOP("vintaro", "、")));
+}
+
+}  // namespace
+
+QString scheduleText(const Schedule& schedule) {
+    return translated(QT_TRANSLATE_NOOP("vintaro", "%1 %2 %3"))
+        .arg(daysText(schedule.days), clockTime(schedule.hour, schedule.minute, schedule.second),
+             actionText(schedule.action, ActionWording::name));
+}
+
+QString keptRunText(const KeptRun& run, bool resumed) {
+    const DateTime due = toDateTime(run.dueSecond * 1000);
+    const QString what = QStringLiteral("%1 %2").arg(clockTime(due.hour, due.minute, due.second),
+                                                     actionText(run.action, ActionWording::name));
+    return resumed ? translated(QT_TRANSLATE_NOOP("vintaro", "已恢复: %1")).arg(what)
+                   : translated(QT_TRANSLATE_NOOP("vintaro", "未恢复上次开机时的 %1")).arg(what);
 }
 
 QString warningText(const TimeLeft& left) {

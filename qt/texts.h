@@ -42,6 +42,12 @@ QString noTrayText();
 // The warning before the action: "将在 0:05:00 后关机".
 QString warningText(const TimeLeft& left);
 
+// A repeating run: "每天 23:30 关机", "周一、周三 07:00 锁屏".
+QString scheduleText(const Schedule& schedule);
+// A run kept by a program that ended while it was active: "已恢复: 23:30 关机" when it was taken up,
+// "未恢复上次开机时的 23:30 关机" when it belonged to an earlier boot.
+QString keptRunText(const KeptRun& run, bool resumed);
+
 // What the user is told when the system refused the action or did not answer: a title and a message.
 struct Trouble {
     QString title, message;

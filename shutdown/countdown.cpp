@@ -46,7 +46,11 @@ std::int32_t fieldsTotalSeconds(const Form& form) {
 }
 
 void startCountdown(Form& form, Platform& platform, CountdownState& cd, RunState& run) {
-    cd.cdStartTotal = fieldsTotalSeconds(form);
+    resumeCountdown(form, platform, cd, run, fieldsTotalSeconds(form));
+}
+
+void resumeCountdown(Form& form, Platform& platform, CountdownState& cd, RunState& run, std::int32_t total) {
+    cd.cdStartTotal = total;
     form.start(countdownTimer);
     // Hours, minutes and seconds are taken from the total rather than from the typed fields, so 0:75:00
     // runs as 1:15:00 and 0:0:90 as 0:1:30. For fields within their ranges this is the same as reading

@@ -19,12 +19,27 @@ void startProcessExitRun(Form& form, Platform& platform, RunState& run, const Pr
 void onWatchedProcessEnded(Form& form, Platform& platform, CountdownState& cd, RunState& run) {
     if (run.kind != RunKind::processExit || !run.watched) return;
     run.watched.reset();
+    countGrace(form, platform, cd, run);
+}
+
+void countGrace(Form& form, Platform& platform, CountdownState& cd, RunState& run) {
     cd = {.cdSecond = kProcessExitGrace, .cdTicksLeft = kProcessExitGrace, .cdStartTotal = kProcessExitGrace};
     form.start(countdownTimer);
     run.dueSecond = secondOf(platform.nowMs()) + kProcessExitGrace + 1;
     run.firstLeft = kProcessExitGrace;
     run.lastWarning = kProcessExitGrace;
     platform.warn({kProcessExitGrace, run.action});
+}
+
+}  // namespace vintaro
+
+namespace vintaro {
+
+void catchUp(Form& form, Platform& platform, CountdownState& cd, RunState& run, RunKind kind) {
+    run.begin(kind);
+    form.setDisabled({menuCancelCaption}, false);
+    form.setDisabled({timedModeBox, countdownModeBox, hoursField, minutesField, secondsField, executeButton}, true);
+    countGrace(form, platform, cd, run);
 }
 
 }  // namespace vintaro

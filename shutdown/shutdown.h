@@ -36,6 +36,10 @@ struct TimeParts {
 // it counts to tomorrow from the last second of the day, 23:59:59.
 std::int64_t secondsUntilTarget(const TimeParts& target, const TimeParts& now);
 
+// The same for a run that repeats on `days` (none: once): on to the first of them the clock time
+// still comes on.
+std::int64_t secondsUntilRepeat(const TimeParts& target, LocalMs now, Weekdays days);
+
 // Timed run (定时关机): shows the seconds until the clock time in the three fields. A target that
 // passed while the run was active is acted on at once.
 void targetTick(Form& form, Platform& platform, RunState& run);
@@ -83,5 +87,19 @@ void onActionReply(Form& form, Platform& platform, RunState& run, const ActionRe
 // then warns once and counts the last kProcessExitGrace seconds down like a countdown.
 void startProcessExitRun(Form& form, Platform& platform, RunState& run, const ProcessFound& process);
 void onWatchedProcessEnded(Form& form, Platform& platform, CountdownState& cd, RunState& run);
+
+// Warns once and counts the last kProcessExitGrace seconds down before the run's action (a process-exit
+// run whose process has ended, a kept run whose time passed while the program was not running).
+void countGrace(Form& form, Platform& platform, CountdownState& cd, RunState& run);
+
+// A run of `kind`, kept by a program that ended before its due time and started again after it: the
+// window is locked as for a timed run and the grace seconds are counted at once.
+void catchUp(Form& form, Platform& platform, CountdownState& cd, RunState& run, RunKind kind);
+
+// A countdown taken up again with `total` seconds left: the next tick shows them.
+void resumeCountdown(Form& form, Platform& platform, CountdownState& cd, RunState& run, std::int32_t total);
+
+// The next day a repeating run comes on: the run begins again, warnings and all, and counts to it.
+void nextOccurrence(Form& form, Platform& platform, RunState& run);
 
 }  // namespace vintaro

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -27,8 +28,13 @@ inline constexpr int kProcessExitGrace = 10;
 // is shown.
 struct RunState {
     RunKind kind = RunKind::none;
-    // The action the user chose: it stays chosen from run to run.
+    // The action the user chose: it stays chosen from run to run, as do the days a timed run repeats on
+    // and the times the user is warned at (seconds before the action, longest first).
     Action action = Action::powerOff;
+    Weekdays repeat = 0;
+    std::vector<int> warnAt{kDefaultWarnings.begin(), kDefaultWarnings.end()};
+    // Counts the runs begun, so a run started again is told from the one before.
+    std::uint64_t serial = 0;
     // A process-exit run's process, until it has ended.
     std::optional<ProcessFound> watched{};
     // The seconds left that the notice label shows ("( N )"): the trigger acts on the second it is 1.
@@ -55,17 +61,28 @@ struct RunState {
 
     bool active() const { return kind != RunKind::none; }
 
-    // A new run of `kind`; the action chosen, what the label shows and a request still out are carried
-    // over.
+    // A new run of `kind`; the choices, what the label shows and a request still out are carried over.
     void begin(RunKind newKind) {
         *this = {.kind = newKind,
                  .action = action,
+                 .repeat = repeat,
+                 .warnAt = std::move(warnAt),
+                 .serial = serial + 1,
                  .shownLeft = shownLeft,
                  .requestPending = requestPending,
                  .pendingAction = pendingAction};
     }
-    // Back to idle: the label shows no count any more; the action stays chosen.
-    void end() { *this = {.action = action, .requestPending = requestPending, .pendingAction = pendingAction}; }
+    // Back to idle: the label shows no count any more; the choices stay.
+    void end() {
+        *this = {.action = action,
+                 .repeat = repeat,
+                 .warnAt = std::move(warnAt),
+                 .serial = serial,
+                 .requestPending = requestPending,
+                 .pendingAction = pendingAction};
+    }
+    // A timed run that comes again on its days.
+    bool repeats() const { return kind == RunKind::timed && repeat != 0; }
 };
 
 }  // namespace vintaro

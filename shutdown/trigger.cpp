@@ -45,6 +45,11 @@ void onActionReply(Form& form, Platform& platform, RunState& run, const ActionRe
     switch (reply.outcome) {
         case Outcome::accepted:
         case Outcome::underWay:
+            // A run that repeats counts on to its next day.
+            if (run.repeats()) {
+                nextOccurrence(form, platform, run);
+                return;
+            }
             // Asked for once: the run is over, as if cancelled, before the machine sleeps and wakes.
             if (keepsSession(run.action)) {
                 onCancelClick(form, platform, run);
@@ -59,6 +64,13 @@ void onActionReply(Form& form, Platform& platform, RunState& run, const ActionRe
             if (!std::exchange(run.noAnswerTold, true)) platform.tellTrouble(run.action, reply);
             return;
     }
+}
+
+void nextOccurrence(Form& form, Platform& platform, RunState& run) {
+    platform.withdrawWarning();
+    run.begin(RunKind::timed);
+    form.stop(countdownTimer);  // a run that caught up counted its last seconds on it
+    targetTick(form, platform, run);
 }
 
 // Speaks the time on the full hour, then asks for the action on the second the notice shows 1, and on

@@ -2,13 +2,6 @@
 #include "shutdown/shutdown.h"
 
 namespace vintaro {
-namespace {
-
-// Seconds before the action at which the user is warned.
-constexpr int kWarnings[] = {300, 60, 10};
-
-}  // namespace
-
 std::string clockDuration(std::int64_t seconds) {
     return concatTexts(toText(seconds / 3600), ":", twoDigits(seconds / 60 % 60), ":", twoDigits(seconds % 60));
 }
@@ -25,8 +18,10 @@ void warnBeforeAction(Platform& platform, RunState& run) {
     // The nearest warning the count has reached, if it was still ahead when the run started and has not
     // been given yet. A count that jumps over several (a clock set forward) gives only the nearest.
     std::optional<int> due;
-    for (int at : kWarnings)
-        if (left->seconds <= at && *run.firstLeft > at && (!run.lastWarning || at < *run.lastWarning)) due = at;
+    for (int at : run.warnAt)
+        if (left->seconds <= at && *run.firstLeft > at && (!run.lastWarning || at < *run.lastWarning) &&
+            (!due || at < *due))
+            due = at;
     if (!due) return;
     run.lastWarning = due;
     platform.warn(*left);

@@ -1,0 +1,145 @@
+// What the program keeps between starts: the settings it restores, and the run it takes up again after
+// it was killed or crashed.
+
+#include <utility>
+
+#include "app/app.h"
+#include "app/remote.h"
+#include "core/text.h"
+#include "shutdown/shutdown.h"
+
+namespace vintaro {
+namespace {
+
+constexpr ControlName kFields[] = {hoursField, minutesField, secondsField};
+
+std::array<std::string, 3> fieldTexts(const Form& form) {
+    return {form.text(hoursField), form.text(minutesField), form.text(secondsField)};
+}
+
+// The fields as read back from a file the user may have edited: a number the window would take, else
+// zero.
+void showFields(App& app, bool countdown, const std::array<std::string, 3>& fields) {
+    app.form.setChecked(timedModeBox, !countdown);
+    app.form.setChecked(countdownModeBox, countdown);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const bool readable = fields[i].size() <= 8 && readNumber(fields[i]).has_value();
+        app.typed(kFields[i], readable ? fields[i] : std::string(fieldZero));
+    }
+}
+
+// The clock time of a timed run, as the target engine reads its fields.
+Schedule scheduleOf(const RunState& run, const std::array<std::string, 3>& fields) {
+    const std::int64_t total = std::int64_t{truncToInt(toNumber(fields[0]) * 3600)} +
+                               truncToInt(toNumber(fields[1]) * 60) + truncToInt(toNumber(fields[2]));
+    return {run.repeat, static_cast<int>(total / 3600 % 24), static_cast<int>(total / 60 % 60),
+            static_cast<int>(total % 60), run.action};
+}
+
+}  // namespace
+
+void App::restore(const Settings& kept, const std::optional<KeptRun>& keptRun) {
+    settings_ = kept;
+    startChimes_ = {kept.hourlyChime, kept.halfHourChime};
+    form.setChecked(hourlyChimeBox, kept.hourlyChime);
+    form.setChecked(halfHourChimeBox, kept.halfHourChime);
+    showFields(*this, kept.countdownMode, kept.fields);
+    chooseAction(*this, kept.action);
+    run.repeat = kept.repeat & kEveryDay;
+    run.warnAt = kept.warnings;
+    if (keptRun) takeUp(*keptRun);
+    keep();
+}
+
+void App::takeUp(const KeptRun& kept) {
+    const bool sameBoot = kept.bootId == platform.bootId();
+    if (!sameBoot && (kept.countdown || !kept.repeat)) {
+        // A run of an earlier boot is over: the machine went down, maybe by the run's own doing.
+        platform.tellKeptRun(kept, false);
+        platform.keepRun(std::nullopt);
+        return;
+    }
+    showFields(*this, kept.countdown, kept.fields);
+    chooseAction(*this, kept.action);
+    if (!kept.countdown) run.repeat = kept.repeat & kEveryDay;
+
+    const LocalMs now = platform.nowMs();
+    // The local second the action is due in: a countdown's from its place on the monotonic clock.
+    const std::int64_t due =
+        kept.countdown ? secondOf(now + (kept.dueMonotonicMs - platform.monotonicMs())) : kept.dueSecond;
+    // A countdown shows its count on the next tick and acts on the tick after "( 1 )".
+    const bool passed = sameBoot && due <= secondOf(now) + (kept.countdown ? 1 : 0);
+    if (passed) {
+        catchUp(form, platform, cd, run, kept.countdown ? RunKind::countdown : RunKind::timed);
+    } else {
+        dispatch(executeButton, Event::Click);
+        if (kept.countdown && run.kind == RunKind::countdown)
+            resumeCountdown(form, platform, cd, run, static_cast<std::int32_t>(due - secondOf(now) - 1));
+    }
+    if (sameBoot) platform.tellKeptRun(kept, true);
+    keep();
+}
+
+void App::changeSettings(const Settings& changed) {
+    settings_.warnings = changed.warnings;
+    settings_.repeat = changed.repeat & kEveryDay;
+    run.warnAt = settings_.warnings;
+    if (!run.active()) run.repeat = settings_.repeat;
+    keep();
+}
+
+// Called after every event: writes what changed of the settings and of the run, and shows a repeating
+// run's schedule.
+void App::keep() {
+    if (ended_) return;
+    // The chime boxes are settings of their own; the mode and the fields are those of the last run
+    // started, the action the one chosen between runs.
+    Settings now = settings_;
+    now.hourlyChime = form.checked(hourlyChimeBox);
+    now.halfHourChime = form.checked(halfHourChimeBox);
+    if (run.active() && run.serial != settingsSerial_ && run.kind != RunKind::processExit) {
+        settingsSerial_ = run.serial;
+        now.countdownMode = run.kind == RunKind::countdown;
+        now.fields = fieldTexts(form);
+    }
+    if (!run.active()) {
+        now.action = run.action;
+        now.repeat = run.repeat;
+    }
+    if (now != settings_) {
+        settings_ = now;
+        platform.keepSettings(settings_);
+    }
+
+    // The run, from the moment it has a due time until it is over. Not kept: a process-exit run (the
+    // process it waits for is the program's own business only while it runs) and a run whose action the
+    // system has taken.
+    std::optional<KeptRun> want;
+    if (run.active() && run.kind != RunKind::processExit && run.dueSecond && !run.accepted) {
+        if (keptRun_ && run.serial == keptSerial_ && keptRun_->dueSecond == *run.dueSecond) {
+            want = keptRun_;
+        } else {
+            keptSerial_ = run.serial;
+            want = KeptRun{.countdown = run.kind == RunKind::countdown,
+                           .action = run.action,
+                           .fields = fieldTexts(form),
+                           .repeat = run.repeats() ? run.repeat : Weekdays{0},
+                           .dueSecond = *run.dueSecond,
+                           .dueMonotonicMs = platform.monotonicMs() + (*run.dueSecond * 1000 - platform.nowMs()),
+                           .bootId = platform.bootId()};
+        }
+    }
+    if (want != keptRun_) {
+        keptRun_ = want;
+        platform.keepRun(keptRun_);
+    }
+
+    std::optional<Schedule> schedule;
+    if (run.repeats()) schedule = scheduleOf(run, keptRun_ ? keptRun_->fields : fieldTexts(form));
+    if (schedule != scheduleShown_) {
+        scheduleShown_ = schedule;
+        platform.showSchedule(schedule);
+    }
+}
+
+}  // namespace vintaro

@@ -1,0 +1,59 @@
+#pragma once
+// What the program keeps between its starts: the user's settings, and the run that is active, so that a
+// program killed or crashed in the middle of a run can take it up again.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/datetime.h"
+
+namespace vintaro {
+
+// The days a timed run repeats on: bit 0 is Monday, bit 6 Sunday. None: the run happens once.
+using Weekdays = std::uint8_t;
+inline constexpr Weekdays kEveryDay = 0x7f;
+
+// Monday 0 … Sunday 6 of the local day `ms` falls in (1970-01-01 was a Thursday).
+constexpr int weekdayOf(LocalMs ms) {
+    const std::int64_t day = (ms >= 0 ? ms : ms - 86'399'999) / 86'400'000;
+    return static_cast<int>(((day + 3) % 7 + 7) % 7);
+}
+
+// The seconds before the action at which the user can be warned, and those warned at unless told
+// otherwise.
+inline constexpr std::array<int, 5> kWarningChoices{1800, 900, 300, 60, 10};
+inline constexpr std::array<int, 3> kDefaultWarnings{300, 60, 10};
+
+// Declared in full with the platform: power-off is 0.
+enum class Action;
+
+// The user's settings. Defaults: the window as it first starts.
+struct Settings {
+    bool hourlyChime = true;
+    bool halfHourChime = true;
+    bool countdownMode = false;  // the mode last run: 倒时关机, else 定时关机
+    std::array<std::string, 3> fields{"00", "00", "00"};  // hours, minutes, seconds as last run
+    Action action{};             // the chosen action
+    Weekdays repeat = 0;         // the days a timed run repeats on
+    std::vector<int> warnings{kDefaultWarnings.begin(), kDefaultWarnings.end()};  // seconds, longest first
+    bool operator==(const Settings&) const = default;
+};
+
+// An active run, as kept while it lasts. The same boot (bootId) can take it up where it stood: a timed
+// run from its clock time, a countdown from its due time on the monotonic clock (which counts neither a
+// clock change nor a suspend, as the countdown's ticks do not). A run that repeats is taken up in any boot.
+struct KeptRun {
+    bool countdown = false;
+    Action action{};
+    std::array<std::string, 3> fields{"00", "00", "00"};  // as the window showed them
+    Weekdays repeat = 0;
+    std::int64_t dueSecond = 0;      // the local second the action is due in (LocalMs / 1000)
+    std::int64_t dueMonotonicMs = 0; // a countdown's due time on the monotonic clock
+    std::string bootId;
+    bool operator==(const KeptRun&) const = default;
+};
+
+}  // namespace vintaro

@@ -1,0 +1,239 @@
+#include "qt/kept_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+#include <algorithm>
+#include <utility>
+
+#include "qt/log.h"
+#include "qt/qtext.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vintaro {
+namespace {
+
+constexpr const char* kId = "io.github.kestu.Vintaro";
+const char* const kDays[] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
+
+// Every key the program writes, read strictly: anything else than it writes makes the file damaged.
+struct Reader {
+    QSettings& file;
+    QString fault;  // the first key that could not be read
+
+    QString text(const char* key, const QString& fallback, qsizetype longest = 64) {
+        const QVariant v = file.value(QLatin1String(key));
+        if (!v.isValid()) return fallback;
+        if (v.typeId() != QMetaType::QString || v.toString().size() > longest) return wrong(key), fallback;
+        return v.toString();
+    }
+    bool flag(const char* key, bool fallback) {
+        const QString t = text(key, fallback ? u"true"_s : u"false"_s);
+        if (t != u"true" && t != u"false") return wrong(key), fallback;
+        return t == u"true";
+    }
+    std::int64_t number(const char* key) {
+        bool ok = false;
+        const std::int64_t n = text(key, u"0"_s).toLongLong(&ok);
+        if (!ok) wrong(key);
+        return n;
+    }
+    QStringList list(const char* key, const QStringList& fallback) {
+        const QVariant v = file.value(QLatin1String(key));
+        if (!v.isValid()) return fallback;
+        if (v.typeId() == QMetaType::QString) return v.toString().isEmpty() ? QStringList{} : QStringList{v.toString()};
+        if (v.typeId() != QMetaType::QStringList || v.toStringList().size() > 16) return wrong(key), fallback;
+        return v.toStringList();
+    }
+    Action action(const char* key) {
+        const std::optional<Action> a = actionOfKey(text(key, u"poweroff"_s).toStdString());
+        if (!a) wrong(key);
+        return a.value_or(Action::powerOff);
+    }
+    Weekdays days(const char* key) {
+        const std::optional<Weekdays> d = weekdaysOf(list(key, {}).join(u','));
+        if (!d) wrong(key);
+        return d.value_or(0);
+    }
+    std::array<std::string, 3> fields() {
+        std::array<std::string, 3> f;
+        const char* keys[] = {"hours", "minutes", "seconds"};
+        for (std::size_t i = 0; i < f.size(); ++i) f[i] = text(keys[i], u"00"_s, 8).toStdString();
+        return f;
+    }
+    void wrong(const char* key) {
+        if (fault.isEmpty()) fault = QString::fromLatin1(key);
+    }
+};
+
+// Opens `path` for reading; a file Qt's INI reader cannot parse is reported with its reason.
+bool readable(QSettings& file, QString& fault) {
+    if (file.status() == QSettings::FormatError) fault = u"not in INI format"_s;
+    if (file.status() == QSettings::AccessError) fault = u"cannot be read"_s;
+    return fault.isEmpty();
+}
+
+// A file the program cannot use: told once, and moved aside (replacing an older one set aside) so
+// the user's data is not lost and the next start does not trip over it again.
+void setAside(const QString& path, const QString& why) {
+    const QString aside = path + u".broken"_s;
+    QFile::remove(aside);
+    const bool moved = QFile::rename(path, aside);
+    qCWarning(lcVintaro, "%s is damaged (%s); %s; starting from the defaults", qUtf8Printable(path), qUtf8Printable(why),
+              moved ? qUtf8Printable(u"set aside as "_s + aside) : "it could not be set aside");
+}
+
+void tellWriteTrouble(bool& told, const QString& path, QSettings::Status status) {
+    if (status == QSettings::NoError || std::exchange(told, true)) return;
+    qCWarning(lcVintaro, "cannot write %s: %s", qUtf8Printable(path),
+              status == QSettings::AccessError ? "no access" : "format error");
+}
+
+QString stateHome() {
+    const QString set = qEnvironmentVariable("XDG_STATE_HOME");
+    if (QDir::isAbsolutePath(set)) return set;
+    return QDir::homePath() + u"/.local/state"_s;
+}
+
+}  // namespace
+
+QString weekdaysText(Weekdays days) {
+    days &= kEveryDay;
+    if (days == kEveryDay) return u"daily"_s;
+    QStringList names;
+    for (int d = 0; d < 7; ++d)
+        if (days >> d & 1) names.append(QLatin1String(kDays[d]));
+    return names.join(u',');
+}
+
+std::optional<Weekdays> weekdaysOf(const QString& text) {
+    if (text == u"daily") return kEveryDay;
+    Weekdays days = 0;
+    for (const QString& name : text.split(u',', Qt::SkipEmptyParts)) {
+        const QString n = name.trimmed();
+        int d = 0;
+        while (d < 7 && n != QLatin1String(kDays[d])) ++d;
+        if (d == 7) return std::nullopt;
+        days |= Weekdays(1u << d);
+    }
+    return days;
+}
+
+KeptFiles::KeptFiles(bool settings, bool dryRun) : settings_(settings), dryRun_(dryRun) {}
+
+QString KeptFiles::settingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + QLatin1String(kId) +
+           u".ini"_s;
+}
+
+QString KeptFiles::runPath() const {
+    return stateHome() + u'/' + QLatin1String(kId) + (dryRun_ ? u"/run-dry-run.ini"_s : u"/run.ini"_s);
+}
+
+Settings KeptFiles::loadSettings() {
+    Settings s;
+    const QString path = settingsPath();
+    if (!settings_ || !QFileInfo::exists(path)) return s;
+    QSettings file(path, QSettings::IniFormat);
+    Reader r{file, {}};
+    if (readable(file, r.fault)) {
+        s.hourlyChime = r.flag("chime/hourly", s.hourlyChime);
+        s.halfHourChime = r.flag("chime/half_hour", s.halfHourChime);
+        const QString mode = r.text("run/mode", u"timed"_s);
+        if (mode != u"timed" && mode != u"countdown") r.wrong("run/mode");
+        s.countdownMode = mode == u"countdown";
+        file.beginGroup(u"run"_s);
+        s.fields = r.fields();
+        file.endGroup();
+        s.action = r.action("run/action");
+        s.repeat = r.days("run/repeat");
+        const QStringList warnings = r.list("warnings/before", {u"300"_s, u"60"_s, u"10"_s});
+        s.warnings.clear();
+        for (const QString& w : warnings) {
+            bool ok = false;
+            const int at = w.trimmed().toInt(&ok);
+            if (!ok || std::find(kWarningChoices.begin(), kWarningChoices.end(), at) == kWarningChoices.end()) {
+                r.wrong("warnings/before");
+                break;
+            }
+            s.warnings.push_back(at);
+        }
+        std::sort(s.warnings.begin(), s.warnings.end(), std::greater<>());
+        s.warnings.erase(std::unique(s.warnings.begin(), s.warnings.end()), s.warnings.end());
+    }
+    if (r.fault.isEmpty()) return s;
+    setAside(path, r.fault);
+    return Settings{};
+}
+
+void KeptFiles::saveSettings(const Settings& s) {
+    if (!settings_) return;
+    const QString path = settingsPath();
+    QSettings file(path, QSettings::IniFormat);
+    file.clear();
+    file.setValue(u"chime/hourly"_s, s.hourlyChime);
+    file.setValue(u"chime/half_hour"_s, s.halfHourChime);
+    file.setValue(u"run/mode"_s, s.countdownMode ? u"countdown"_s : u"timed"_s);
+    file.setValue(u"run/hours"_s, qs(s.fields[0]));
+    file.setValue(u"run/minutes"_s, qs(s.fields[1]));
+    file.setValue(u"run/seconds"_s, qs(s.fields[2]));
+    file.setValue(u"run/action"_s, qs(actionKey(s.action)));
+    file.setValue(u"run/repeat"_s, weekdaysText(s.repeat));
+    QStringList warnings;
+    for (int at : s.warnings) warnings.append(QString::number(at));
+    file.setValue(u"warnings/before"_s, warnings);
+    file.sync();  // at once, atomically: a program killed a moment later keeps what the user did
+    tellWriteTrouble(settingsTrouble_, path, file.status());
+}
+
+std::optional<KeptRun> KeptFiles::loadRun() {
+    const QString path = runPath();
+    if (!QFileInfo::exists(path)) return std::nullopt;
+    QSettings file(path, QSettings::IniFormat);
+    Reader r{file, {}};
+    KeptRun k;
+    if (readable(file, r.fault)) {
+        const QString mode = r.text("run/mode", {});
+        if (mode != u"timed" && mode != u"countdown") r.wrong("run/mode");
+        k.countdown = mode == u"countdown";
+        k.action = r.action("run/action");
+        file.beginGroup(u"run"_s);
+        k.fields = r.fields();
+        file.endGroup();
+        k.repeat = r.days("run/repeat");
+        k.dueSecond = r.number("run/due_second");
+        k.dueMonotonicMs = r.number("run/due_monotonic_ms");
+        k.bootId = r.text("run/boot_id", {}).toStdString();
+    }
+    if (r.fault.isEmpty()) return k;
+    setAside(path, r.fault);
+    return std::nullopt;
+}
+
+void KeptFiles::saveRun(const std::optional<KeptRun>& run) {
+    const QString path = runPath();
+    if (!run) {
+        if (QFile::exists(path) && !QFile::remove(path)) tellWriteTrouble(runTrouble_, path, QSettings::AccessError);
+        return;
+    }
+    QDir().mkpath(QFileInfo(path).path());
+    QSettings file(path, QSettings::IniFormat);
+    file.clear();
+    file.setValue(u"run/mode"_s, run->countdown ? u"countdown"_s : u"timed"_s);
+    file.setValue(u"run/action"_s, qs(actionKey(run->action)));
+    file.setValue(u"run/hours"_s, qs(run->fields[0]));
+    file.setValue(u"run/minutes"_s, qs(run->fields[1]));
+    file.setValue(u"run/seconds"_s, qs(run->fields[2]));
+    file.setValue(u"run/repeat"_s, weekdaysText(run->repeat));
+    file.setValue(u"run/due_second"_s, QString::number(run->dueSecond));
+    file.setValue(u"run/due_monotonic_ms"_s, QString::number(run->dueMonotonicMs));
+    file.setValue(u"run/boot_id"_s, qs(run->bootId));
+    file.sync();
+    tellWriteTrouble(runTrouble_, path, file.status());
+}
+
+}  // namespace vintaro

@@ -1,0 +1,44 @@
+#pragma once
+// The files that outlast the program: the settings ($XDG_CONFIG_HOME/io.github.kestu.Vintaro.ini) and
+// the active run ($XDG_STATE_HOME/io.github.kestu.Vintaro/run.ini), both in INI format. A file that
+// cannot be read as the program wrote it is reported once, set aside as "<name>.broken" and not used:
+// the program starts from the defaults, and the user's file is still there to look at.
+
+#include <QString>
+#include <optional>
+
+#include "platform/platform.h"
+
+namespace vintaro {
+
+class KeptFiles {
+public:
+    // With `settings` false (a start with --defaults) the settings are neither read nor written. A
+    // `dryRun` program keeps its run in a file of its own (run-dry-run.ini), so that no program that
+    // really acts ever takes up a run begun as a trial.
+    KeptFiles(bool settings, bool dryRun);
+
+    Settings loadSettings();
+    void saveSettings(const Settings& settings);
+    std::optional<KeptRun> loadRun();
+    // Writes the run (none: removes the file).
+    void saveRun(const std::optional<KeptRun>& run);
+
+    static QString settingsPath();
+    QString runPath() const;
+
+private:
+    bool settings_;
+    bool dryRun_;
+    bool settingsTrouble_ = false;  // a failed write is told once
+    bool runTrouble_ = false;
+};
+
+// This boot's id (/proc/sys/kernel/random/boot_id on Linux); empty where the system has none.
+std::string currentBootId();
+
+// "mon,wed", "daily" or "" (once): how the days a run repeats on are written, and read back.
+QString weekdaysText(Weekdays days);
+std::optional<Weekdays> weekdaysOf(const QString& text);
+
+}  // namespace vintaro
