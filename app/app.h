@@ -62,6 +62,8 @@ public:
     // repeats on (for the runs to come).
     void changeSettings(const Settings& settings);
     const Settings& settings() const { return settings_; }
+    // Writes what changed of the settings and of the run (every event ends with it).
+    void keep();
 
     // Delivers an event to its handler. Clicks on a disabled control are ignored; a checkbox flips
     // its own tick before its handler runs. `code` is the tray event's code.
@@ -94,7 +96,6 @@ public:
 
 private:
     void takeUp(const KeptRun& kept);
-    void keep();
     // After every event: what cancel reset that the user keeps, what is kept, and the next wakeup.
     void settle(bool cancelled);
     void onFormChange(const Control& control, Prop prop);

@@ -102,10 +102,8 @@ void App::keep() {
         now.countdownMode = run.kind == RunKind::countdown;
         now.fields = fieldTexts(form);
     }
-    if (!run.active()) {
-        now.action = run.action;
-        now.repeat = run.repeat;
-    }
+    now.action = run.action;  // chosen between runs only
+    if (!run.active()) now.repeat = run.repeat;
     if (now != settings_) {
         settings_ = now;
         platform.keepSettings(settings_);

@@ -108,6 +108,7 @@ bool chooseAction(App& app, Action action) {
     if (app.run.action == action) return true;
     app.run.action = action;
     if (app.actionChosen) app.actionChosen(action);
+    app.keep();
     return true;
 }
 

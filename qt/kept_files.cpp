@@ -70,10 +70,29 @@ struct Reader {
     }
 };
 
-// Opens `path` for reading; a file Qt's INI reader cannot parse is reported with its reason.
-bool readable(QSettings& file, QString& fault) {
-    if (file.status() == QSettings::FormatError) fault = u"not in INI format"_s;
-    if (file.status() == QSettings::AccessError) fault = u"cannot be read"_s;
+QString flagText(bool on) { return on ? u"true"_s : u"false"_s; }
+
+// Whether the file at `path` reads as the INI text the program writes: UTF-8 without control characters,
+// each line blank, a comment, a [section] or a key=value. Qt's reader passes over much else (binary
+// junk, a line cut short before its "="), which would read as an empty file and be overwritten.
+bool readable(const QString& path, QSettings& file, QString& fault) {
+    QFile raw(path);
+    if (!raw.open(QIODevice::ReadOnly) || raw.size() > 64 * 1024) {
+        fault = u"cannot be read"_s;
+        return false;
+    }
+    const QByteArray bytes = raw.readAll();
+    const QString text = QString::fromUtf8(bytes);
+    bool plain = text.toUtf8() == bytes;
+    for (const QString& line : text.split(u'\n')) {
+        const QString l = line.trimmed();
+        for (QChar c : line) plain = plain && (c >= u' ' || c == u'\t' || c == u'\r');
+        plain = plain && (l.isEmpty() || l.startsWith(u';') || l.startsWith(u'#') ||
+                          (l.startsWith(u'[') && l.endsWith(u']')) || l.contains(u'='));
+    }
+    if (!plain) fault = u"not an INI text file"_s;
+    else if (file.status() == QSettings::FormatError) fault = u"not in INI format"_s;
+    else if (file.status() == QSettings::AccessError) fault = u"cannot be read"_s;
     return fault.isEmpty();
 }
 
@@ -140,7 +159,7 @@ Settings KeptFiles::loadSettings() {
     if (!settings_ || !QFileInfo::exists(path)) return s;
     QSettings file(path, QSettings::IniFormat);
     Reader r{file, {}};
-    if (readable(file, r.fault)) {
+    if (readable(path, file, r.fault)) {
         s.hourlyChime = r.flag("chime/hourly", s.hourlyChime);
         s.halfHourChime = r.flag("chime/half_hour", s.halfHourChime);
         const QString mode = r.text("run/mode", u"timed"_s);
@@ -151,7 +170,8 @@ Settings KeptFiles::loadSettings() {
         file.endGroup();
         s.action = r.action("run/action");
         s.repeat = r.days("run/repeat");
-        const QStringList warnings = r.list("warnings/before", {u"300"_s, u"60"_s, u"10"_s});
+        const QStringList warnings =
+            r.list("warnings/before", {u"300,60,10"_s}).join(u',').split(u',', Qt::SkipEmptyParts);
         s.warnings.clear();
         for (const QString& w : warnings) {
             bool ok = false;
@@ -175,8 +195,9 @@ void KeptFiles::saveSettings(const Settings& s) {
     const QString path = settingsPath();
     QSettings file(path, QSettings::IniFormat);
     file.clear();
-    file.setValue(u"chime/hourly"_s, s.hourlyChime);
-    file.setValue(u"chime/half_hour"_s, s.halfHourChime);
+    // Every value as text, as the file is read back (a QSettings of this process would hand a bool back).
+    file.setValue(u"chime/hourly"_s, flagText(s.hourlyChime));
+    file.setValue(u"chime/half_hour"_s, flagText(s.halfHourChime));
     file.setValue(u"run/mode"_s, s.countdownMode ? u"countdown"_s : u"timed"_s);
     file.setValue(u"run/hours"_s, qs(s.fields[0]));
     file.setValue(u"run/minutes"_s, qs(s.fields[1]));
@@ -185,7 +206,7 @@ void KeptFiles::saveSettings(const Settings& s) {
     file.setValue(u"run/repeat"_s, weekdaysText(s.repeat));
     QStringList warnings;
     for (int at : s.warnings) warnings.append(QString::number(at));
-    file.setValue(u"warnings/before"_s, warnings);
+    file.setValue(u"warnings/before"_s, warnings.join(u','));
     file.sync();  // at once, atomically: a program killed a moment later keeps what the user did
     tellWriteTrouble(settingsTrouble_, path, file.status());
 }
@@ -196,7 +217,7 @@ std::optional<KeptRun> KeptFiles::loadRun() {
     QSettings file(path, QSettings::IniFormat);
     Reader r{file, {}};
     KeptRun k;
-    if (readable(file, r.fault)) {
+    if (readable(path, file, r.fault)) {
         const QString mode = r.text("run/mode", {});
         if (mode != u"timed" && mode != u"countdown") r.wrong("run/mode");
         k.countdown = mode == u"countdown";

@@ -1,0 +1,145 @@
+// The files the program keeps between starts: written whole, read back strictly, and a damaged one set
+// aside, never lost and never the cause of a crash.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+#include "qt/kept_files.h"
+
+namespace vintaro {
+namespace {
+
+// XDG_CONFIG_HOME and XDG_STATE_HOME in a folder of the test's own.
+struct TempHome {
+    TempHome() {
+        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_STATE_HOME", dir.filePath(QStringLiteral("state")).toUtf8());
+        QDir().mkpath(dir.filePath(QStringLiteral("config")));
+    }
+    ~TempHome() {
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_STATE_HOME");
+    }
+    QTemporaryDir dir;
+};
+
+void write(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(KeptFiles, SettingsAndARunComeBackAsTheyWereWritten) {
+    TempHome home;
+    KeptFiles files(true, false);
+    Settings s;
+    s.hourlyChime = false;
+    s.countdownMode = true;
+    s.fields = {"1", "30", "1.5"};
+    s.action = Action::hibernate;
+    s.repeat = 0b0100101;
+    s.warnings = {1800, 10};
+    files.saveSettings(s);
+    EXPECT_EQ(KeptFiles(true, false).loadSettings(), s);
+
+    const KeptRun run{.countdown = true,
+                      .action = Action::lock,
+                      .fields = {"00", "45", "00"},
+                      .repeat = 0,
+                      .dueSecond = 1'714'567'890,
+                      .dueMonotonicMs = 123'456'789,
+                      .bootId = "8d6a1c9e-0f3b-4a51-9f0e-2c1d7b9e4a10"};
+    files.saveRun(run);
+    EXPECT_EQ(files.loadRun(), run);
+    EXPECT_FALSE(KeptFiles(true, true).loadRun()) << "a trial run is kept apart from real ones";
+    files.saveRun(std::nullopt);
+    EXPECT_FALSE(QFile::exists(files.runPath()));
+    EXPECT_FALSE(files.loadRun());
+}
+
+TEST(KeptFiles, DefaultsLeaveTheSettingsFileAlone) {
+    TempHome home;
+    const QByteArray mine = "[chime]\nhourly=false\n";
+    write(KeptFiles::settingsPath(), mine);
+    KeptFiles files(false, false);
+    EXPECT_EQ(files.loadSettings(), Settings{});
+    files.saveSettings(Settings{});
+    EXPECT_EQ(read(KeptFiles::settingsPath()), mine);
+}
+
+// Each damaged file gives the defaults, one warning, and stays on disk as "<name>.broken".
+TEST(KeptFiles, ADamagedFileIsSetAsideAndTheDefaultsAreUsed) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"truncated in a value", "[chime]\nhourly=false\nhalf_hour=fal"},
+        {"binary junk", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe[\x01=\x02\n\0\0", 22)},
+        {"a value of the wrong type", "[run]\naction=reboot\nrepeat=mon,someday\n"},
+        {"a number where a word belongs", "[chime]\nhourly=1\n"},
+        {"a warning time not offered", "[warnings]\nbefore=300, 7\n"},
+        {"a list where one value belongs", "[run]\nmode=timed, countdown\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempHome home;
+        const QString path = KeptFiles::settingsPath();
+        write(path, c.bytes);
+        EXPECT_EQ(KeptFiles(true, false).loadSettings(), Settings{});
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(read(path + QStringLiteral(".broken")), c.bytes) << "the user's file is kept as it was";
+        // The next start finds no file, and a fresh one is written.
+        EXPECT_EQ(KeptFiles(true, false).loadSettings(), Settings{});
+    }
+
+    TempHome home;
+    KeptFiles files(true, false);
+    write(files.runPath(), "[run]\nmode=countdown\ndue_second=soon\n");
+    EXPECT_FALSE(files.loadRun());
+    EXPECT_TRUE(QFile::exists(files.runPath() + QStringLiteral(".broken")));
+}
+
+TEST(KeptFiles, AFileWithKeysOfALaterVersionOrMissingOnesIsRead) {
+    TempHome home;
+    write(KeptFiles::settingsPath(), "[chime]\nhalf_hour=false\nvolume=7\n[later]\nx=y\n");
+    Settings expected;
+    expected.halfHourChime = false;
+    EXPECT_EQ(KeptFiles(true, false).loadSettings(), expected);
+}
+
+TEST(KeptFiles, AFolderThatCannotBeWrittenCostsTheSettingsNotTheProgram) {
+    TempHome home;
+    // A file where the folder should be: no one, not even root, can write below it.
+    write(home.dir.filePath(QStringLiteral("blocked")), "not a folder");
+    qputenv("XDG_CONFIG_HOME", home.dir.filePath(QStringLiteral("blocked")).toUtf8());
+    qputenv("XDG_STATE_HOME", home.dir.filePath(QStringLiteral("blocked")).toUtf8());
+    KeptFiles files(true, false);
+    files.saveSettings(Settings{.hourlyChime = false});
+    files.saveSettings(Settings{.halfHourChime = false});
+    files.saveRun(KeptRun{});
+    EXPECT_EQ(files.loadSettings(), Settings{});
+    EXPECT_FALSE(files.loadRun());
+}
+
+TEST(KeptFiles, WeekdaysAreWrittenByName) {
+    EXPECT_EQ(weekdaysText(0), QString());
+    EXPECT_EQ(weekdaysText(kEveryDay), QStringLiteral("daily"));
+    EXPECT_EQ(weekdaysText(0b1000001), QStringLiteral("mon,sun"));
+    EXPECT_EQ(weekdaysOf(QStringLiteral("mon, sun")), Weekdays(0b1000001));
+    EXPECT_EQ(weekdaysOf(QStringLiteral("daily")), kEveryDay);
+    EXPECT_EQ(weekdaysOf(QStringLiteral("Monday")), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vintaro
