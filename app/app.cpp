@@ -75,6 +75,7 @@ void App::startExit() {
     exiting_ = true;
     stopShutdown(form);
     platform.withdrawWarning();
+    keep();  // a run the user ended with the program is not taken up again
     spawn(Routine::exit, exitProgram(platform, [this] { endProgram(); }));
 }
 

@@ -13,6 +13,11 @@ namespace {
 
 constexpr ControlName kFields[] = {hoursField, minutesField, secondsField};
 
+// A countdown's due time on the monotonic clock is kept as the middle of its second: the two clocks are
+// read one after the other, and a due time at the very start of the second could read back a few
+// milliseconds into the second before, and act a second early.
+constexpr std::int64_t kMidSecond = 500;
+
 std::array<std::string, 3> fieldTexts(const Form& form) {
     return {form.text(hoursField), form.text(minutesField), form.text(secondsField)};
 }
@@ -110,10 +115,11 @@ void App::keep() {
     }
 
     // The run, from the moment it has a due time until it is over. Not kept: a process-exit run (the
-    // process it waits for is the program's own business only while it runs) and a run whose action the
-    // system has taken.
+    // process it waits for is the program's own business only while it runs), a run whose action the
+    // system has taken, and one the user ended by closing the program, unless it repeats.
     std::optional<KeptRun> want;
-    if (run.active() && run.kind != RunKind::processExit && run.dueSecond && !run.accepted) {
+    const bool wanted = exiting_ ? run.repeats() : !run.accepted;  // a schedule outlives the program
+    if (run.active() && run.kind != RunKind::processExit && run.dueSecond && wanted) {
         if (keptRun_ && run.serial == keptSerial_ && keptRun_->dueSecond == *run.dueSecond) {
             want = keptRun_;
         } else {
@@ -123,7 +129,7 @@ void App::keep() {
                            .fields = fieldTexts(form),
                            .repeat = run.repeats() ? run.repeat : Weekdays{0},
                            .dueSecond = *run.dueSecond,
-                           .dueMonotonicMs = platform.monotonicMs() + (*run.dueSecond * 1000 - platform.nowMs()),
+                           .dueMonotonicMs = platform.monotonicMs() + (*run.dueSecond * 1000 + kMidSecond - platform.nowMs()),
                            .bootId = platform.bootId()};
         }
     }

@@ -102,6 +102,10 @@ int main(int argc, char* argv[]) {
     if (line.request.minimized) app.form.setWindowState(WindowState::minimized);
     app.start();
     app.restore(platform.keptFiles().loadSettings(), platform.keptFiles().loadRun());
+    if (line.options.trace) {
+        std::puts("restored");  // what the files held is in the window from here on
+        std::fflush(stdout);
+    }
     if (QString error; !carryOut(app, line.request, error)) {
         printError(error);
         return 2;

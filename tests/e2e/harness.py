@@ -86,6 +86,8 @@ INITIAL_STATE = {
     ("text", "透明标签_提示关机"): IDLE_NOTICE,
     ("checked", "选择框_定时关机"): "1",
     ("checked", "选择框_倒时关机"): "0",
+    ("checked", "选择框_正点报时"): "1",
+    ("checked", "选择框_半点报时"): "1",
     **{(prop, field): value for field in ("编辑框_小时", "编辑框_分钟", "编辑框_秒钟")
        for prop, value in (("text", NAMES["fieldZero"]), ("disabled", "0"))},
 }
@@ -780,14 +782,20 @@ class Session:
         return SoundServer(self, client_env["PULSE_SERVER"], client_env)
 
     # --- the program --------------------------------------------------------------------------------
-    def start_program(self, *args, system_bus=None, session_bus=None, sound=None, env=None, wait_window=True):
+    def start_program(self, *args, system_bus=None, session_bus=None, sound=None, env=None, wait_window=True,
+                      home=None):
         """Starts the program with `args`; `env` adds to (or, with None values, removes from) its environment.
+
+        What the program keeps between starts (settings, the active run, the voice folder) lives under
+        `home`, a folder name in the session: a fresh one per start unless a test names one to share.
 
         Without --dry-run, `system_bus` must be a system bus this session started. The program is alone
         on a session bus of its own unless `session_bus` is given: one instance runs per session bus, and
         a second start there hands its request over and ends.
         """
         session_bus = session_bus or self.start_bus("session")
+        number = len(list(self.dir.glob("program-*.log")))
+        kept = self.dir / (home or f"kept-{number}")
         child_env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": str(self.dir / "home"),
@@ -796,7 +804,9 @@ class Session:
             "DISPLAY": self.display,
             "QT_QPA_PLATFORM": "xcb",
             "XDG_RUNTIME_DIR": str(self.runtime_dir),
-            "XDG_CONFIG_HOME": str(self.dir / "home" / ".config"),
+            "XDG_CONFIG_HOME": str(kept / "config"),
+            "XDG_STATE_HOME": str(kept / "state"),
+            "XDG_DATA_HOME": str(kept / "data"),
             "XDG_CACHE_HOME": str(self.dir / "home" / ".cache"),
             "DBUS_SESSION_BUS_ADDRESS": session_bus.address,
             "DBUS_SYSTEM_BUS_ADDRESS": system_bus.address if system_bus else f"unix:path={self.dir / 'no-system-bus'}",
@@ -810,7 +820,6 @@ class Session:
                 child_env[key] = value
         argv = [BINARY, *args]
         self._check_power_off_goes_to_own_bus(argv, child_env)
-        number = len(list(self.dir.glob("program-*.log")))
         proc = self.spawn(f"program-{number}", argv, child_env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         program = Program(self, proc, child_env)
         if wait_window:

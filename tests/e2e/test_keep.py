@@ -1,0 +1,134 @@
+"""What outlasts the program: a run taken up after the program was killed, and the settings it starts with.
+
+The program runs WITHOUT --dry-run against python-dbusmock's logind on a private system bus (the harness
+refuses any other), so a power-off request is a call the mock writes down: the test sees exactly when,
+and how often, the program asked.
+"""
+
+import datetime
+import os
+import signal
+import time
+import unittest
+
+import harness
+
+HOME = "kept"  # the folder the starts of one test share for what they keep
+
+
+def notices(program, after=0.0):
+    return [(l.t, int(harness.NOTICE_LINE.match(l.text)[1])) for l in program.lines(harness.NOTICE_LINE.pattern,
+                                                                                      after=after)]
+
+
+class KeepTest(harness.WithLogind, unittest.TestCase):
+
+    def start(self, *args, home):
+        program = self.session.start_program("--trace", *args, system_bus=self.bus, home=home)
+        self.addCleanup(program.stop)
+        program.wait_for(r"^restored$", 5)
+        return program
+
+    def kill(self, program):
+        os.kill(program.proc.pid, signal.SIGKILL)
+        program.wait_exit(5)
+
+    def start_countdown(self, program, seconds):
+        program.click("选择框_倒时关机")
+        program.wait_for(r"^checked 选择框_倒时关机 1$", 5)
+        program.set_fields("0", "0", str(seconds))
+        program.click("图形按钮_执行")
+        first = program.wait_for(harness.NOTICE_LINE.pattern, 5)
+        # The second the action is due in, on the program's own clock: it shows N at due - N.
+        return program.shown_time(first.t).replace(microsecond=0) + datetime.timedelta(seconds=int(first.match[1]))
+
+    def test_a_countdown_killed_and_started_again_acts_at_its_due_time_once(self):
+        home = "countdown"
+        first = self.start(home=home)
+        due = self.start_countdown(first, 14)
+        first.wait_for(r"^text 透明标签_提示关机 \( 10 \)$", 8)
+        self.kill(first)
+        time.sleep(2)
+
+        again = self.start(home=home)
+        again.wait_for(r"^kept run resumed$", 5)
+        # The count goes on where the due time puts it, not from the start of the countdown.
+        again.wait_for(r"^text 透明标签_提示关机 \( 1 \)$", 15)
+        counted = [n for _, n in notices(again)]
+        call, _ = self.logind.wait_for_power_off(first.started, 5)
+        asked_at = again.shown_time(call)
+        self.assertLessEqual(counted[0], 8, f"counted {counted}")
+        self.assertTrue(due <= asked_at < due + datetime.timedelta(seconds=1), f"asked at {asked_at}, due {due}")
+        time.sleep(1.5)
+        self.assertEqual(len(self.logind.power_off_calls(first.started)), 1, "asked once")
+        # The run the system took is over: a third start takes nothing up.
+        again.stop()
+        third = self.start(home=home)
+        time.sleep(1.5)
+        self.assertFalse(third.lines(r"^kept run"))
+        self.assertEqual(third.state()[("text", "透明标签_提示关机")], harness.IDLE_NOTICE)
+
+    def test_a_run_whose_time_passed_while_the_program_was_gone_warns_and_acts_ten_seconds_later(self):
+        home = "passed"
+        first = self.start(home=home)
+        self.start_countdown(first, 3)
+        first.wait_for(r"^text 透明标签_提示关机 \( 2 \)$", 5)
+        self.kill(first)
+        since = time.monotonic()
+        time.sleep(3)
+        self.assertEqual(self.logind.power_off_calls(first.started), [], "nobody asked while the program was gone")
+
+        again = self.start(home=home)
+        again.wait_for(r"^kept run resumed$", 5)
+        again.wait_for(r"^text 透明标签_提示关机 \( 1 \)$", 15)
+        counted = [n for _, n in notices(again)]
+        self.assertEqual(counted, list(range(10, 0, -1)))
+        call, _ = self.logind.wait_for_power_off(since, 5)
+        self.assertGreaterEqual(call - again.started, 9.0)
+
+    def test_a_program_closed_by_the_user_takes_nothing_up(self):
+        home = "closed"
+        first = self.start(home=home)
+        self.start_countdown(first, 60)
+        first.stop()  # SIGTERM: the user's own way out, which ends every run
+        again = self.start(home=home)
+        time.sleep(1.5)
+        self.assertFalse(again.lines(r"^kept run"))
+        self.assertEqual(again.state()[("text", "透明标签_提示关机")], harness.IDLE_NOTICE)
+
+    def test_the_chime_boxes_and_the_last_run_are_there_at_the_next_start(self):
+        home = "settings"
+        first = self.start(home=home)
+        first.click("选择框_半点报时")
+        first.wait_for(r"^checked 选择框_半点报时 0$", 5)
+        self.start_countdown(first, 45)
+        first.stop()  # closing it ends the run; the settings stay
+
+        again = self.start(home=home)
+        state = again.state()
+        self.assertEqual(state[("checked", "选择框_半点报时")], "0")
+        self.assertEqual(state[("checked", "选择框_倒时关机")], "1")
+        self.assertEqual(state[("text", "编辑框_秒钟")], "45")
+        again.stop()
+
+        # --defaults starts as the window first started, and leaves the file alone.
+        defaults = self.start("--defaults", home=home)
+        self.assertEqual(defaults.state()[("checked", "选择框_半点报时")], "1")
+        self.assertEqual(defaults.state()[("text", "编辑框_秒钟")], "00")
+        defaults.stop()
+        self.start(home=home).wait_for(r"^checked 选择框_半点报时 0$", 5)
+
+    def test_a_damaged_settings_file_is_told_once_and_set_aside(self):
+        home = "damaged"
+        config = self.session.dir / home / "config"
+        config.mkdir(parents=True)
+        (config / "io.github.kestu.Vintaro.ini").write_bytes(b"\x00\x01binary\xff junk")
+        program = self.start(home=home)
+        damaged = program.lines("is damaged", stream="err")
+        self.assertEqual(len(damaged), 1, program.lines(stream="err"))
+        self.assertTrue((config / "io.github.kestu.Vintaro.ini.broken").exists())
+        self.assertEqual(program.state()[("checked", "选择框_半点报时")], "1")
+
+
+if __name__ == "__main__":
+    unittest.main()
