@@ -147,7 +147,7 @@ if [ "$record" -eq 1 ]; then
     IFS='|' read -r _ says _ <<<"$(entry_of "$name")"
     read -r -p "$name.wav: say ${says} [Enter] " _ </dev/tty
     # Starts at the first sound, stops after a second of quiet (or 12 seconds).
-    rec -q -c 1 "$tmp/$name.rec.wav" silence 1 0.05 1% 1 1.0 1% trim 0 12
+    rec -q -V1 -c 1 "$tmp/$name.rec.wav" silence 1 0.05 1% 1 1.0 1% trim 0 12
     convert "$tmp/$name.rec.wav" "$name"
   done
 else
