@@ -1,16 +1,15 @@
 // The user's voice folder: which files replace their built-in clips, which are refused with one warning
 // each, and that nothing in the folder can stall or fool the player.
 
-#include "qt/voice_folder.h"
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 
+#include "qt/voice_folder.h"
 #include "speech/clips.h"
 
 namespace vintaro {
@@ -96,8 +95,8 @@ TEST_F(VoiceFolderTest, PlayableFilesReplaceTheirClipsAndEachBadOneIsNamedOnce) 
     }
     write(clipIntroA, good);
     write(clipIntroB, wav(96000, 0.3));
-    write(clipDigit[1], good.left(good.size() - 10));         // truncated
-    write(clipDigit[2], QByteArray(5000, 'x'));               // not a WAV at all
+    write(clipDigit[1], good.left(good.size() - 10));              // truncated
+    write(clipDigit[2], QByteArray(5000, 'x'));                    // not a WAV at all
     write(clipDigit[3], QByteArray(kMaxVoiceFileBytes + 1, 'x'));  // refused before it is read
     ASSERT_TRUE(QDir(dir.path()).mkdir(voiceFileName(clipDigit[4])));
     ASSERT_EQ(mkfifo(QFile::encodeName(path(clipDigit[5])).constData(), 0600), 0);  // would block a read
