@@ -1,5 +1,7 @@
 #include "platform/wav.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace vintaro {
@@ -15,6 +17,31 @@ bool tagIs(const std::uint8_t* p, std::string_view tag) {
 }
 
 WavResult fail(std::string why) { return {{}, std::move(why)}; }
+
+// WAVE_FORMAT_EXTENSIBLE names its encoding by a GUID; PCM's begins with the old format tag 1.
+constexpr std::uint16_t kFormatPcm = 1;
+constexpr std::uint16_t kFormatExtensible = 0xFFFE;
+constexpr std::uint8_t kPcmGuidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                           0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+
+// The encoding of a "fmt " chunk of `size` bytes at `f`, with `available` bytes present.
+std::uint16_t formatTag(const std::uint8_t* f, std::uint32_t size, std::size_t available) {
+    const std::uint16_t tag = le16(f);
+    if (tag != kFormatExtensible) return tag;
+    // cbSize 22, then valid bits, channel mask and the sub-format GUID
+    if (size < 40 || available < 40 || le16(f + 16) < 22) return tag;
+    const std::uint8_t* guid = f + 24;
+    if (std::equal(std::begin(kPcmGuidTail), std::end(kPcmGuidTail), guid + 2)) return le16(guid);
+    return tag;
+}
+
+// Duration as text, for the message that refuses a long clip: "11.0". Rounded up, so a clip just over
+// the limit never reads as being on it.
+std::string seconds(std::size_t frames, int rate) {
+    const auto r = static_cast<std::size_t>(rate);
+    const std::size_t tenths = (frames * 10 + r - 1) / r;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
 
 }  // namespace
 
@@ -34,22 +61,30 @@ WavResult readWav(std::span<const std::uint8_t> bytes) {
         if (tagIs(header, "fmt ")) {
             if (size < 16 || available < 16) return fail("fmt chunk is too short");
             const std::uint8_t* f = bytes.data() + body;
-            if (le16(f) != 1) return fail("format tag " + std::to_string(le16(f)) + " is not plain PCM");
+            const std::uint16_t tag = formatTag(f, size, available);
+            if (tag != kFormatPcm) return fail("format tag " + std::to_string(tag) + " is not plain PCM");
             image.channels = le16(f + 2);
             image.sampleRate = static_cast<int>(le32(f + 4));
             image.bitsPerSample = le16(f + 14);
             if (image.channels < 1 || image.channels > 2) return fail(std::to_string(image.channels) + " channels");
             if (image.bitsPerSample != 8 && image.bitsPerSample != 16)
                 return fail(std::to_string(image.bitsPerSample) + " bits per sample");
-            if (image.sampleRate < 1000 || image.sampleRate > 192000)
-                return fail("sample rate " + std::to_string(image.sampleRate));
+            if (image.sampleRate < kMinSampleRate || image.sampleRate > kMaxSampleRate)
+                return fail("sample rate " + std::to_string(image.sampleRate) + " Hz, not " +
+                            std::to_string(kMinSampleRate) + " to " + std::to_string(kMaxSampleRate));
             haveFormat = true;
         } else if (tagIs(header, "data")) {
             if (!haveFormat) return fail("data chunk before the fmt chunk");
             if (size > available)
                 return fail("data chunk is truncated: " + std::to_string(size) + " bytes declared, " +
                             std::to_string(available) + " present");
-            image.samples = bytes.subspan(body, size);
+            const std::size_t frameBytes = static_cast<std::size_t>(image.channels * image.bitsPerSample / 8);
+            const std::size_t frames = size / frameBytes;
+            if (frames == 0) return fail("no samples");
+            if (frames > static_cast<std::size_t>(kMaxClipSeconds) * static_cast<std::size_t>(image.sampleRate))
+                return fail(seconds(frames, image.sampleRate) + " seconds long, more than " +
+                            std::to_string(kMaxClipSeconds));
+            image.samples = bytes.subspan(body, frames * frameBytes);
             return {image, {}};
         }
         if (size > available) return fail("chunk runs past the end of the image");

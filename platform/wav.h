@@ -1,7 +1,9 @@
 #pragma once
 // Reads a WAV image held in memory: RIFF/WAVE with a "fmt " and a "data" chunk. Other chunks (LIST,
 // fact, ...) are skipped, odd-sized chunks keep their pad byte. Every length is checked against the
-// buffer, so a damaged image yields an error message, never a read past its end.
+// buffer, so a damaged image yields an error message, never a read past its end. The same check guards
+// the built-in clips and the ones a user puts in the voice folder: what passes, the sound output plays
+// as it is.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +25,14 @@ struct WavResult {
     bool ok() const { return error.empty(); }
 };
 
-// Accepts plain PCM (format 1), mono or stereo, 8 or 16 bits.
+// The longest clip the program plays; a longer one is refused, not cut.
+inline constexpr int kMaxClipSeconds = 10;
+inline constexpr int kMinSampleRate = 8000;
+inline constexpr int kMaxSampleRate = 48000;
+
+// Accepts PCM (format tag 1, or WAVE_FORMAT_EXTENSIBLE holding PCM), mono or stereo, 8 or 16 bits,
+// 8 to 48 kHz, at least one frame and at most kMaxClipSeconds long. A partial frame at the end of the
+// data is left out of the samples.
 WavResult readWav(std::span<const std::uint8_t> bytes);
 
 }  // namespace vintaro

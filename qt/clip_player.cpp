@@ -7,30 +7,42 @@
 #include "qt/qtext.h"
 
 namespace vintaro {
+namespace {
+
+std::span<const std::uint8_t> bytesOf(const QByteArray& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+}
+
+}  // namespace
 
 ClipPlayer::ClipPlayer() : output_(makeSoundOutput()) {}
 
 ClipPlayer::~ClipPlayer() = default;
 
-void ClipPlayer::play(const Clip& clip) {
+ClipSource ClipPlayer::play(const Clip& clip) {
+    if (const QByteArray* own = voice_.find(clip)) {
+        playImage(bytesOf(*own), voiceFileName(clip));
+        return ClipSource::voiceFolder;
+    }
     const QString resource = qs(clip.resource);
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcVintaro).noquote() << QStringLiteral("clip %1 is missing").arg(resource);
-        return;
+        return ClipSource::builtIn;
     }
     // An uncompressed embedded resource is mapped, not copied; a compressed one is read.
-    QByteArray copy;
-    const uchar* mapped = file.map(0, file.size());
-    if (!mapped) copy = file.readAll();
-    const std::span<const std::uint8_t> bytes =
-        mapped ? std::span<const std::uint8_t>(mapped, static_cast<std::size_t>(file.size()))
-               : std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(copy.constData()),
-                                               static_cast<std::size_t>(copy.size()));
+    if (const uchar* mapped = file.map(0, file.size()))
+        playImage({mapped, static_cast<std::size_t>(file.size())}, resource);
+    else
+        playImage(bytesOf(file.readAll()), resource);
+    return ClipSource::builtIn;
+}
+
+void ClipPlayer::playImage(std::span<const std::uint8_t> bytes, const QString& name) {
     const WavResult wav = readWav(bytes);
     if (!wav.ok()) {
         qCWarning(lcVintaro).noquote()
-            << QStringLiteral("clip %1 cannot be played: %2").arg(resource, QString::fromStdString(wav.error));
+            << QStringLiteral("clip %1 cannot be played: %2").arg(name, QString::fromStdString(wav.error));
         return;
     }
     output_->play(wav.image.samples, {wav.image.sampleRate, wav.image.channels, wav.image.bitsPerSample});

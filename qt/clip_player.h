@@ -1,25 +1,31 @@
 #pragma once
-// Plays the voice clips, one voice at a time: reads a clip's WAV image from the embedded assets and
-// hands its samples to the sound output.
+// Plays the voice clips, one voice at a time: takes a clip's WAV image from the user's voice folder when
+// it has a playable one, else from the embedded assets, and hands its samples to the sound output.
 
 #include <memory>
 
 #include "platform/platform.h"
 #include "qt/sound_output.h"
+#include "qt/voice_folder.h"
 
 namespace vintaro {
+
+enum class ClipSource { builtIn, voiceFolder };
 
 class ClipPlayer {
 public:
     ClipPlayer();
     ~ClipPlayer();
 
-    // Starts the clip and returns at once; a clip still playing is cut off. Without a sound server the
-    // program stays silent, with one warning.
-    void play(const Clip& clip);
+    // Starts the clip and returns at once, saying whose recording it is; a clip still playing is cut
+    // off. Without a sound server the program stays silent, with one warning.
+    ClipSource play(const Clip& clip);
 
 private:
+    void playImage(std::span<const std::uint8_t> bytes, const QString& name);
+
     std::unique_ptr<SoundOutput> output_;
+    VoiceFolder voice_;
 };
 
 }  // namespace vintaro

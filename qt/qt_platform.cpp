@@ -302,12 +302,13 @@ void QtPlatform::cancelPending() {
 }
 
 void QtPlatform::playClip(const Clip& clip) {
-    if (options_.trace) {  // "clip <word>", so a run can be checked for what it said
-        std::printf("clip %s\n", std::string(clip.word).c_str());
+    if (!player_) player_ = std::make_unique<ClipPlayer>();
+    const ClipSource source = player_->play(clip);
+    if (options_.trace) {  // "clip <word>", so a run can be checked for what it said, and in whose voice
+        std::printf("clip %s%s\n", std::string(clip.word).c_str(),
+                    source == ClipSource::voiceFolder ? " (voice folder)" : "");
         std::fflush(stdout);
     }
-    if (!player_) player_ = std::make_unique<ClipPlayer>();
-    player_->play(clip);
 }
 
 void QtPlatform::setTrayIcon() {

@@ -22,6 +22,8 @@ test=(
   # end-to-end tests: X server, input, window manager and tray host, sound server, logind mock, faked clock
   xvfb xdotool x11-utils openbox trayer
   pulseaudio pulseaudio-utils
+  # the voice folder's e2e test makes its clip with tools/make-voice.sh
+  sox
   dbus python3-dbusmock
   faketime libfaketime
   # accessibility e2e test: the AT-SPI bus launcher and registry, and the Python client that reads the tree
@@ -39,6 +41,8 @@ test=(
 assets=(
   # clips, pictures, icons, screenshot
   espeak-ng sox imagemagick fonts-wqy-microhei xvfb xdotool dbus
+  # tools/make-voice.sh: recording from the desktop's sound server, reading MP3 recordings
+  libsox-fmt-pulse libsox-fmt-mp3
   # the dark screenshot: Qt's GTK 3 platform theme (it brings GTK 3, whose Adwaita theme has the dark variant)
   qt6-gtk-platformtheme
 )

@@ -327,8 +327,8 @@ class Recorder:
     def wait_started(self, timeout=5.0):
         _poll("the first recorded samples", lambda: self.chunks, timeout)
 
-    def windows(self, seconds=0.05):
-        """[(monotonic time of the window's start, RMS around the u8 midpoint)] over the whole recording.
+    def _recording(self):
+        """(samples, monotonic time of sample 0), or (b"", None) before the first samples.
 
         Sample 0 is put at the earliest time the arrivals allow (each chunk arrives after its last sample
         was recorded), so the times are late by at most the recording latency of the fastest chunk.
@@ -336,8 +336,21 @@ class Recorder:
         with self._lock:
             data, chunks = bytes(self.data), list(self.chunks)
         if not chunks:
+            return b"", None
+        return data, min(arrival - end / self.RATE for arrival, end in chunks)
+
+    def samples(self, begin, end):
+        """The u8 samples recorded from monotonic time `begin` to `end`."""
+        data, start = self._recording()
+        if start is None:
+            return b""
+        return data[max(0, round((begin - start) * self.RATE)):max(0, round((end - start) * self.RATE))]
+
+    def windows(self, seconds=0.05):
+        """[(monotonic time of the window's start, RMS around the u8 midpoint)] over the whole recording."""
+        data, start = self._recording()
+        if start is None:
             return []
-        start = min(arrival - end / self.RATE for arrival, end in chunks)
         size = int(self.RATE * seconds)
         result = []
         for i in range(0, len(data) - size + 1, size):

@@ -109,6 +109,64 @@ TEST(Wav, DamagedImagesGiveOneClearErrorAndNoOverread) {
     }
 }
 
+// A WAVE_FORMAT_EXTENSIBLE "fmt " chunk whose sub-format GUID starts with `subformat` (1: PCM, 3: float).
+Bytes extensible(std::uint16_t subformat, std::uint16_t channels = 1, std::uint32_t rate = 11025,
+                 std::uint16_t bits = 8) {
+    Bytes f = fmt(0xFFFE, channels, rate, bits);
+    put16(f, 22);    // cbSize
+    put16(f, bits);  // valid bits
+    put32(f, 0);     // channel mask
+    put16(f, subformat);
+    f.insert(f.end(), {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71});
+    return f;
+}
+
+// What the program plays, from the built-in clips or the user's voice folder: what passes is played as it
+// is, what fails is named in one message.
+TEST(Wav, PlaysWhatTheSoundOutputTakesAndNamesWhatItRefuses) {
+    // `seconds` of 16-bit silence in the given layout.
+    auto pcm16 = [](std::uint16_t channels, std::uint32_t rate, double seconds, std::size_t extra = 0) {
+        const auto bytes = static_cast<std::size_t>(seconds * rate) * channels * 2 + extra;
+        return wave({{"fmt ", fmt(1, channels, rate, 16)}, {"data", Bytes(bytes, 0)}});
+    };
+    const Bytes good = pcm16(1, 22050, 1.0);
+    const Bytes truncated(good.begin(), good.end() - 100);
+    Bytes junk(4096);
+    for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<std::uint8_t>(i * 7919 >> 3);
+    struct Case {
+        const char* what;
+        Bytes image;
+        const char* error;  // empty: played
+        std::size_t sampleBytes = 0;
+    };
+    const Case cases[] = {
+        {"mono 16-bit 22050 Hz, 1 s", good, "", 44100},
+        {"stereo 48 kHz, exactly 10 s", pcm16(2, 48000, 10.0), "", 1920000},
+        {"mono 8 kHz, 8-bit", wave({{"fmt ", fmt(1, 1, 8000, 8)}, {"data", kSamples}}), "", 5},
+        {"extensible, PCM inside", wave({{"fmt ", extensible(1)}, {"data", kSamples}}), "", 5},
+        {"half a frame at the end is left out", pcm16(2, 8000, 0.5, 3), "", 16000},
+        {"float", wave({{"fmt ", fmt(3, 1, 22050, 32)}, {"data", kSamples}}), "format tag 3 is not plain PCM"},
+        {"extensible, float inside", wave({{"fmt ", extensible(3)}, {"data", kSamples}}),
+         "format tag 3 is not plain PCM"},
+        {"4 kHz", pcm16(1, 4000, 1.0), "sample rate 4000 Hz, not 8000 to 48000"},
+        {"96 kHz", pcm16(1, 96000, 1.0), "sample rate 96000 Hz, not 8000 to 48000"},
+        {"3 channels", wave({{"fmt ", fmt(1, 3, 22050, 16)}, {"data", kSamples}}), "3 channels"},
+        {"11 s", pcm16(1, 8000, 11.0), "11.0 seconds long, more than 10"},
+        {"10 s and a frame", pcm16(1, 8000, 10.0, 2), "10.1 seconds long, more than 10"},
+        {"truncated", truncated, "data chunk is truncated: 44100 bytes declared, 44000 present"},
+        {"no samples", wave({{"fmt ", fmt()}, {"data", {}}}), "no samples"},
+        {"less than a frame", wave({{"fmt ", fmt(1, 2, 22050, 16)}, {"data", Bytes(3, 0)}}), "no samples"},
+        {"junk", junk, "not a RIFF/WAVE image"},
+    };
+    for (const Case& c : cases) {
+        const WavResult r = readWav(c.image);
+        EXPECT_EQ(r.error, c.error) << c.what;
+        if (r.ok()) {
+            EXPECT_EQ(r.image.samples.size(), c.sampleBytes) << c.what;
+        }
+    }
+}
+
 // The committed clips: plain PCM, mono, 11025 Hz, 8-bit, each short enough to end before the pause
 // that follows it in the announcement.
 TEST(Clips, EveryClipHasTheFormatAndFitsItsPause) {

@@ -1,0 +1,115 @@
+"""The user's own voice, heard from a PulseAudio null sink.
+
+A voice folder under a temporary XDG_DATA_HOME holds two clips: intro_a.wav, a 2 kHz tone made from a
+96 kHz stereo recording by tools/make-voice.sh, and intro_b.wav, cut off in the middle of its samples.
+`--say-time` then announces the time: the chime heard is the user's tone (the built-in chime rings at
+784 and 659 Hz), "现在时间" is the built-in clip in place of the broken one, and stderr names the broken
+file once, also after a second announcement asked for by a second start.
+"""
+
+import math
+import pathlib
+import struct
+import subprocess
+import unittest
+import wave
+
+import dbus
+
+import harness
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+LOUD = 3.0  # RMS on the 0..127 scale of u8 samples; the null sink gives exact silence (0) otherwise
+TONE_HZ = 2000
+
+
+def write_tone(path, rate, channels, seconds, hz, lead=0.3):
+    """16-bit PCM: `lead` seconds of silence, then the tone, then silence again."""
+    frames = []
+    for i in range(int((seconds + 2 * lead) * rate)):
+        t = i / rate
+        value = int(20000 * math.sin(2 * math.pi * hz * t)) if lead <= t < lead + seconds else 0
+        frames.append(struct.pack("<" + "h" * channels, *[value] * channels))
+    with wave.open(str(path), "wb") as w:
+        w.setnchannels(channels)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(b"".join(frames))
+
+
+def pitch(samples):
+    """The frequency of a steady tone in u8 samples at the recorder's rate, from the spacing of its upward
+    zero crossings; a gap in the sound (an underrun on a busy machine) makes one long spacing, left out."""
+    ups = [i for i in range(1, len(samples)) if samples[i - 1] < 128 <= samples[i]]
+    spacings = sorted(b - a for a, b in zip(ups, ups[1:]))
+    if not spacings:
+        return 0.0
+    periods = [d for d in spacings if d <= 1.5 * spacings[len(spacings) // 2]]
+    return harness.Recorder.RATE * len(periods) / sum(periods)
+
+
+class VoiceFolder(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.session = harness.Session()
+        try:
+            data = cls.session.dir / "data"
+            voice = data / "io.github.kestu.Vintaro" / "voice"
+            recordings = cls.session.dir / "recordings"
+            recordings.mkdir()
+            write_tone(recordings / "intro_a.wav", 96000, 2, 0.35, TONE_HZ)
+            made = subprocess.run([str(ROOT / "tools" / "make-voice.sh"), "--out", str(voice), str(recordings)],
+                                  capture_output=True, text=True, timeout=60)
+            assert made.returncode == 0, f"make-voice.sh failed: {made.stdout}{made.stderr}"
+            write_tone(recordings / "intro_b.wav", 22050, 1, 1.0, 440)
+            broken = (recordings / "intro_b.wav").read_bytes()
+            (voice / "intro_b.wav").write_bytes(broken[:len(broken) // 2])
+
+            sound = cls.session.start_sound()
+            recorder = sound.record()
+            recorder.wait_started()
+            user_bus = cls.session.start_bus("session")
+            env = {"XDG_DATA_HOME": str(data)}
+            program = cls.session.start_program("--dry-run", "--trace", "--say-time", sound=sound,
+                                                session_bus=user_bus, env=env)
+            first_end = program.wait_for(r"^clip 分$", 15)
+
+            connection = dbus.bus.BusConnection(user_bus.address)
+            harness._poll("the program's name on the session bus",
+                          lambda: connection.name_has_owner("io.github.kestu.Vintaro"), 5)
+            connection.close()
+            later = cls.session.start_program("--dry-run", "--say-time", sound=sound, session_bus=user_bus,
+                                              env=env, wait_window=False)
+            cls.later_exit = later.wait_exit(10)
+            program.wait_for(r"^clip 分$", 15, after=first_end.t + 0.01)
+            cls.recorder = recorder  # it holds the first announcement's first clips long since
+            cls.windows = recorder.windows()
+            cls.clips = [line.text.split(" ", 1)[1] for line in program.lines("^clip ")]
+            cls.errors = [line.text for line in program.lines(stream="err")]
+        finally:
+            cls.session.close()
+
+    def loud(self, begin, end):
+        return [start for start, rms in self.windows if begin <= start < end and rms > LOUD]
+
+    def test_the_chime_is_the_users_tone(self):
+        onset = self.loud(0, math.inf)[0]  # nothing else plays before it
+        heard = pitch(self.recorder.samples(onset + 0.05, onset + 0.3))
+        self.assertAlmostEqual(heard, TONE_HZ, delta=150, msg="the user's 2 kHz tone, not the built-in chime")
+
+    def test_the_built_in_clip_speaks_for_the_broken_one(self):
+        # The user's tone lasts 0.35 s; 现在时间 starts 0.5 s after it and is spoken for over a second,
+        # where a clip left out would leave silence until 2.5 s.
+        onset = self.loud(0, math.inf)[0]
+        heard = self.loud(onset + 0.5, onset + 2.0)
+        self.assertGreater(len(heard), 10, f"现在时间 is heard; program's stderr: {self.errors}")
+
+    def test_the_broken_clip_is_named_in_one_warning(self):
+        warnings = [line for line in self.errors if "voice clip" in line]
+        self.assertEqual(len(warnings), 1, self.errors)
+        self.assertIn("io.github.kestu.Vintaro/voice/intro_b.wav", warnings[0])
+        self.assertIn("data chunk is truncated", warnings[0])
+
+
+if __name__ == "__main__":
+    unittest.main()
