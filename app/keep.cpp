@@ -81,10 +81,16 @@ void App::takeUp(const KeptRun& kept) {
 }
 
 void App::changeSettings(const Settings& changed) {
-    settings_.warnings = changed.warnings;
-    settings_.repeat = changed.repeat & kEveryDay;
-    run.warnAt = settings_.warnings;
-    if (!run.active()) run.repeat = settings_.repeat;
+    Settings now = settings_;
+    now.warnings = changed.warnings;
+    now.repeat = changed.repeat & kEveryDay;
+    run.warnAt = now.warnings;
+    if (!run.active()) run.repeat = now.repeat;
+    // keep() writes what differs from settings_, which these are now part of: they are written here.
+    if (now != settings_) {
+        settings_ = now;
+        platform.keepSettings(settings_);
+    }
     keep();
 }
 
