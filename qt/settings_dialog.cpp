@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -30,10 +31,10 @@ QString warningChoiceText(int seconds) {
     return translated(QT_TRANSLATE_NOOP("vintaro", "%1 秒")).arg(seconds);
 }
 
-QLabel* note(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
+// A path under the home folder as "~/...", as file managers and shells show it.
+QString shownPath(const QString& path) {
+    const QString home = QDir::homePath();
+    return path.startsWith(home + u'/') ? u'~' + path.mid(home.size()) : path;
 }
 
 }  // namespace
@@ -56,7 +57,8 @@ void SettingsDialog::build() {
     startAtLogin_->setObjectName(QStringLiteral("startAtLogin"));
     connect(startAtLogin_, &QCheckBox::toggled, this, &SettingsDialog::switchStartAtLogin);
     layout->addWidget(startAtLogin_);
-    loginTrouble_ = note({}, this);
+    loginTrouble_ = new QLabel(this);
+    loginTrouble_->setWordWrap(true);
     loginTrouble_->hide();
     layout->addWidget(loginTrouble_);
 
@@ -92,14 +94,15 @@ void SettingsDialog::build() {
         days_.append(day);
     }
     repeatLayout->addLayout(days);
-    repeatLayout->addWidget(note(translated(QT_TRANSLATE_NOOP("vintaro", "定时执行后，在选定的日子同一时刻再次执行；对之后开始的定时生效。")), repeat));
+    repeatLayout->addWidget(new QLabel(
+        translated(QT_TRANSLATE_NOOP("vintaro", "定时执行后，在选定的日子同一时刻再次执行。\n对之后开始的定时生效。")), repeat));
     layout->addWidget(repeat);
 
     auto* voice = new QGroupBox(translated(QT_TRANSLATE_NOOP("vintaro", "语音")), this);
     auto* voiceLayout = new QVBoxLayout(voice);
     voiceLayout->addWidget(
-        note(translated(QT_TRANSLATE_NOOP("vintaro", "文件夹中与内置语音同名的 WAV 文件代替内置语音：")), voice));
-    auto* path = new QLabel(voiceFolderPath(), voice);
+        new QLabel(translated(QT_TRANSLATE_NOOP("vintaro", "文件夹中与内置语音同名的 WAV 文件代替内置语音：")), voice));
+    auto* path = new QLabel(shownPath(voiceFolderPath()), voice);
     path->setTextInteractionFlags(Qt::TextSelectableByMouse);
     voiceLayout->addWidget(path);
     auto* open = new QPushButton(translated(QT_TRANSLATE_NOOP("vintaro", "打开语音文件夹")), voice);

@@ -637,16 +637,12 @@ Options:
         <translation>On these days</translation>
     </message>
     <message>
-        <source>定时执行后，在选定的日子同一时刻再次执行；对之后开始的定时生效。</source>
-        <translation>After its action a timed run comes again, at the same time on the days chosen. For the runs started from now on.</translation>
-    </message>
-    <message>
         <source>语音</source>
         <translation>Voice</translation>
     </message>
     <message>
         <source>文件夹中与内置语音同名的 WAV 文件代替内置语音：</source>
-        <translation>WAV files in this folder named as the built-in clips are spoken instead of them:</translation>
+        <translation>WAV files in this folder named as the built-in clips replace them:</translation>
     </message>
     <message>
         <source>打开语音文件夹</source>
@@ -704,6 +700,12 @@ Options:
         <source>每天</source>
         <comment>choice</comment>
         <translation>Every day</translation>
+    </message>
+    <message>
+        <source>定时执行后，在选定的日子同一时刻再次执行。
+对之后开始的定时生效。</source>
+        <translation>After its action a timed run comes again at the same time on the days chosen.
+For the runs started from now on.</translation>
     </message>
 </context>
 </TS>
