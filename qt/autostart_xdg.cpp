@@ -24,7 +24,8 @@ const QString kEscapedInQuotes = u"\"`$\\"_s;
 
 QString execArgument(const QString& argument) {
     QString quoted = argument;
-    if (argument.isEmpty() || std::any_of(argument.begin(), argument.end(), [](QChar c) { return kReserved.contains(c); })) {
+    if (argument.isEmpty() ||
+        std::any_of(argument.begin(), argument.end(), [](QChar c) { return kReserved.contains(c); })) {
         quoted = u"\""_s;
         for (QChar c : argument) {
             if (kEscapedInQuotes.contains(c)) quoted += u'\\';
@@ -35,19 +36,10 @@ QString execArgument(const QString& argument) {
     return quoted.replace(u"%"_s, u"%%"_s);  // a lone % would start a field code
 }
 
-// A string value keeps its backslashes and control characters as escapes.
-QString escapedValue(const QString& value) {
-    QString out;
-    for (QChar c : value) {
-        switch (c.unicode()) {
-            case '\\': out += u"\\\\"_s; break;
-            case '\n': out += u"\\n"_s; break;
-            case '\t': out += u"\\t"_s; break;
-            case '\r': out += u"\\r"_s; break;
-            default: out += c;
-        }
-    }
-    return out;
+// A string value keeps its backslashes and control characters as escapes (the backslash first, so the
+// escapes' own are not doubled).
+QString escapedValue(QString value) {
+    return value.replace(u'\\', u"\\\\"_s).replace(u'\n', u"\\n"_s).replace(u'\t', u"\\t"_s).replace(u'\r', u"\\r"_s);
 }
 
 // An entry there but hidden, or switched off the way GNOME's and Xfce's settings switch it off, does
@@ -56,8 +48,10 @@ bool switchedOff(QFile& entry) {
     bool inMainGroup = false;
     while (!entry.atEnd()) {
         const QByteArray line = entry.readLine().trimmed();
-        if (line.startsWith('[')) inMainGroup = line == "[Desktop Entry]";
-        else if (inMainGroup && (line == "Hidden=true" || line == "X-GNOME-Autostart-enabled=false")) return true;
+        if (line.startsWith('['))
+            inMainGroup = line == "[Desktop Entry]";
+        else if (inMainGroup && (line == "Hidden=true" || line == "X-GNOME-Autostart-enabled=false"))
+            return true;
     }
     return false;
 }
@@ -76,13 +70,14 @@ QString execValue(const QStringList& argv) {
 }
 
 QByteArray autostartEntry(const QString& program) {
-    const QString entry = u"[Desktop Entry]\n"
-                          u"Type=Application\n"
-                          u"Name=%1\n"
-                          u"Icon=io.github.kestu.Vintaro\n"
-                          u"Exec=%2\n"
-                          u"Terminal=false\n"
-                          u"X-GNOME-Autostart-enabled=true\n"_s;
+    const QString entry =
+        u"[Desktop Entry]\n"
+        u"Type=Application\n"
+        u"Name=%1\n"
+        u"Icon=io.github.kestu.Vintaro\n"
+        u"Exec=%2\n"
+        u"Terminal=false\n"
+        u"X-GNOME-Autostart-enabled=true\n"_s;
     return entry.arg(qs(kProductName), execValue({program, u"--minimized"_s})).toUtf8();
 }
 

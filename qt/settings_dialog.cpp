@@ -2,8 +2,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDir>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -95,7 +95,8 @@ void SettingsDialog::build() {
     }
     repeatLayout->addLayout(days);
     repeatLayout->addWidget(new QLabel(
-        translated(QT_TRANSLATE_NOOP("vintaro", "定时执行后，在选定的日子同一时刻再次执行。\n对之后开始的定时生效。")), repeat));
+        translated(QT_TRANSLATE_NOOP("vintaro", "定时执行后，在选定的日子同一时刻再次执行。\n对之后开始的定时生效。")),
+        repeat));
     layout->addWidget(repeat);
 
     auto* voice = new QGroupBox(translated(QT_TRANSLATE_NOOP("vintaro", "语音")), this);

@@ -159,7 +159,8 @@ TEST_F(Dialog, StartAtLoginWritesAndRemovesTheAutostartEntry) {
     EXPECT_TRUE(box->isChecked());
     EXPECT_TRUE(startsAtLogin());
     EXPECT_EQ(entryText(), QString::fromUtf8(autostartEntry(QCoreApplication::applicationFilePath())));
-    EXPECT_EQ(autostartEntryPath(), home.dir.filePath(QStringLiteral("XDG_CONFIG_HOME/autostart/io.github.kestu.Vintaro.desktop")));
+    EXPECT_EQ(autostartEntryPath(),
+              home.dir.filePath(QStringLiteral("XDG_CONFIG_HOME/autostart/io.github.kestu.Vintaro.desktop")));
     box->click();
     EXPECT_FALSE(box->isChecked());
     EXPECT_FALSE(QFile::exists(autostartEntryPath()));
@@ -207,8 +208,11 @@ TEST_F(Dialog, TheVoiceFolderButtonOpensTheFolder) {
 TEST_F(Dialog, KeyboardAndScreenReaders) {
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    const auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->property("text").toString() : QString(); };
-    const QStringList chain{"登录时启动", "仅一次", "打开语音文件夹", "30 分钟", "15 分钟", "5 分钟", "1 分钟", "10 秒", "关闭"};
+    const auto focused = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->property("text").toString() : QString();
+    };
+    const QStringList chain{"登录时启动", "仅一次", "打开语音文件夹", "30 分钟", "15 分钟",
+                            "5 分钟",     "1 分钟", "10 秒",          "关闭"};
     EXPECT_EQ(focused(), chain.front());
     for (qsizetype i = 1; i <= chain.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -281,9 +285,9 @@ TEST(Autostart, ExecValueQuotesWhatTheFormatWouldReadOtherwise) {
         EXPECT_EQ(execValue({QString::fromUtf8(c.program), QStringLiteral("--minimized")}), QString::fromUtf8(c.exec));
     }
     const QString entry = QString::fromUtf8(autostartEntry(QStringLiteral("/opt/my apps/vintaro")));
-    for (const char* line : {"[Desktop Entry]\n", "\nType=Application\n", "\nName=Kestu Vintaro\n",
-                             "\nIcon=io.github.kestu.Vintaro\n", "\nExec=\"/opt/my apps/vintaro\" --minimized\n",
-                             "\nX-GNOME-Autostart-enabled=true\n"})
+    for (const char* line :
+         {"[Desktop Entry]\n", "\nType=Application\n", "\nName=Kestu Vintaro\n", "\nIcon=io.github.kestu.Vintaro\n",
+          "\nExec=\"/opt/my apps/vintaro\" --minimized\n", "\nX-GNOME-Autostart-enabled=true\n"})
         EXPECT_TRUE(entry.contains(QString::fromUtf8(line))) << line;
 }
 
