@@ -302,6 +302,8 @@ TEST(Autostart, AnEntryHiddenOrSwitchedOffDoesNotCount) {
         {"[Desktop Entry]\nExec=vintaro --minimized\n", true},
         {"[Desktop Entry]\nExec=vintaro\nHidden=true\n", false},
         {"[Desktop Entry]\nX-GNOME-Autostart-enabled=false\nExec=vintaro\n", false},
+        {"# written by hand\n[Desktop Entry]\nExec=vintaro\nHidden = true\n", false},
+        {"[Desktop Entry]\nExec=vintaro\nHidden=false\n", true},
         {"[Desktop Entry]\nExec=vintaro\n[Desktop Action x]\nHidden=true\n", true},
         {"", true},
     };
