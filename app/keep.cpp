@@ -86,10 +86,16 @@ void App::takeUp(const KeptRun& kept) {
 }
 
 void App::changeSettings(const Settings& changed) {
-    settings_.warnings = changed.warnings;
-    settings_.repeat = changed.repeat & kEveryDay;
-    run.warnAt = settings_.warnings;
-    if (!run.active()) run.repeat = settings_.repeat;
+    Settings now = settings_;
+    now.warnings = changed.warnings;
+    now.repeat = changed.repeat & kEveryDay;
+    run.warnAt = now.warnings;
+    if (!run.active()) run.repeat = now.repeat;
+    // keep() writes what differs from settings_, which these are now part of: they are written here.
+    if (now != settings_) {
+        settings_ = now;
+        platform.keepSettings(settings_);
+    }
     keep();
 }
 
@@ -108,7 +114,8 @@ void App::keep() {
         now.fields = fieldTexts(form);
     }
     now.action = run.action;  // chosen between runs only
-    if (!run.active()) now.repeat = run.repeat;
+    // Between runs the days chosen are the next run's (a run taken up kept its own while it lasted).
+    if (!run.active()) run.repeat = settings_.repeat;
     if (now != settings_) {
         settings_ = now;
         platform.keepSettings(settings_);

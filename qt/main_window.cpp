@@ -1,6 +1,8 @@
 #include "qt/main_window.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -49,6 +51,13 @@ MainWindowWidget::MainWindowWidget(const Form& form, WindowInput input)
     setStyle(controlStyle());
     setAutoFillBackground(true);
     new CaretBlink(std::chrono::seconds(10), this);  // the hours field has the focus from the start
+    // The settings have no place in the window's layout: a shortcut and the window's own menu reach them.
+    settingsItem_ = new QAction(translated(QT_TRANSLATE_NOOP("vintaro", "设置…")), this);
+    settingsItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    connect(settingsItem_, &QAction::triggered, this, [this] {
+        if (settingsAsked) settingsAsked();
+    });
+    addAction(settingsItem_);
 }
 
 // The window is mapped first and its controls made after: the desktop shows the window while the fonts
@@ -352,6 +361,15 @@ void MainWindowWidget::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// Right-clicking the window (or the Menu key on a control without a menu of its own) offers the
+// settings. The time fields and the execute button keep their own menus.
+void MainWindowWidget::contextMenuEvent(QContextMenuEvent* event) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(settingsItem_);
+    menu->popup(event->globalPos());
 }
 
 const MainWindowWidget::Caption* MainWindowWidget::captionAt(QPoint at) const {

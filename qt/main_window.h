@@ -55,6 +55,8 @@ public:
     std::function<void(Action)> actionChosen;
     // Told when the user asks, from the execute button's menu, for a run that waits for a process.
     std::function<void()> processRunAsked;
+    // Told when the user asks for the settings (Ctrl+, or the window's own menu).
+    std::function<void()> settingsAsked;
     // The notice's tooltip, asked for each time it is about to show; none when empty.
     std::function<QString()> noticeTip;
 
@@ -79,6 +81,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -88,6 +91,7 @@ private:
     void build(const Form& form);
     void nameControls();
     void showCentred();
+    QAction* settingsItem_ = nullptr;
     const Caption* captionAt(QPoint at) const;
 
     static constexpr int kTitleStripHeight = 21;  // the strip picture's height: pressing there drags

@@ -17,6 +17,7 @@
 
 #include "app/app.h"
 #include "core/version.h"
+#include "qt/autostart.h"
 #include "qt/clip_player.h"
 #include "qt/clock_watch.h"
 #include "qt/log.h"
@@ -25,6 +26,7 @@
 #include "qt/power_off.h"
 #include "qt/process_watch.h"
 #include "qt/qtext.h"
+#include "qt/settings_dialog.h"
 #include "qt/texts.h"
 #include "app/remote.h"
 #include "qt/translation.h"
@@ -112,11 +114,19 @@ void QtPlatform::attach(App& app) {
         choice->setData(static_cast<int>(a));
         choices->addAction(choice);
     }
+    startAtLoginItem_ = menu_->addAction(translated(QT_TRANSLATE_NOOP("vintaro", "登录时启动")));
+    startAtLoginItem_->setCheckable(true);
+    startAtLoginItem_->setChecked(startsAtLogin());
+    connect(startAtLoginItem_, &QAction::triggered, this, &QtPlatform::switchStartAtLogin);
+    // The autostart entry is the setting, and the user may remove it by hand at any time.
+    connect(menu_.get(), &QMenu::aboutToShow, this, [this] { startAtLoginItem_->setChecked(startsAtLogin()); });
+    menu_->addAction(translated(QT_TRANSLATE_NOOP("vintaro", "设置…")), this, &QtPlatform::showSettings);
     menu_->addSeparator();
     item(menuExitCaption);
     app.actionChosen = [this](Action a) { showAction(a); };
     window_->actionChosen = [this](Action a) { chooseAction(*app_, a); };
     window_->processRunAsked = [this] { askForProcess(); };
+    window_->settingsAsked = [this] { showSettings(); };
 
     // The tray icon's first show waits on the display server: it comes after the window's first paint.
     connect(window_.get(), &MainWindowWidget::firstPainted, this, [this] {
@@ -180,6 +190,23 @@ void QtPlatform::askForProcess(const QString& trouble) {
             QTimer::singleShot(0, this, [this, error, target] { askForProcess(processErrorText(error, target)); });
     });
     dialog->open();
+}
+
+// One dialog: asked for again, it comes to the front as it stands. It has a window of its own, not one
+// over the main window, which may be minimised to the tray.
+void QtPlatform::showSettings() {
+    if (!settings_) settings_ = std::make_unique<SettingsDialog>(*app_);
+    settings_->present();
+}
+
+// A failure leaves the item as the entry is, and says why.
+void QtPlatform::switchStartAtLogin(bool on) {
+    if (const std::optional<QString> trouble = setStartsAtLogin(on)) {
+        qCWarning(lcVintaro).noquote() << *trouble;
+        notifier_->tell(qs(kProductName), *trouble);
+    }
+    startAtLoginItem_->setChecked(startsAtLogin());
+    if (options_.trace) printLine(QStringLiteral("start at login %1").arg(startAtLoginItem_->isChecked() ? 1 : 0));
 }
 
 ProcessFound QtPlatform::findProcess(std::string_view target) { return vintaro::findProcess(target); }

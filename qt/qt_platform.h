@@ -23,6 +23,7 @@ class ClockWatch;
 class MainWindowWidget;
 class Notifier;
 class PowerOff;
+class SettingsDialog;
 class ProcessWatch;
 
 struct Options {
@@ -81,6 +82,8 @@ private:
     void watchTrayHost();
     void showAction(Action action);
     void askForProcess(const QString& trouble = {});
+    void showSettings();
+    void switchStartAtLogin(bool on);
     void trayHostChanged();
     void makeTray();
     bool trayAvailable() const;
@@ -94,6 +97,8 @@ private:
     std::unique_ptr<QMenu> menu_;
     QAction* cancelItem_ = nullptr;
     QMenu* actionMenu_ = nullptr;  // the tray menu's choice of action
+    QAction* startAtLoginItem_ = nullptr;
+    std::unique_ptr<SettingsDialog> settings_;  // made when first asked for
     std::unique_ptr<Notifier> notifier_;
     std::unique_ptr<ClipPlayer> player_;
     std::unique_ptr<PowerOff> powerOff_;

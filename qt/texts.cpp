@@ -266,17 +266,21 @@ QString clockTime(int hour, int minute, int second) {
 
 QString daysText(Weekdays days) {
     if ((days & kEveryDay) == kEveryDay) return translated(QT_TRANSLATE_NOOP("vintaro", "每天"));
-    static const char* const names[] = {
-        QT_TRANSLATE_NOOP("vintaro", "周一"), QT_TRANSLATE_NOOP("vintaro", "周二"), QT_TRANSLATE_NOOP("vintaro", "周三"),
-        QT_TRANSLATE_NOOP("vintaro", "周四"), QT_TRANSLATE_NOOP("vintaro", "周五"), QT_TRANSLATE_NOOP("vintaro", "周六"),
-        QT_TRANSLATE_NOOP("vintaro", "周日")};
     QStringList chosen;
     for (int d = 0; d < 7; ++d)
-        if (days >> d & 1) chosen.append(translated(names[d]));
+        if (days >> d & 1) chosen.append(weekdayName(d));
     return chosen.join(translated(QT_TRANSLATE_NOOP("vintaro", "、")));
 }
 
 }  // namespace
+
+QString weekdayName(int day) {
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("vintaro", "周一"), QT_TRANSLATE_NOOP("vintaro", "周二"), QT_TRANSLATE_NOOP("vintaro", "周三"),
+        QT_TRANSLATE_NOOP("vintaro", "周四"), QT_TRANSLATE_NOOP("vintaro", "周五"), QT_TRANSLATE_NOOP("vintaro", "周六"),
+        QT_TRANSLATE_NOOP("vintaro", "周日")};
+    return translated(names[day]);
+}
 
 QString scheduleText(const Schedule& schedule) {
     return translated(QT_TRANSLATE_NOOP("vintaro", "%1 %2 %3"))

@@ -42,6 +42,8 @@ QString noTrayText();
 // The warning before the action: "将在 0:05:00 后关机".
 QString warningText(const TimeLeft& left);
 
+// A weekday's short name: "周一" for Monday (0) … "周日" for Sunday (6).
+QString weekdayName(int day);
 // A repeating run: "每天 23:30 关机", "周一、周三 07:00 锁屏".
 QString scheduleText(const Schedule& schedule);
 // A run kept by a program that ended while it was active: "已恢复: 23:30 关机" when it was taken up,

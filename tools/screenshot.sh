@@ -6,6 +6,7 @@
 #   screenshot-dark.png  the GTK dark theme (Qt's gtk3 platform theme with GTK_THEME=Adwaita:dark)
 #   screenshot-2x.png    scaled twice (QT_SCALE_FACTOR=2)
 #   screenshot-actions.png  Chinese, restart chosen, with the drop-down of actions open
+#   screenshot-settings.png the settings dialog (设置), opened with Ctrl+, over the window
 # The program runs with --dry-run. Needs the build (build/vintaro) and the packages from
 # tools/install-deps.sh assets.
 #   tools/screenshot.sh [OUT_DIR]
@@ -45,12 +46,15 @@ for _ in $(seq 100); do [ -s "$work/bus" ] && break; sleep 0.1; done
 [ -s "$work/bus" ] || { echo "screenshot: dbus-daemon did not start" >&2; cat "$work/bus.log" >&2; exit 1; }
 export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
 export XDG_RUNTIME_DIR=$work
+# The program starts from its defaults and keeps nothing in the user's own folders.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_STATE_HOME=$work/state
 # GTK (under the gtk3 platform theme) would otherwise start the accessibility bus on that session bus.
 export NO_AT_BRIDGE=1
 unset LC_ALL LC_MESSAGES QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR GTK_THEME
 
 # shoot FILE [VAR=VALUE...]: starts the program with those variables and saves its window as OUT_DIR/FILE.
-# With OPEN_CHOICE=1 the program chooses restart and the drop-down of actions is opened over the window.
+# With OPEN_CHOICE=1 the program chooses restart and the drop-down of actions is opened over the window;
+# with SETTINGS=1 the settings dialog is opened, and it is saved instead of the window.
 shoot() {
   local file=$1 output=$out_dir/$1
   shift
@@ -66,6 +70,18 @@ shoot() {
   if [ "${OPEN_CHOICE:-}" = 1 ]; then
     xdotool mousemove $((X + 350)) $((Y + 148)) click 1 mousemove 0 0
     sleep 0.8
+  fi
+  if [ "${SETTINGS:-}" = 1 ]; then
+    xdotool windowfocus --sync "$window" key ctrl+comma
+    main=$window window=
+    for _ in $(seq 50); do
+      window=$(xdotool search --onlyvisible --class vintaro | grep -vx "$main" | head -n 1) && break
+      sleep 0.1
+    done
+    [ -n "$window" ] || { echo "screenshot: the settings dialog did not appear" >&2; cat "$work/$file.log" >&2; exit 1; }
+    xdotool mousemove 0 0
+    sleep 0.8
+    eval "$(xdotool getwindowgeometry --shell "$window")"
   fi
   import -window root "$work/root.png"
   mkdir -p "$out_dir"
@@ -85,3 +101,5 @@ grep -q 'libqgtk3.so" loaded library' "$work/screenshot-dark.png.log" ||
   { echo "screenshot: Qt did not load its gtk3 theme (qt6-gtk-platformtheme, tools/install-deps.sh assets)" >&2; exit 1; }
 shoot screenshot-2x.png "${chinese[@]}" QT_SCALE_FACTOR=2
 OPEN_CHOICE=1 shoot screenshot-actions.png "${chinese[@]}"
+# The voice folder under a home of its own, where the dialog shows it as ~/.local/share/...
+SETTINGS=1 shoot screenshot-settings.png "${chinese[@]}" HOME="$work/home" XDG_DATA_HOME=

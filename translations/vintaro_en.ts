@@ -584,5 +584,128 @@ Options:
         <source>等待 %1 结束后锁屏</source>
         <translation>Lock the screen when %1 ends</translation>
     </message>
+    <message>
+        <source>无法删除 %1：%2</source>
+        <translation>Cannot remove %1: %2</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>以默认设置启动，不读取也不保存设置。</source>
+        <translation>Start with the default settings, neither reading nor saving them.</translation>
+    </message>
+    <message>
+        <source>设置…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation>(%1)</translation>
+    </message>
+    <message>
+        <source>登录时启动</source>
+        <translation>Start at login</translation>
+    </message>
+    <message>
+        <source>%1 分钟</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>定时重复</source>
+        <translation>Repeat a timed run</translation>
+    </message>
+    <message>
+        <source>仅一次</source>
+        <translation>Once</translation>
+    </message>
+    <message>
+        <source>每天</source>
+        <translation>every day</translation>
+    </message>
+    <message>
+        <source>按星期</source>
+        <translation>On these days</translation>
+    </message>
+    <message>
+        <source>语音</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>文件夹中与内置语音同名的 WAV 文件代替内置语音：</source>
+        <translation>WAV files in this folder named as the built-in clips replace them:</translation>
+    </message>
+    <message>
+        <source>打开语音文件夹</source>
+        <translation>Open the voice folder</translation>
+    </message>
+    <message>
+        <source>提前提醒</source>
+        <translation>Warn before the action</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>周一</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>周二</source>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>周三</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>周四</source>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>周五</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>周六</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>周日</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%3 %1 at %2</translation>
+    </message>
+    <message>
+        <source>已恢复: %1</source>
+        <translation>Resumed: %1</translation>
+    </message>
+    <message>
+        <source>未恢复上次开机时的 %1</source>
+        <translation>Not resumed from the previous boot: %1</translation>
+    </message>
+    <message>
+        <source>每天</source>
+        <comment>choice</comment>
+        <translation>Every day</translation>
+    </message>
+    <message>
+        <source>定时执行后，在选定的日子同一时刻再次执行。
+对之后开始的定时生效。</source>
+        <translation>After its action a timed run comes again at the same time on the days chosen.
+For the runs started from now on.</translation>
+    </message>
 </context>
 </TS>

@@ -17,9 +17,18 @@ MENU = "com.canonical.dbusmenu"
 PROPERTIES = "org.freedesktop.DBus.Properties"
 OPEN, CANCEL, EXIT = harness.NAMES["menu"]
 ACTIONS = "到时执行"  # the submenu choosing the action, enabled between runs
+START_AT_LOGIN, SETTINGS = "登录时启动", "设置…"
+# The menu between runs, as (label, enabled); a run enables 取消关机 and disables the choice of action.
+IDLE_MENU = [(OPEN, True), (CANCEL, False), (ACTIONS, True), (START_AT_LOGIN, True), (SETTINGS, True), ("-", True),
+             (EXIT, True)]
+RUN_MENU = [(OPEN, True), (CANCEL, True), (ACTIONS, False), (START_AT_LOGIN, True), (SETTINGS, True), ("-", True),
+            (EXIT, True)]
 
 
-class StatusNotifierTray(unittest.TestCase, WindowChecks):
+class ItemMenu:
+    """A session with Xfce's panel, the program's item there, and its menu read and used over D-Bus.
+    Mixed into a unittest.TestCase."""
+
     @classmethod
     def setUpClass(cls):
         cls.session = harness.Session(window_manager=True)
@@ -59,18 +68,31 @@ class StatusNotifierTray(unittest.TestCase, WindowChecks):
     def item_property(self, name):
         return self.item.Get(ITEM, name, dbus_interface=PROPERTIES)
 
-    def menu(self):
-        """[(id, label or "-" for a separator, enabled)] of the exported menu, top to bottom."""
-        path = self.item_property("Menu")
-        _, (_, _, children) = self.bus.get_object(self.item.bus_name, path).GetLayout(
-            0, -1, dbus.Array([], signature="s"), dbus_interface=MENU)
+    def menu_object(self):
+        return self.bus.get_object(self.item.bus_name, self.item_property("Menu"))
+
+    def menu(self, props=False):
+        """[(id, label or "-" for a separator, enabled)] of the exported menu, top to bottom; with `props`
+        each entry's properties as well, fourth."""
+        _, (_, _, children) = self.menu_object().GetLayout(0, -1, dbus.Array([], signature="s"), dbus_interface=MENU)
         entries = []
-        for child_id, props, _ in children:
-            if not props.get("visible", True):
+        for child_id, entry_props, _ in children:
+            if not entry_props.get("visible", True):
                 continue
-            label = "-" if props.get("type") == "separator" else str(props.get("label", ""))
-            entries.append((int(child_id), label, bool(props.get("enabled", True))))
+            label = "-" if entry_props.get("type") == "separator" else str(entry_props.get("label", ""))
+            entries.append((int(child_id), label, bool(entry_props.get("enabled", True)))
+                           + ((entry_props,) if props else ()))
         return entries
+
+    def about_to_show(self):
+        """Tells the program its menu is about to be shown, as a host does before it shows it."""
+        self.menu_object().AboutToShow(0, dbus_interface=MENU)
+
+    def ticked(self, label):
+        """Whether the checkable item labelled `label` is ticked (its toggle-state is 1)."""
+        entry = next(entry for entry in self.menu(props=True) if entry[1] == label)
+        self.assertEqual(entry[3].get("toggle-type"), "checkmark")
+        return entry[3].get("toggle-state") == 1
 
     def wait_menu(self, expected, timeout=5):
         shown = lambda: [(label, enabled) for _, label, enabled in self.menu()]  # noqa: E731
@@ -86,6 +108,8 @@ class StatusNotifierTray(unittest.TestCase, WindowChecks):
         self.bus.get_object(self.item.bus_name, path).Event(
             entry, "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(int(time.time())), dbus_interface=MENU)
 
+
+class StatusNotifierTray(ItemMenu, unittest.TestCase, WindowChecks):
     def start_countdown(self):
         self.program.click("选择框_倒时关机")
         self.program.wait_for(r"^checked 选择框_倒时关机 1$", 5)
@@ -99,16 +123,16 @@ class StatusNotifierTray(unittest.TestCase, WindowChecks):
         product = harness.NAMES["product"]
         self.assertEqual((self.item_property("Title"), self.item_property("Id")), (product, product))
         self.assertNotEqual(self.item_property("Menu"), "/NO_DBUSMENU")
-        self.wait_menu([(OPEN, True), (CANCEL, False), (ACTIONS, True), ("-", True), (EXIT, True)])
+        self.wait_menu(IDLE_MENU)
         self.assertEqual([line.text for line in self.program.lines(stream="err")], [])
 
     def test_cancel_in_the_menu_ends_a_run_as_the_cancel_button_does(self):
         started = self.start_countdown()
-        self.wait_menu([(OPEN, True), (CANCEL, True), (ACTIONS, False), ("-", True), (EXIT, True)])
+        self.wait_menu(RUN_MENU)
         self.choose(CANCEL)
         self.program.wait_for(rf"^text 透明标签_提示关机 {re.escape(harness.IDLE_NOTICE)}$", 5, after=started)
         self.program.wait_for(r"^disabled 取消关机 1$", 5, after=started)
-        self.wait_menu([(OPEN, True), (CANCEL, False), (ACTIONS, True), ("-", True), (EXIT, True)])
+        self.wait_menu(IDLE_MENU)
         self.assertTrue(self.program.running())
 
     def test_exit_in_the_menu_ends_the_program_and_its_item(self):

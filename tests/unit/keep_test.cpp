@@ -164,7 +164,7 @@ TEST(Keep, AKilledRunIsTakenUpFromItsDueTimeInTheSameBootOnly) {
 
 TEST(Keep, ARepeatingRunOfAnEarlierBootCountsToItsNextDay) {
     Program first(at(2024, 5, 1, 22, 0, 0, 500));  // a Wednesday
-    first.app.run.repeat = kEveryDay;
+    first.app.changeSettings({.repeat = kEveryDay});
     startTimed(first, "23", "30", "00");
     ASSERT_EQ(first.sim.keptRun()->repeat, kEveryDay);
 

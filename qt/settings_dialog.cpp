@@ -1,0 +1,217 @@
+#include "qt/settings_dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "app/app.h"
+#include "qt/autostart.h"
+#include "qt/log.h"
+#include "qt/texts.h"
+#include "qt/translation.h"
+#include "qt/voice_folder.h"
+#include "qt/widgets.h"
+
+namespace vintaro {
+namespace {
+
+// "30 分钟", "10 秒": how long before the action a warning comes.
+QString warningChoiceText(int seconds) {
+    if (seconds % 60 == 0) return translated(QT_TRANSLATE_NOOP("vintaro", "%1 分钟")).arg(seconds / 60);
+    return translated(QT_TRANSLATE_NOOP("vintaro", "%1 秒")).arg(seconds);
+}
+
+// A path under the home folder as "~/...", as file managers and shells show it.
+QString shownPath(const QString& path) {
+    const QString home = QDir::homePath();
+    return path.startsWith(home + u'/') ? u'~' + path.mid(home.size()) : path;
+}
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(App& app, QWidget* parent) : QDialog(parent), app_(app) {
+    openVoiceFolder = [] { vintaro::openVoiceFolder(); };
+    build();
+}
+
+// Top to bottom as the user reads it, which is also the keyboard's path through it.
+void SettingsDialog::build() {
+    setObjectName(QStringLiteral("settingsDialog"));
+    setWindowTitle(translated(QT_TRANSLATE_NOOP("vintaro", "设置")));
+    setWindowIcon(appIcon());
+    setPalette(windowPalette());
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    startAtLogin_ = new QCheckBox(translated(QT_TRANSLATE_NOOP("vintaro", "登录时启动")), this);
+    startAtLogin_->setObjectName(QStringLiteral("startAtLogin"));
+    connect(startAtLogin_, &QCheckBox::toggled, this, &SettingsDialog::switchStartAtLogin);
+    layout->addWidget(startAtLogin_);
+    loginTrouble_ = new QLabel(this);
+    loginTrouble_->setWordWrap(true);
+    loginTrouble_->hide();
+    layout->addWidget(loginTrouble_);
+
+    // The days a timed run repeats on: none, every day, or the weekdays ticked below.
+    auto* repeat = new QGroupBox(translated(QT_TRANSLATE_NOOP("vintaro", "定时重复")), this);
+    auto* repeatLayout = new QVBoxLayout(repeat);
+    auto* choices = new QHBoxLayout;
+    auto* choiceGroup = new QButtonGroup(repeat);
+    const auto choice = [&](const QString& text, Repeat which) {
+        auto* button = new QRadioButton(text, repeat);
+        choiceGroup->addButton(button);
+        choices->addWidget(button);
+        connect(button, &QRadioButton::toggled, this, [this, which](bool on) {
+            if (on) chooseRepeat(which);
+        });
+        return button;
+    };
+    // The choice "每天" starts its line; in a schedule's text ("每天 23:30 关机") it may not.
+    constexpr struct {
+        const char* source;
+        const char* disambiguation;
+    } everyDay = QT_TRANSLATE_NOOP3("vintaro", "每天", "choice");
+    once_ = choice(translated(QT_TRANSLATE_NOOP("vintaro", "仅一次")), Repeat::once);
+    everyDay_ = choice(translated(everyDay.source, everyDay.disambiguation), Repeat::everyDay);
+    chosenDays_ = choice(translated(QT_TRANSLATE_NOOP("vintaro", "按星期")), Repeat::weekdays);
+    choices->addStretch();
+    repeatLayout->addLayout(choices);
+    auto* days = new QHBoxLayout;
+    for (int d = 0; d < 7; ++d) {
+        auto* day = new QCheckBox(weekdayName(d), repeat);
+        connect(day, &QCheckBox::toggled, this, &SettingsDialog::applyChanges);
+        days->addWidget(day);
+        days_.append(day);
+    }
+    repeatLayout->addLayout(days);
+    repeatLayout->addWidget(new QLabel(
+        translated(QT_TRANSLATE_NOOP("vintaro", "定时执行后，在选定的日子同一时刻再次执行。\n对之后开始的定时生效。")),
+        repeat));
+    layout->addWidget(repeat);
+
+    auto* voice = new QGroupBox(translated(QT_TRANSLATE_NOOP("vintaro", "语音")), this);
+    auto* voiceLayout = new QVBoxLayout(voice);
+    voiceLayout->addWidget(
+        new QLabel(translated(QT_TRANSLATE_NOOP("vintaro", "文件夹中与内置语音同名的 WAV 文件代替内置语音：")), voice));
+    auto* path = new QLabel(shownPath(voiceFolderPath()), voice);
+    path->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    voiceLayout->addWidget(path);
+    auto* open = new QPushButton(translated(QT_TRANSLATE_NOOP("vintaro", "打开语音文件夹")), voice);
+    open->setObjectName(QStringLiteral("openVoiceFolder"));
+    open->setAccessibleDescription(voiceFolderPath());
+    open->setAutoDefault(false);
+    connect(open, &QPushButton::clicked, this, [this] {
+        if (openVoiceFolder) openVoiceFolder();
+    });
+    voiceLayout->addWidget(open, 0, Qt::AlignLeft);
+    layout->addWidget(voice);
+
+    auto* warnings = new QGroupBox(translated(QT_TRANSLATE_NOOP("vintaro", "提前提醒")), this);
+    auto* warningsLayout = new QHBoxLayout(warnings);
+    for (int seconds : kWarningChoices) {
+        auto* box = new QCheckBox(warningChoiceText(seconds), warnings);
+        connect(box, &QCheckBox::toggled, this, &SettingsDialog::applyChanges);
+        warningsLayout->addWidget(box);
+        warnings_.append(box);
+    }
+    warningsLayout->addStretch();
+    layout->addWidget(warnings);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(translated(QT_TRANSLATE_NOOP("vintaro", "关闭")), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("closeSettings"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    setStyle(controlStyle());
+    for (QWidget* w : findChildren<QWidget*>()) w->setStyle(controlStyle());
+}
+
+void SettingsDialog::present() {
+    if (!isVisible()) {
+        showSettings();
+        startAtLogin_->setFocus();
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+// The entry can come and go while the dialog is open (a file manager, the tray menu): it is looked at
+// again whenever the user comes back to the dialog.
+void SettingsDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) showStartAtLogin();
+}
+
+void SettingsDialog::showSettings() {
+    const Settings& settings = app_.settings();
+    const Weekdays days = settings.repeat & kEveryDay;
+    QRadioButton* chosen = days == 0 ? once_ : days == kEveryDay ? everyDay_ : chosenDays_;
+    {
+        const QSignalBlocker quiet1(once_), quiet2(everyDay_), quiet3(chosenDays_);
+        chosen->setChecked(true);
+    }
+    for (int d = 0; d < days_.size(); ++d) {
+        const QSignalBlocker quiet(days_[d]);
+        days_[d]->setChecked(days >> d & 1);
+        days_[d]->setEnabled(chosen == chosenDays_);
+    }
+    for (std::size_t i = 0; i < kWarningChoices.size(); ++i) {
+        const QSignalBlocker quiet(warnings_[static_cast<qsizetype>(i)]);
+        warnings_[static_cast<qsizetype>(i)]->setChecked(std::ranges::find(settings.warnings, kWarningChoices[i]) !=
+                                                         settings.warnings.end());
+    }
+    showStartAtLogin();
+}
+
+void SettingsDialog::showStartAtLogin() {
+    const QSignalBlocker quiet(startAtLogin_);
+    startAtLogin_->setChecked(startsAtLogin());
+}
+
+void SettingsDialog::switchStartAtLogin(bool on) {
+    const std::optional<QString> trouble = setStartsAtLogin(on);
+    if (trouble) qCWarning(lcVintaro).noquote() << *trouble;
+    loginTrouble_->setText(trouble.value_or(QString()));
+    loginTrouble_->setVisible(trouble.has_value());
+    startAtLogin_->setAccessibleDescription(trouble.value_or(QString()));
+    showStartAtLogin();  // what is there now, whatever was asked
+}
+
+// Every day ticks every weekday, and once none, so 按星期 starts from what was in effect.
+void SettingsDialog::chooseRepeat(Repeat repeat) {
+    for (QCheckBox* day : days_) {
+        day->setEnabled(repeat == Repeat::weekdays);
+        if (repeat == Repeat::weekdays) continue;
+        const QSignalBlocker quiet(day);
+        day->setChecked(repeat == Repeat::everyDay);
+    }
+    applyChanges();
+}
+
+void SettingsDialog::applyChanges() {
+    Settings settings = app_.settings();
+    settings.repeat = 0;
+    if (everyDay_->isChecked()) settings.repeat = kEveryDay;
+    if (chosenDays_->isChecked())
+        for (int d = 0; d < days_.size(); ++d)
+            if (days_[d]->isChecked()) settings.repeat |= Weekdays(1u << d);
+    settings.warnings.clear();
+    for (std::size_t i = 0; i < kWarningChoices.size(); ++i)
+        if (warnings_[static_cast<qsizetype>(i)]->isChecked()) settings.warnings.push_back(kWarningChoices[i]);
+    app_.changeSettings(settings);
+}
+
+}  // namespace vintaro

@@ -1,0 +1,55 @@
+#pragma once
+// 设置: what the window has no place for. Start at login, the days a timed run repeats on, the folder
+// of the user's own voice, and the warnings' times before the action. Every change applies at once;
+// the dialog only shows and changes, and 关闭 (or Esc) puts it away.
+
+#include <QDialog>
+#include <QList>
+#include <functional>
+
+class QAbstractButton;
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+
+namespace vintaro {
+
+class App;
+
+class SettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit SettingsDialog(App& app, QWidget* parent = nullptr);
+
+    // Shows the dialog as the settings are now, or brings it to the front where it is already open.
+    void present();
+
+    // Opens the voice folder (tests put something harmless here).
+    std::function<void()> openVoiceFolder;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    enum class Repeat { once, everyDay, weekdays };
+
+    void build();
+    // The controls as the settings and the autostart entry are now, told to nobody.
+    void showSettings();
+    void showStartAtLogin();
+    void switchStartAtLogin(bool on);
+    void chooseRepeat(Repeat repeat);
+    // Hands the days and the warnings' times, as the boxes have them, to the program.
+    void applyChanges();
+
+    App& app_;
+    QCheckBox* startAtLogin_ = nullptr;
+    QLabel* loginTrouble_ = nullptr;  // why the autostart entry could not be written or removed
+    QRadioButton* once_ = nullptr;
+    QRadioButton* everyDay_ = nullptr;
+    QRadioButton* chosenDays_ = nullptr;
+    QList<QCheckBox*> days_;      // Monday first
+    QList<QCheckBox*> warnings_;  // as kWarningChoices, longest first
+};
+
+}  // namespace vintaro

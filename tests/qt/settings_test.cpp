@@ -1,0 +1,354 @@
+// The settings dialog and start at login: what each control changes (the program's settings as kept,
+// the autostart entry on disk), what the dialog shows when it opens, the keyboard and screen readers,
+// English, and how the window reaches it.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <map>
+
+#include "qt/autostart.h"
+#include "qt/autostart_xdg.h"
+#include "qt/settings_dialog.h"
+#include "qt/translation.h"
+#include "window_fixture.h"
+
+namespace vintaro {
+namespace {
+
+// XDG_CONFIG_HOME and XDG_DATA_HOME in a temporary folder for as long as it lives: nothing a test
+// does reaches the user's own files.
+struct XdgHome {
+    XdgHome() {
+        EXPECT_TRUE(dir.isValid());
+        for (const char* name : kNames) {
+            saved[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+            qputenv(name, QFile::encodeName(dir.filePath(QString::fromLatin1(name))));
+        }
+    }
+    ~XdgHome() {
+        for (const auto& [name, value] : saved) value ? qputenv(name, *value) : qunsetenv(name);
+    }
+    static constexpr const char* kNames[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+    QTemporaryDir dir;
+    std::map<const char*, std::optional<QByteArray>> saved;
+};
+
+QString entryText() {
+    QFile file(autostartEntryPath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+struct Dialog : ::testing::Test {
+    Dialog() {
+        app.start();
+        dialog.openVoiceFolder = [this] { ++voiceFolderOpened; };
+        dialog.present();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    }
+
+    // The dialog's button captioned `text` (check box, radio button or push button).
+    QAbstractButton* button(const QString& text) const {
+        for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
+            if (b->text() == text) return b;
+        ADD_FAILURE() << "no button " << text.toStdString();
+        return nullptr;
+    }
+    bool ticked(const QString& text) const { return button(text)->isChecked(); }
+
+    XdgHome home;
+    SimPlatform sim{toLocalMs({2024, 5, 1, 12, 0, 0}) + 500};
+    App app{sim};
+    SettingsDialog dialog{app};
+    int voiceFolderOpened = 0;
+};
+
+constexpr Weekdays kMonday = 1, kWednesday = 4, kSunday = 64;
+
+// Each change reaches the program as it is made and is kept: the days a timed run repeats on, and the
+// warnings' times, longest first.
+TEST_F(Dialog, EveryChangeAppliesAtOnceAndIsKept) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> clicks;
+        Weekdays repeat;
+        std::vector<int> warnings;
+    };
+    const Case cases[] = {
+        {"every day", {"每天"}, kEveryDay, {300, 60, 10}},
+        {"chosen weekdays", {"按星期", "周一", "周三"}, kMonday | kWednesday, {300, 60, 10}},
+        {"every day but Sunday", {"每天", "按星期", "周日"}, kEveryDay & ~kSunday, {300, 60, 10}},
+        {"back to once", {"按星期", "周一", "仅一次"}, 0, {300, 60, 10}},
+        {"a day box of once does nothing", {"仅一次", "周一"}, 0, {300, 60, 10}},
+        {"weekdays with none ticked is once", {"按星期"}, 0, {300, 60, 10}},
+        {"a warning off", {"5 分钟"}, 0, {60, 10}},
+        {"warnings on, in order", {"10 秒", "30 分钟", "15 分钟"}, 0, {1800, 900, 300, 60}},
+        {"no warning at all", {"5 分钟", "1 分钟", "10 秒"}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.changeSettings(Settings{});
+        dialog.hide();
+        dialog.present();
+        const Settings before = app.settings();
+        sim.keptSettings.clear();
+        for (const char* text : c.clicks) button(QString::fromUtf8(text))->click();
+        EXPECT_EQ(app.settings().repeat, c.repeat);
+        EXPECT_EQ(app.settings().warnings, c.warnings);
+        EXPECT_EQ(sim.keptSettings.empty() ? before : sim.keptSettings.back(), app.settings()) << "as kept";
+    }
+}
+
+// Opened, the dialog shows the settings in effect, whatever it showed when it was put away.
+TEST_F(Dialog, OpensShowingTheSettingsInEffect) {
+    struct Case {
+        Weekdays repeat;
+        const char* choice;
+        std::vector<const char*> daysTicked;
+        std::vector<const char*> warningsTicked;
+    };
+    const Case cases[] = {
+        {0, "仅一次", {}, {"5 分钟", "1 分钟", "10 秒"}},
+        {kEveryDay, "每天", {"周一", "周二", "周三", "周四", "周五", "周六", "周日"}, {"30 分钟"}},
+        {kMonday | kSunday, "按星期", {"周一", "周日"}, {}},
+    };
+    const char* const allDays[] = {"周一", "周二", "周三", "周四", "周五", "周六", "周日"};
+    const char* const allWarnings[] = {"30 分钟", "15 分钟", "5 分钟", "1 分钟", "10 秒"};
+    const std::map<std::string, std::vector<int>> warningsOf{
+        {"仅一次", {300, 60, 10}}, {"每天", {1800}}, {"按星期", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        button(QStringLiteral("按星期"))->click();  // something else on show before it is put away
+        dialog.hide();
+        Settings settings;
+        settings.repeat = c.repeat;
+        settings.warnings = warningsOf.at(c.choice);
+        app.changeSettings(settings);
+        dialog.present();
+        EXPECT_TRUE(ticked(QString::fromUtf8(c.choice)));
+        for (const char* day : allDays) {
+            SCOPED_TRACE(day);
+            EXPECT_EQ(ticked(QString::fromUtf8(day)), std::ranges::count(c.daysTicked, std::string_view(day)) == 1);
+            EXPECT_EQ(button(QString::fromUtf8(day))->isEnabled(), std::string_view(c.choice) == "按星期");
+        }
+        for (const char* warning : allWarnings) {
+            SCOPED_TRACE(warning);
+            EXPECT_EQ(ticked(QString::fromUtf8(warning)),
+                      std::ranges::count(c.warningsTicked, std::string_view(warning)) == 1);
+        }
+    }
+}
+
+// The box is the entry: ticking writes it, unticking removes it, and an entry that came or went
+// meanwhile shows when the dialog opens.
+TEST_F(Dialog, StartAtLoginWritesAndRemovesTheAutostartEntry) {
+    QAbstractButton* box = button(QStringLiteral("登录时启动"));
+    EXPECT_FALSE(box->isChecked());
+    box->click();
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(startsAtLogin());
+    EXPECT_EQ(entryText(), QString::fromUtf8(autostartEntry(QCoreApplication::applicationFilePath())));
+    EXPECT_EQ(autostartEntryPath(),
+              home.dir.filePath(QStringLiteral("XDG_CONFIG_HOME/autostart/io.github.kestu.Vintaro.desktop")));
+    box->click();
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(QFile::exists(autostartEntryPath()));
+
+    box->click();
+    dialog.hide();
+    QFile::remove(autostartEntryPath());  // by hand
+    dialog.present();
+    EXPECT_FALSE(box->isChecked());
+    dialog.hide();
+    EXPECT_EQ(setStartsAtLogin(true), std::nullopt);  // from the tray menu
+    dialog.present();
+    EXPECT_TRUE(box->isChecked());
+}
+
+// Where the entry cannot be written the box stays as the disk has it, and the dialog says why.
+TEST_F(Dialog, AnEntryThatCannotBeWrittenLeavesTheBoxUntickedAndSaysWhy) {
+    QDir().mkpath(home.dir.filePath(QStringLiteral("XDG_CONFIG_HOME")));
+    QFile blocker(QFileInfo(autostartEntryPath()).absolutePath());  // a file where the folder belongs
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QAbstractButton* box = button(QStringLiteral("登录时启动"));
+    box->click();
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(startsAtLogin());
+    const QLabel* why = nullptr;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text().contains(autostartEntryPath())) why = label;
+    ASSERT_NE(why, nullptr);
+    EXPECT_TRUE(why->isVisible());
+    EXPECT_EQ(box->accessibleDescription(), why->text());
+}
+
+TEST_F(Dialog, TheVoiceFolderButtonOpensTheFolder) {
+    button(QStringLiteral("打开语音文件夹"))->click();
+    EXPECT_EQ(voiceFolderOpened, 1);
+    bool shown = false;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        shown |= label->text() == home.dir.filePath(QStringLiteral("XDG_DATA_HOME/io.github.kestu.Vintaro/voice"));
+    EXPECT_TRUE(shown) << "the folder's path";
+}
+
+// Tab visits every control top to bottom (the day boxes only where they can be ticked), Space ticks
+// what has the focus, and Esc puts the dialog away; a screen reader has a name for each.
+TEST_F(Dialog, KeyboardAndScreenReaders) {
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const auto focused = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->property("text").toString() : QString();
+    };
+    const QStringList chain{"登录时启动", "仅一次", "打开语音文件夹", "30 分钟", "15 分钟",
+                            "5 分钟",     "1 分钟", "10 秒",          "关闭"};
+    EXPECT_EQ(focused(), chain.front());
+    for (qsizetype i = 1; i <= chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(focused(), chain[i % chain.size()]) << "after " << chain[i - 1].toStdString();
+    }
+    // The three choices are one stop: the arrow keys choose among them (on the way, 每天 ticks every
+    // day); with 按星期 the days join the path.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(app.settings().repeat, kEveryDay);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(focused(), QStringLiteral("按星期"));
+    EXPECT_TRUE(ticked(QStringLiteral("按星期")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), QStringLiteral("周一"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(app.settings().repeat, kEveryDay & ~kMonday);
+
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+        SCOPED_TRACE(w->metaObject()->className());
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+// In English every text of the dialog is English.
+TEST(SettingsDialogEnglish, EveryTextIsTranslated) {
+    XdgHome home;
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/vintaro_en.qm")));
+    QApplication::installTranslator(&english);
+    SimPlatform sim{toLocalMs({2024, 5, 1, 12, 0, 0})};
+    App app{sim};
+    SettingsDialog dialog(app);
+    dialog.present();
+    const QRegularExpression chinese(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    QStringList texts{dialog.windowTitle()};
+    for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) texts << b->text();
+    for (const QLabel* l : dialog.findChildren<QLabel*>()) texts << l->text();
+    for (const QWidget* w : dialog.findChildren<QWidget*>()) texts << w->property("title").toString();
+    QApplication::removeTranslator(&english);
+    EXPECT_GE(texts.size(), 20);
+    for (const QString& text : texts) EXPECT_FALSE(text.contains(chinese)) << text.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Start at login")));
+}
+
+// Written as the desktop entry format wants it: each argument quoted where it has a character a shell
+// or the format would read otherwise, then the value's own backslash escapes; % doubled anywhere.
+TEST(Autostart, ExecValueQuotesWhatTheFormatWouldReadOtherwise) {
+    struct Case {
+        const char* program;
+        const char* exec;
+    };
+    const Case cases[] = {
+        {"/usr/bin/vintaro", "/usr/bin/vintaro --minimized"},
+        {"/opt/my apps/vintaro", R"("/opt/my apps/vintaro" --minimized)"},
+        {"/home/u/新建文件夹/vintaro", "/home/u/新建文件夹/vintaro --minimized"},
+        {"/home/u/100%/vintaro", "/home/u/100%%/vintaro --minimized"},
+        {"/home/u/it's/vintaro", R"("/home/u/it's/vintaro" --minimized)"},
+        {"/home/u/a$b/vintaro", R"("/home/u/a\\$b/vintaro" --minimized)"},
+        {"/home/u/a\"b/vintaro", R"("/home/u/a\\"b/vintaro" --minimized)"},
+        {"/home/u/a\\b/vintaro", R"("/home/u/a\\\\b/vintaro" --minimized)"},
+        {"/home/u/a`b/vintaro", R"("/home/u/a\\`b/vintaro" --minimized)"},
+        {"/home/u/(x) 50%/vintaro", R"("/home/u/(x) 50%%/vintaro" --minimized)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        EXPECT_EQ(execValue({QString::fromUtf8(c.program), QStringLiteral("--minimized")}), QString::fromUtf8(c.exec));
+    }
+    const QString entry = QString::fromUtf8(autostartEntry(QStringLiteral("/opt/my apps/vintaro")));
+    for (const char* line :
+         {"[Desktop Entry]\n", "\nType=Application\n", "\nName=Kestu Vintaro\n", "\nIcon=io.github.kestu.Vintaro\n",
+          "\nExec=\"/opt/my apps/vintaro\" --minimized\n", "\nX-GNOME-Autostart-enabled=true\n"})
+        EXPECT_TRUE(entry.contains(QString::fromUtf8(line))) << line;
+}
+
+// An entry there starts the program unless it is hidden or switched off in the entry's own group.
+TEST(Autostart, AnEntryHiddenOrSwitchedOffDoesNotCount) {
+    XdgHome home;
+    struct Case {
+        const char* text;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"[Desktop Entry]\nExec=vintaro --minimized\n", true},
+        {"[Desktop Entry]\nExec=vintaro\nHidden=true\n", false},
+        {"[Desktop Entry]\nX-GNOME-Autostart-enabled=false\nExec=vintaro\n", false},
+        {"# written by hand\n[Desktop Entry]\nExec=vintaro\nHidden = true\n", false},
+        {"[Desktop Entry]\nExec=vintaro\nHidden=false\n", true},
+        {"[Desktop Entry]\nExec=vintaro\n[Desktop Action x]\nHidden=true\n", true},
+        {"", true},
+    };
+    EXPECT_FALSE(startsAtLogin());
+    QDir().mkpath(QFileInfo(autostartEntryPath()).absolutePath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QFile file(autostartEntryPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.text);
+        file.close();
+        EXPECT_EQ(startsAtLogin(), c.starts);
+    }
+    EXPECT_EQ(setStartsAtLogin(true), std::nullopt) << "ticking again switches a hidden entry back on";
+    EXPECT_TRUE(startsAtLogin());
+    EXPECT_EQ(setStartsAtLogin(false), std::nullopt);
+    EXPECT_EQ(setStartsAtLogin(false), std::nullopt) << "nothing to remove";
+    EXPECT_FALSE(startsAtLogin());
+}
+
+// The window reaches the settings without a control of its own: Ctrl+, and its context menu.
+TEST_F(Window, CtrlCommaAndTheContextMenuAskForTheSettings) {
+    int asked = 0;
+    window.settingsAsked = [&asked] { ++asked; };
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (ControlName at : {hoursField, hourlyChimeBox, executeButton}) {
+        SCOPED_TRACE(at);
+        window.widget(at)->setFocus();
+        QTest::keyClick(window.widget(at), Qt::Key_Comma, Qt::ControlModifier);
+    }
+    EXPECT_EQ(asked, 3);
+
+    const QPoint empty(10, ui::kWindowHeight - 5);  // the panel, below every control
+    ASSERT_EQ(window.childAt(empty), nullptr);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, empty, window.mapToGlobal(empty));
+    QApplication::sendEvent(&window, &rightClick);
+    auto* menu = window.findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().front()->text(), QStringLiteral("设置…"));
+    menu->actions().front()->trigger();
+    EXPECT_EQ(asked, 4);
+    menu->close();
+}
+
+}  // namespace
+}  // namespace vintaro
