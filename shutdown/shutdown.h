@@ -37,8 +37,9 @@ struct TimeParts {
 std::int64_t secondsUntilTarget(const TimeParts& target, const TimeParts& now);
 
 // The same for a run that repeats on `days` (none: once): on to the first of them the clock time
-// still comes on.
-std::int64_t secondsUntilRepeat(const TimeParts& target, LocalMs now, Weekdays days);
+// still comes on, and later than the local second `after` (the day it last acted).
+std::int64_t secondsUntilRepeat(const TimeParts& target, LocalMs now, Weekdays days,
+                                std::optional<std::int64_t> after = std::nullopt);
 
 // Timed run (定时关机): shows the seconds until the clock time in the three fields. A target that
 // passed while the run was active is acted on at once.

@@ -54,6 +54,9 @@ struct RunState {
     // countdown's notice moves on to "( 0 )", a timed run's stays at "( 1 )").
     bool triggered = false;
     bool requested = false;  // this run has sent a request of its own
+    // A repeating run's last day: the local second it acted in. The hour an autumn clock change
+    // repeats does not bring the same day's time round again.
+    std::optional<std::int64_t> lastOccurrence{};
     // A request sent and not answered yet: no second one goes out until it is. It belongs to the
     // system, not to the run, so a cancel or a new run does not forget it.
     bool requestPending = false;

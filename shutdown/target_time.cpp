@@ -28,14 +28,14 @@ std::int64_t secondsUntilTarget(const TimeParts& target, const TimeParts& now) {
     return kLastSecondOfDay - now.total() + target.total();
 }
 
-std::int64_t secondsUntilRepeat(const TimeParts& target, LocalMs now, Weekdays days) {
+std::int64_t secondsUntilRepeat(const TimeParts& target, LocalMs now, Weekdays days, std::optional<std::int64_t> after) {
     const DateTime clock = toDateTime(now);
     const TimeParts nowParts{clock.hour * 3600, clock.minute * 60, clock.second};
     std::int64_t n = secondsUntilTarget(target, nowParts);
     if ((days & kEveryDay) == 0) return n;
-    // The day the clock time next comes on, then on to the first of the run's days.
+    // The day the clock time next comes on, then on to the first of the run's days after `after`.
     int day = isLater(target, nowParts) ? 0 : 1;
-    while ((days >> weekdayOf(now + day * 86'400'000LL) & 1) == 0) {
+    while ((days >> weekdayOf(now + day * 86'400'000LL) & 1) == 0 || (after && secondOf(now) + n <= *after)) {
         ++day;
         n += 86'400;
     }
@@ -54,7 +54,7 @@ void targetTick(Form& form, Platform& platform, RunState& run) {
         requestAction(form, platform, run);
         return;
     }
-    const std::int64_t n = secondsUntilRepeat(targetOf(form), now, run.repeat);
+    const std::int64_t n = secondsUntilRepeat(targetOf(form), now, run.repeat, run.lastOccurrence);
     run.dueSecond = secondOf(now) + n;
     form.start(targetTimer);
     showSecondsLeft(form, run, n);

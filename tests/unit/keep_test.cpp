@@ -239,6 +239,38 @@ TEST(Keep, ARepeatingRunCatchesUpAClockSetForwardAcrossItAndGoesOnTheNextDay) {
     EXPECT_EQ(p.sim.powerOffs[1], at(2024, 5, 2, 23, 30, 0, 1));
 }
 
+// Daylight saving, as local time sees it: the spring change skips an hour, the autumn one repeats it.
+TEST(Keep, ARepeatingRunOverADaylightSavingChangeActsOnceADay) {
+    struct Case {
+        const char* name;
+        LocalMs change;       // the last moment before the change
+        std::int64_t shiftMs;  // how far local time moves then
+        std::vector<LocalMs> requests;
+    };
+    const Case cases[] = {
+        {"spring: 02:30 is skipped, the run acts at 03:00 and at 02:30 the next day",
+         at(2024, 5, 2, 1, 59, 59, 500),
+         3'600'000,
+         {at(2024, 5, 1, 2, 30, 0, 1), at(2024, 5, 2, 3, 0, 0, 1), at(2024, 5, 3, 2, 30, 0, 1)}},
+        {"autumn: the repeated 02:30 is not a second day",
+         at(2024, 5, 2, 2, 59, 59, 500),
+         -3'600'000,
+         {at(2024, 5, 1, 2, 30, 0, 1), at(2024, 5, 2, 2, 30, 0, 1), at(2024, 5, 3, 2, 30, 0, 1)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program p(at(2024, 5, 1, 2, 0, 0, 500));
+        p.app.changeSettings({.repeat = kEveryDay});
+        startTimed(p, "02", "30", "00");
+        p.runTo(c.change);
+        p.sim.jumpTo(c.change + c.shiftMs);
+        p.runTo(c.requests.back() + 600'000);
+        std::vector<LocalMs> requests;
+        for (const auto& [when, action] : p.sim.requests) requests.push_back(when);
+        EXPECT_EQ(requests, c.requests);
+    }
+}
+
 TEST(Keep, TheWarningTimesAreTheUsersChoice) {
     Program p;
     p.app.changeSettings({.warnings = {900, 10}});
