@@ -13,7 +13,7 @@
 namespace vintaro {
 namespace {
 
-// XDG_CONFIG_HOME and XDG_STATE_HOME in a folder of the test's own.
+// XDG_CONFIG_HOME and XDG_STATE_HOME in a folder of the test's own, put back as they were after it.
 struct TempHome {
     TempHome() {
         qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
@@ -21,9 +21,11 @@ struct TempHome {
         QDir().mkpath(dir.filePath(QStringLiteral("config")));
     }
     ~TempHome() {
-        qunsetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_STATE_HOME");
+        qputenv("XDG_CONFIG_HOME", config);
+        qputenv("XDG_STATE_HOME", state);
     }
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray state = qgetenv("XDG_STATE_HOME");
     QTemporaryDir dir;
 };
 
