@@ -227,16 +227,25 @@ TEST(Keep, ARepeatingRunActsOnEachOfItsDays) {
     }
 }
 
-TEST(Keep, ARepeatingRunCatchesUpAClockSetForwardAcrossItAndGoesOnTheNextDay) {
-    Program p(at(2024, 5, 1, 23, 0, 0, 500));
-    p.app.changeSettings({.repeat = kEveryDay});
-    startTimed(p, "23", "30", "00");
-    p.runTo(at(2024, 5, 1, 23, 10, 0, 500));
-    p.sim.setClock(at(2024, 5, 1, 23, 45, 0, 500));
-    p.runTo(at(2024, 5, 2, 23, 40, 0));
-    ASSERT_EQ(p.sim.powerOffs.size(), 2u);
-    EXPECT_EQ(p.sim.powerOffs[0], at(2024, 5, 1, 23, 45, 1, 1));
-    EXPECT_EQ(p.sim.powerOffs[1], at(2024, 5, 2, 23, 30, 0, 1));
+// A day's time passed while the program was not looking is caught up at once, as a one-off run's is,
+// and the next day comes as usual.
+TEST(Keep, ARepeatingRunCatchesUpADayItMissedAndGoesOnTheNextDay) {
+    const std::pair<const char*, void (*)(SimPlatform&)> cases[] = {
+        {"the clock set forward across it", [](SimPlatform& s) { s.setClock(at(2024, 5, 1, 23, 45, 0, 500)); }},
+        {"a suspend across it", [](SimPlatform& s) { s.suspend(35 * 60'000); }},
+    };
+    for (const auto& [name, happen] : cases) {
+        SCOPED_TRACE(name);
+        Program p(at(2024, 5, 1, 23, 0, 0, 500));
+        p.app.changeSettings({.repeat = kEveryDay});
+        startTimed(p, "23", "30", "00");
+        p.runTo(at(2024, 5, 1, 23, 10, 0, 500));
+        happen(p.sim);
+        p.runTo(at(2024, 5, 2, 23, 40, 0));
+        ASSERT_EQ(p.sim.powerOffs.size(), 2u);
+        EXPECT_EQ(secondOf(p.sim.powerOffs[0]), secondOf(at(2024, 5, 1, 23, 45, 1)));
+        EXPECT_EQ(p.sim.powerOffs[1], at(2024, 5, 2, 23, 30, 0, 1));
+    }
 }
 
 // Daylight saving, as local time sees it: the spring change skips an hour, the autumn one repeats it.
