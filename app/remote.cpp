@@ -103,6 +103,12 @@ void scheduleIn(App& app, std::int64_t seconds, std::optional<Action> action) {
 
 void cancelRun(App& app) { app.dispatch(cancelButton, Event::Click); }
 
+void setRepeat(App& app, Weekdays days) {
+    Settings changed = app.settings();
+    changed.repeat = days;
+    app.changeSettings(changed);
+}
+
 bool chooseAction(App& app, Action action) {
     if (app.run.active() || app.ended()) return false;
     if (app.run.action == action) return true;

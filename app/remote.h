@@ -29,6 +29,8 @@ inline constexpr std::int64_t kLongestDuration = 99 * 3600 + 59 * 60 + 59;
 void scheduleAt(App& app, ClockTime at, std::optional<Action> action = {});
 void scheduleIn(App& app, std::int64_t seconds, std::optional<Action> action = {});
 void cancelRun(App& app);
+// The days the timed runs to come repeat on (0: once), as the settings dialog chooses them.
+void setRepeat(App& app, Weekdays days);
 // Chooses the action of the runs to come; refused (false) while a run is active, whose action stays.
 bool chooseAction(App& app, Action action);
 // Starts a run that acts when the process `target` names (a pid, or a name) ends, cancelling a run

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 
 #include "core/version.h"
+#include "qt/kept_files.h"
 #include "qt/qtext.h"
 #include "qt/translation.h"
 
@@ -26,6 +27,8 @@ constexpr Option kOptions[] = {
      QT_TRANSLATE_NOOP("vintaro", "在这段时间后关机（或 --action 所选操作）：90、90s、45m、1h30m 或 1:30:00。")},
     {"when-exits", "PID|NAME",
      QT_TRANSLATE_NOOP("vintaro", "在你的该进程结束 10 秒后关机（或 --action 所选操作；按进程号，或同名中最新的一个）。")},
+    {"every", "DAYS",
+     QT_TRANSLATE_NOOP("vintaro", "与 --at 一起：每天（daily）或在所列的星期几（mon,tue,wed,thu,fri,sat,sun）重复；once 只执行一次。")},
     {"cancel", nullptr, QT_TRANSLATE_NOOP("vintaro", "取消等待中的关机（或其他操作）。")},
     {"minimized", nullptr, QT_TRANSLATE_NOOP("vintaro", "启动时最小化到通知区域。")},
     {"say-time", nullptr, QT_TRANSLATE_NOOP("vintaro", "立即报时。")},
@@ -129,6 +132,14 @@ Parsed parseCommandLine(const QStringList& arguments) {
         if (!plausibleProcessTarget(value.toStdString()))
             return bad(translated(QT_TRANSLATE_NOOP("vintaro", "--when-exits %1 不是进程号或进程名")).arg(quoted(value)));
         r.whenExits = value;
+    }
+    if (parser.isSet(QStringLiteral("every"))) {
+        const QString value = parser.value(QStringLiteral("every"));
+        r.every = value == u"once" ? std::optional<Weekdays>(0) : value.size() <= 40 ? weekdaysOf(value) : std::nullopt;
+        if (!r.every || (value != u"once" && *r.every == 0))
+            return bad(translated(QT_TRANSLATE_NOOP("vintaro", "--every %1 不是 daily、once 或 mon,tue,… 这样的星期列表"))
+                           .arg(quoted(value)));
+        if (!r.at) return bad(translated(QT_TRANSLATE_NOOP("vintaro", "--every 只能与 --at 一起使用")));
     }
     if (int(r.at.has_value()) + int(r.in.has_value()) + int(r.whenExits.has_value()) > 1)
         return bad(translated(QT_TRANSLATE_NOOP("vintaro", "--at、--in 与 --when-exits 不能同时使用")));

@@ -31,6 +31,7 @@ bool carryOut(vintaro::App& app, const vintaro::Request& request, QString& error
     using namespace vintaro;
     if (request.cancel) cancelRun(app);
     if (request.action && !request.at && !request.in && !request.whenExits) chooseAction(app, *request.action);
+    if (request.every) setRepeat(app, *request.every);
     if (request.at) scheduleAt(app, *request.at, request.action);
     if (request.in) scheduleIn(app, *request.in, request.action);
     if (request.whenExits) {

@@ -10,6 +10,7 @@
 #include <QDBusReply>
 #include <QDBusVariant>
 
+#include "qt/kept_files.h"
 #include "qt/texts.h"
 #include "service_adaptor.h"
 
@@ -92,6 +93,17 @@ void Service::SetAction(const QString& action) {
         const std::optional<Action> a = actionArgument(action);
         if (!a) return kNotAnAction;
         if (!chooseAction(app_, *a)) return QStringLiteral("a run is active; its action is chosen before it starts");
+        return std::nullopt;
+    });
+}
+
+QString Service::repeat() const { return weekdaysText(app_.settings().repeat); }
+
+void Service::SetRepeat(const QString& days) {
+    asThisUser([this, days]() -> std::optional<QString> {
+        const std::optional<Weekdays> d = days.size() <= 40 ? weekdaysOf(days) : std::nullopt;
+        if (!d) return QStringLiteral("not \"\" (once), \"daily\" or days such as \"mon,wed\"");
+        setRepeat(app_, *d);
         return std::nullopt;
     });
 }
@@ -197,6 +209,7 @@ HandOver handOver(const Request& request, QString& message) {
     const bool runs = request.at || request.in || request.whenExits;
     if (request.cancel) replies << callRunning(bus, QStringLiteral("Cancel"));
     if (request.action && !runs) replies << callRunning(bus, QStringLiteral("SetAction"), {action});
+    if (request.every) replies << callRunning(bus, QStringLiteral("SetRepeat"), {weekdaysText(*request.every)});
     if (request.at) {
         const QString at = QStringLiteral("%1:%2:%3")
                                .arg(request.at->hour, 2, 10, QLatin1Char('0'))

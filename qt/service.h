@@ -19,6 +19,7 @@ inline constexpr const char* kObjectPath = "/io/github/kestu/Vintaro";
 struct Request {
     std::optional<Action> action;
     std::optional<ClockTime> at;
+    std::optional<Weekdays> every;  // with `at`: the days it repeats on (0: once)
     std::optional<std::int64_t> in;
     std::optional<QString> whenExits;  // a pid or a process name
     bool cancel = false;
@@ -32,6 +33,7 @@ class Service : public QObject, protected QDBusContext {
     Q_PROPERTY(qlonglong SecondsLeft READ secondsLeft)
     Q_PROPERTY(bool DryRun READ dryRun)
     Q_PROPERTY(QString Action READ action)
+    Q_PROPERTY(QString Repeat READ repeat)
 public:
     Service(App& app, bool dryRun);
 
@@ -41,6 +43,7 @@ public:
     qlonglong secondsLeft() const { return runSecondsLeft(app_); }
     bool dryRun() const { return dryRun_; }
     QString action() const { return QString::fromLatin1(actionKey(app_.run.action)); }
+    QString repeat() const;
 
 public slots:
     void ScheduleAt(const QString& time);
@@ -49,6 +52,7 @@ public slots:
     void SayTime();
     void Show();
     void SetAction(const QString& action);
+    void SetRepeat(const QString& days);
     void ScheduleActionAt(const QString& action, const QString& time);
     void ScheduleActionIn(const QString& action, uint seconds);
     void WhenExits(const QString& action, const QString& process);

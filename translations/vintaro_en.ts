@@ -707,5 +707,17 @@ Options:
         <translation>After its action a timed run comes again at the same time on the days chosen.
 For the runs started from now on.</translation>
     </message>
+    <message>
+        <source>与 --at 一起：每天（daily）或在所列的星期几（mon,tue,wed,thu,fri,sat,sun）重复；once 只执行一次。</source>
+        <translation>With --at: repeat every day (daily) or on the days listed (mon,tue,wed,thu,fri,sat,sun); once runs it once.</translation>
+    </message>
+    <message>
+        <source>--every %1 不是 daily、once 或 mon,tue,… 这样的星期列表</source>
+        <translation>--every %1 is not daily, once or a list of days such as mon,tue</translation>
+    </message>
+    <message>
+        <source>--every 只能与 --at 一起使用</source>
+        <translation>--every goes only with --at</translation>
+    </message>
 </context>
 </TS>

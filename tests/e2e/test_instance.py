@@ -62,7 +62,8 @@ class InstanceTest(harness.WithLogind, unittest.TestCase):
         self.assertEqual(properties.Get(NAME, "SecondsLeft"), -1)
 
         bad = [("ScheduleAt", "25:00"), ("ScheduleAt", "12:5"), ("ScheduleAt", "x" * 10000), ("ScheduleAt", ""),
-               ("ScheduleIn", dbus.UInt32(0)), ("ScheduleIn", dbus.UInt32(400000))]
+               ("ScheduleIn", dbus.UInt32(0)), ("ScheduleIn", dbus.UInt32(400000)),
+               ("SetRepeat", "someday"), ("SetRepeat", "mon," * 5000)]
         for method, argument in bad:
             with self.subTest(method, argument=str(argument)[:20]), self.assertRaises(dbus.DBusException) as caught:
                 getattr(vintaro, method)(argument)
@@ -78,10 +79,26 @@ class InstanceTest(harness.WithLogind, unittest.TestCase):
         self.assertEqual(properties.Get(NAME, "SecondsLeft"), -1)
         vintaro.ScheduleAt("23:59")
         program.wait_for(r"^text 编辑框_分钟 59$", 5, after=asked)
+        self.assertEqual(properties.Get(NAME, "Repeat"), "")
+        vintaro.SetRepeat("wed, mon")
+        self.assertEqual(properties.Get(NAME, "Repeat"), "mon,wed")
+        vintaro.SetRepeat("")
+        self.assertEqual(properties.Get(NAME, "Repeat"), "")
         vintaro.SayTime()
         vintaro.Show()
         program.wait_for(r"^windowState MainWindow 1$", 5, after=asked)
         self.assertTrue(program.running())
+
+    def test_a_later_start_hands_over_a_repeating_run(self):
+        program = self.first()
+        asked = time.monotonic()
+        self.assertEqual(self.later("--dry-run", "--at", "23:59", "--every", "daily", "--minimized"), (0, []))
+        program.wait_for(r"^schedule 每天 23:59 关机$", 5, after=asked)
+        properties = dbus.Interface(self.connection().get_object(NAME, PATH), "org.freedesktop.DBus.Properties")
+        self.assertEqual(properties.Get(NAME, "Repeat"), "daily")
+        self.assertEqual(self.later("--dry-run", "--at", "23:58", "--every", "once", "--minimized"), (0, []))
+        program.wait_for(r"^schedule none$", 5, after=asked)
+        self.assertEqual(properties.Get(NAME, "Repeat"), "")
 
     def test_cancel_from_a_later_start_stops_the_power_off(self):
         program = self.first(dry_run=False)  # its power-off goes to the mock logind
@@ -118,6 +135,9 @@ class InstanceTest(harness.WithLogind, unittest.TestCase):
             (["--in", "1x"], english, 2, "not a duration"),
             (["--in", "9" * 10000], english, 2, "not a duration"),
             (["--bogus"], english, 2, "unknown option"),
+            (["--every", "daily"], english, 2, "only with --at"),
+            (["--at", "23:00", "--every", "someday"], english, 2, "not daily, once"),
+            (["--at", "23:00", "--every", ""], chinese, 2, "不是 daily"),
         ]
         for arguments, locale, code, shown in cases:
             with self.subTest(" ".join(arguments)[:30], locale=locale):

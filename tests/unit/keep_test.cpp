@@ -280,6 +280,18 @@ TEST(Keep, ARepeatingRunOverADaylightSavingChangeActsOnceADay) {
     }
 }
 
+TEST(Keep, DaysChosenFromOutsideApplyToTheRunsToComeNotToTheOneActive) {
+    Program p(at(2024, 5, 1, 22, 0, 0, 500));
+    scheduleAt(p.app, {23, 30, 0});
+    setRepeat(p.app, kEveryDay);
+    EXPECT_FALSE(p.app.run.repeats()) << "the active run keeps its own";
+    EXPECT_EQ(p.sim.keptSettings.back().repeat, kEveryDay);
+    scheduleAt(p.app, {23, 30, 0});
+    EXPECT_TRUE(p.app.run.repeats());
+    ASSERT_TRUE(p.sim.keptRun());
+    EXPECT_EQ(p.sim.keptRun()->repeat, kEveryDay);
+}
+
 TEST(Keep, TheWarningTimesAreTheUsersChoice) {
     Program p;
     p.app.changeSettings({.warnings = {900, 10}});
