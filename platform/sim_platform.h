@@ -64,8 +64,6 @@ public:
     void suspend(std::int64_t ms);
     // Where the monotonic clock stands (a program started again in the same boot finds it moved on).
     void setMonotonic(std::int64_t ms) { monotonic_ = ms; }
-    std::int64_t monotonicMsNow() const { return monotonic_; }
-    LocalMs nowMsNow() const { return now_; }
     // The wakeups of the timer grid so far, and the time the next one is asked for.
     int wakeups = 0;
     std::optional<LocalMs> wakeDue() const { return wake_ ? std::optional(wake_->first) : std::nullopt; }

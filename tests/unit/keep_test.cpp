@@ -19,9 +19,9 @@ void startTimed(Program& p, std::string h, std::string m, std::string s) {
 // The program, killed where it stood, started again at `when` (the monotonic clock moved on as much as
 // the wall clock did) with what the first one kept.
 struct Restart {
-    explicit Restart(const Program& before, LocalMs when, std::string boot = "boot-1") : p(when) {
+    explicit Restart(Program& before, LocalMs when, std::string boot = "boot-1") : p(when) {
         p.sim.boot = std::move(boot);
-        p.sim.setMonotonic(before.sim.monotonicMsNow() + (when - before.sim.nowMsNow()));
+        p.sim.setMonotonic(before.sim.monotonicMs() + (when - before.sim.nowMs()));
         p.app.restore(before.sim.keptSettings.empty() ? Settings{} : before.sim.keptSettings.back(),
                       before.sim.keptRun());
     }
