@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QHash>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -46,12 +48,28 @@ QString doubleSized(const QString& path) {
     return {};
 }
 
+// The families a layout font is asked for by: the first installed one of its own and the CJK fonts that
+// stand in for it, alone; worked out once for each family. Asked for a family that is not installed, or
+// for more than one, Qt has fontconfig sort every installed font by its likeness to the first (for each
+// style and script, a few milliseconds each, all before the first paint), and settles on the same
+// stand-in. With none of them installed, the list is left to Qt and fontconfig.
+QStringList installedFamilies(std::string_view family) {
+    static QHash<QString, QStringList> known;
+    const QString own = qs(family);
+    auto found = known.constFind(own);
+    if (found == known.cend()) {
+        const QStringList candidates{own, QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")};
+        const auto installed = std::find_if(candidates.cbegin(), candidates.cend(), &QFontDatabase::hasFamily);
+        found = known.insert(own, installed != candidates.cend() ? QStringList{*installed}
+                                                                 : candidates + QStringList{QStringLiteral("sans-serif")});
+    }
+    return *found;
+}
+
 }  // namespace
 
 QFont fontOf(const ui::Font& f) {
-    QFont font(qs(f.family));
-    font.setFamilies({qs(f.family), QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
-                      QStringLiteral("sans-serif")});
+    QFont font(installedFamilies(f.family));
     font.setPixelSize(f.pixelSize);
     font.setBold(f.bold);
     return font;
