@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWheelEvent>
@@ -65,6 +65,17 @@ QStringList installedFamilies(std::string_view family) {
     }
     return *found;
 }
+
+// Characters that can be part of a number: the digits, the point, the signs, space and tab. A plain check:
+// a regular expression would be compiled (and JIT-compiled) for each field before the window's first paint.
+class NumberCharacters : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        const auto numeric = [](QChar c) { return (c >= u'0' && c <= u'9') || QStringView(u".+- \t").contains(c); };
+        return std::all_of(input.cbegin(), input.cend(), numeric) ? Acceptable : Invalid;
+    }
+};
 
 }  // namespace
 
@@ -195,7 +206,7 @@ TimeField::TimeField(int min, int max, QWidget* parent) : QLineEdit(parent), min
     setFrame(false);
     setTextMargins(1, 1, 1, 1);  // inside the frame the field draws itself
     // Characters that can never be part of a number are refused as they are typed or pasted.
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.+\\- \\t]*")), this));
+    setValidator(new NumberCharacters(this));
 }
 
 void TimeField::step(int by) {
