@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFontDatabase>
 #include <QHash>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -13,6 +12,8 @@
 #include <QStyleFactory>
 #include <QWheelEvent>
 #include <algorithm>
+
+#include <fontconfig/fontconfig.h>
 
 #include "qt/qtext.h"
 #include "ui/layout.h"
@@ -48,6 +49,22 @@ QString doubleSized(const QString& path) {
     return {};
 }
 
+// Whether a font of this family is installed, under any of its names: in a Chinese locale Qt lists
+// WenQuanYi Micro Hei as 文泉驿微米黑, and fontconfig knows both. Asked directly, as QFontDatabase::hasFamily
+// would have fontconfig run its substitution rules for each name (a millisecond each, before the first paint).
+bool installed(const QString& family) {
+    const QByteArray name = family.toUtf8();
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcObjectSet* properties = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, properties);
+    const bool found = fonts && fonts->nfont > 0;
+    if (fonts) FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(properties);
+    FcPatternDestroy(pattern);
+    return found;
+}
+
 // The families a layout font is asked for by: the first installed one of its own and the CJK fonts that
 // stand in for it, alone; worked out once for each family. Asked for a family that is not installed, or
 // for more than one, Qt has fontconfig sort every installed font by its likeness to the first (for each
@@ -59,9 +76,9 @@ QStringList installedFamilies(std::string_view family) {
     auto found = known.constFind(own);
     if (found == known.cend()) {
         const QStringList candidates{own, QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")};
-        const auto installed = std::find_if(candidates.cbegin(), candidates.cend(), &QFontDatabase::hasFamily);
-        found = known.insert(own, installed != candidates.cend() ? QStringList{*installed}
-                                                                 : candidates + QStringList{QStringLiteral("sans-serif")});
+        const auto first = std::find_if(candidates.cbegin(), candidates.cend(), installed);
+        found = known.insert(own, first != candidates.cend() ? QStringList{*first}
+                                                             : candidates + QStringList{QStringLiteral("sans-serif")});
     }
     return *found;
 }
