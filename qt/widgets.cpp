@@ -2,15 +2,18 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWheelEvent>
 #include <algorithm>
+
+#include <fontconfig/fontconfig.h>
 
 #include "qt/qtext.h"
 #include "ui/layout.h"
@@ -46,12 +49,55 @@ QString doubleSized(const QString& path) {
     return {};
 }
 
+// Whether a font of this family is installed, under any of its names: in a Chinese locale Qt lists
+// WenQuanYi Micro Hei as 文泉驿微米黑, and fontconfig knows both. Asked directly, as QFontDatabase::hasFamily
+// would have fontconfig run its substitution rules for each name (a millisecond each, before the first paint).
+bool installed(const QString& family) {
+    const QByteArray name = family.toUtf8();
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcObjectSet* properties = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, properties);
+    const bool found = fonts && fonts->nfont > 0;
+    if (fonts) FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(properties);
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+// The families a layout font is asked for by: the first installed one of its own and the CJK fonts that
+// stand in for it, alone; worked out once for each family. Asked for a family that is not installed, or
+// for more than one, Qt has fontconfig sort every installed font by its likeness to the first (for each
+// style and script, a few milliseconds each, all before the first paint), and settles on the same
+// stand-in. With none of them installed, the list is left to Qt and fontconfig.
+QStringList installedFamilies(std::string_view family) {
+    static QHash<QString, QStringList> known;
+    const QString own = qs(family);
+    auto found = known.constFind(own);
+    if (found == known.cend()) {
+        const QStringList candidates{own, QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")};
+        const auto first = std::find_if(candidates.cbegin(), candidates.cend(), installed);
+        found = known.insert(own, first != candidates.cend() ? QStringList{*first}
+                                                             : candidates + QStringList{QStringLiteral("sans-serif")});
+    }
+    return *found;
+}
+
+// Characters that can be part of a number: the digits, the point, the signs, space and tab. A plain check:
+// a regular expression would be compiled (and JIT-compiled) for each field before the window's first paint.
+class NumberCharacters : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        const auto numeric = [](QChar c) { return (c >= u'0' && c <= u'9') || QStringView(u".+- \t").contains(c); };
+        return std::all_of(input.cbegin(), input.cend(), numeric) ? Acceptable : Invalid;
+    }
+};
+
 }  // namespace
 
 QFont fontOf(const ui::Font& f) {
-    QFont font(qs(f.family));
-    font.setFamilies({qs(f.family), QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
-                      QStringLiteral("sans-serif")});
+    QFont font(installedFamilies(f.family));
     font.setPixelSize(f.pixelSize);
     font.setBold(f.bold);
     return font;
@@ -177,7 +223,7 @@ TimeField::TimeField(int min, int max, QWidget* parent) : QLineEdit(parent), min
     setFrame(false);
     setTextMargins(1, 1, 1, 1);  // inside the frame the field draws itself
     // Characters that can never be part of a number are refused as they are typed or pasted.
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.+\\- \\t]*")), this));
+    setValidator(new NumberCharacters(this));
 }
 
 void TimeField::step(int by) {

@@ -42,8 +42,8 @@ private:
 // a screen scaled above 1 the twice-as-large drawing (name@2x) is used where there is one.
 QPixmap picture(const QString& path);
 
-// The window's font for a layout font: 微软雅黑 and SimSun are Windows fonts, elsewhere the installed CJK
-// font stands in.
+// The window's font for a layout font: 微软雅黑 and SimSun are Windows fonts; where they are missing, the
+// installed CJK font stands in.
 QFont fontOf(const ui::Font& font);
 
 // The window's own colours, every role of every group set, so a dark or unusual desktop theme changes

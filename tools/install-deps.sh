@@ -10,7 +10,7 @@ set -euo pipefail
 run=(
   # build the program
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins libqt6dbus6 libqt6svg6 libpulse-dev
+  qt6-base-dev qt6-qpa-plugins libqt6dbus6 libqt6svg6 libpulse-dev libfontconfig-dev
   qt6-tools-dev qt6-l10n-tools  # Qt Linguist: the translations are compiled at build time
   # run it: a CJK font for the window, sound through the desktop's server, the Wayland platform plugin
   fonts-wqy-microhei libpulse0 qt6-wayland

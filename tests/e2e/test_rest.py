@@ -2,9 +2,11 @@
 the second it is in at once.
 
 The program starts minimised under a faked clock ASLEEP seconds before 13:00 with both chime boxes ticked
-(their default), so the next moment it has to act is the full hour. By default it sleeps 25 s;
-VINTARO_E2E_HOUR=1 makes it a real hour (the test then takes some 61 minutes). Wakeups are counted
-from /proc/<pid>/task/*/status (voluntary and involuntary context switches of every thread).
+(their default), so the moments it has to act are the half and full hours in between. By default it
+sleeps 25 s, and the full hour is the only one; VINTARO_E2E_HOUR=1 makes it a real hour from 12:00:00
+(the test then takes some 61 minutes), which holds the half-hour chime at 12:30 as well: two rests of half
+an hour, each ended by a chime that has to be on time. Wakeups are counted from
+/proc/<pid>/task/*/status (voluntary and involuntary context switches of every thread).
 """
 
 import datetime
@@ -34,8 +36,16 @@ def context_switches(pid):
     return total
 
 
+def chimes_within(asleep):
+    """The half and full hours after the start, up to the hour: the chimes a rest of `asleep` s holds."""
+    start = HOUR - datetime.timedelta(seconds=asleep)
+    halves = (HOUR - datetime.timedelta(minutes=30 * k) for k in range(asleep // 1800, -1, -1))
+    return [at for at in halves if at > start]
+
+
 class ChimeAfterRest(unittest.TestCase):
     ASLEEP = 3600 if os.environ.get("VINTARO_E2E_HOUR") else 25
+    CHIMES = chimes_within(ASLEEP)
 
     @classmethod
     def setUpClass(cls):
@@ -53,7 +63,7 @@ class ChimeAfterRest(unittest.TestCase):
             time.sleep(cls.ASLEEP - 14)
             cls.rest_seconds = time.monotonic() - counted_from
             cls.rest_switches = context_switches(program.proc.pid) - switches_before
-            cls.chime = program.wait_for(r"^clip 提示音$", 25)
+            program.wait_for(r"^clip 提示音$", 25, after=time.monotonic())  # the full hour's
             cls.hour_at = program.when_shown(HOUR)
 
             # Restored through D-Bus six seconds after the hour, while the announcement still speaks.
@@ -75,14 +85,18 @@ class ChimeAfterRest(unittest.TestCase):
         self.assertLessEqual(per_minute, 2.0, f"{self.rest_switches} wakeups in {self.rest_seconds:.0f} s")
 
     def test_the_clock_label_rests_until_the_hour(self):
-        during = [shown for t, shown in self.program.clock() if t < self.hour_at]
-        # The time at start, and at most the tick asked for before the window went down.
-        self.assertLessEqual(len(during), 2, during)
+        during = [shown for _, shown in self.program.clock() if shown < HOUR]
+        # The time at start, at most the tick asked for before the window went down, and the second of
+        # each earlier chime, whose ticks the grid delivers as usual.
+        self.assertLessEqual(len(during), 2 + len(self.CHIMES) - 1, during)
 
-    def test_the_chime_starts_within_100_ms_of_the_hour(self):
-        late = self.chime.t - self.hour_at
-        self.assertTrue(0.0 <= late < 0.1, f"the chime started {late:.3f} s after the hour")
-        clips = [line.text.split(" ", 1)[1] for line in self.program.lines("^clip ")]
+    def test_each_chime_starts_within_100_ms_of_its_half_or_full_hour(self):
+        chimes = [line.t for line in self.program.lines(r"^clip 提示音$")]
+        self.assertEqual(len(chimes), len(self.CHIMES), [f"{at:%H:%M}" for at in self.CHIMES])
+        for at, started in zip(self.CHIMES, chimes):
+            late = started - self.program.when_shown(at)
+            self.assertTrue(0.0 <= late < 0.1, f"the {at:%H:%M} chime started {late:.3f} s after its time")
+        clips = [line.text.split(" ", 1)[1] for line in self.program.lines("^clip ", after=self.hour_at - 1)]
         self.assertEqual(clips, ["提示音", "现在时间", "十", "三", "点", "零", "零", "分"])
 
     def test_the_restored_window_shows_the_second_it_is_in_at_once_and_ticks_from_there(self):
