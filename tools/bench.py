@@ -255,6 +255,18 @@ def one_run(argv, env, watcher, idle_s, hidden_s, log):
         stop(proc)
 
 
+def one_start(argv, env, watcher, log):
+    """Exec to MapNotify and to the first paint of one start, in ms; nothing after it."""
+    watcher.drain()
+    t0 = time.monotonic()
+    proc = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=log, start_new_session=True)
+    try:
+        shown, painted, _, _ = watcher.wait_window(proc.pid, t0)
+        return {"map": shown, "paint": painted}
+    finally:
+        stop(proc)
+
+
 def median_ratio(a, b):
     ratios = [x / y for x, y in zip(a, b) if y]
     return f"{statistics.median(ratios):.2f}" if ratios else "–"
@@ -306,6 +318,8 @@ def main():
     ap.add_argument("--rounds", type=int, default=15)
     ap.add_argument("--idle", type=float, default=20.0, help="seconds of each idle window")
     ap.add_argument("--hidden", type=float, default=60.0, help="seconds of the hidden idle window")
+    ap.add_argument("--starts", type=int, default=0,
+                    help="time only the start: this many interleaved starts of each, and nothing else")
     args = ap.parse_args()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))  # still stop what was started
     argvs = {"program": [BINARY, "--dry-run"], "bare": [build_bare()]}
@@ -334,6 +348,16 @@ def main():
         watcher = Watcher(display)
         log = open(os.path.join(tmp, "programs.log"), "ab")
         stack.callback(log.close)
+        if args.starts:
+            starts = {"program": [], "bare": []}
+            for i in range(args.starts):
+                for side in ("program", "bare") if i % 2 == 0 else ("bare", "program"):
+                    starts[side].append(one_start(argvs[side], env, watcher, log))
+            print("| metric | this program | bare Qt | ratio |\n| --- | ---: | ---: | ---: |")
+            for label, key in (("time to window (exec to MapNotify), ms", "map"), ("time to first paint, ms", "paint")):
+                a, b = [r[key] for r in starts["program"]], [r[key] for r in starts["bare"]]
+                print(f"| {label} | {statistics.median(a):.0f} | {statistics.median(b):.0f} | {median_ratio(a, b)} |")
+            return 0
         runs = {"program": [], "bare": []}
         for i in range(args.rounds):
             for side in ("program", "bare") if i % 2 == 0 else ("bare", "program"):
