@@ -94,8 +94,9 @@ class ChimeAfterRest(unittest.TestCase):
         chimes = [line.t for line in self.program.lines(r"^clip 提示音$")]
         self.assertEqual(len(chimes), len(self.CHIMES), [f"{at:%H:%M}" for at in self.CHIMES])
         for at, started in zip(self.CHIMES, chimes):
-            late = started - self.program.when_shown(at)
-            self.assertTrue(0.0 <= late < 0.1, f"the {at:%H:%M} chime started {late:.3f} s after its time")
+            with self.subTest(f"{at:%H:%M}"):  # each chime is told of, whether or not one before it failed
+                late = started - self.program.when_shown(at)
+                self.assertTrue(0.0 <= late < 0.1, f"the {at:%H:%M} chime started {late:.3f} s after its time")
         clips = [line.text.split(" ", 1)[1] for line in self.program.lines("^clip ", after=self.hour_at - 1)]
         self.assertEqual(clips, ["提示音", "现在时间", "十", "三", "点", "零", "零", "分"])
 
