@@ -116,6 +116,7 @@ private:
     bool resting_ = false;              // the grid wakes for the chimes only (see mayRest)
 
     Settings settings_;
+    Settings settingsKept_;  // as last written
     std::pair<bool, bool> startChimes_{true, true};  // the chime boxes' ticks at start
     std::uint64_t settingsSerial_ = 0;  // the run whose mode and fields the settings hold
     std::optional<KeptRun> keptRun_;    // as last written

@@ -33,10 +33,9 @@ void showFields(App& app, bool countdown, const std::array<std::string, 3>& fiel
     }
 }
 
-// The clock time of a timed run, as the target engine reads its fields.
-Schedule scheduleOf(const RunState& run, const std::array<std::string, 3>& fields) {
-    const std::int64_t total = std::int64_t{truncToInt(toNumber(fields[0]) * 3600)} +
-                               truncToInt(toNumber(fields[1]) * 60) + truncToInt(toNumber(fields[2]));
+// The clock time of a timed run, as the target engine reads it from the (locked) fields.
+Schedule scheduleOf(const RunState& run, const Form& form) {
+    const std::int64_t total = targetOf(form).total();
     return {run.repeat, static_cast<int>(total / 3600 % 24), static_cast<int>(total / 60 % 60),
             static_cast<int>(total % 60), run.action};
 }
@@ -45,6 +44,7 @@ Schedule scheduleOf(const RunState& run, const std::array<std::string, 3>& field
 
 void App::restore(const Settings& kept, const std::optional<KeptRun>& keptRun) {
     settings_ = kept;
+    settingsKept_ = kept;
     startChimes_ = {kept.hourlyChime, kept.halfHourChime};
     form.setChecked(hourlyChimeBox, kept.hourlyChime);
     form.setChecked(halfHourChimeBox, kept.halfHourChime);
@@ -86,16 +86,9 @@ void App::takeUp(const KeptRun& kept) {
 }
 
 void App::changeSettings(const Settings& changed) {
-    Settings now = settings_;
-    now.warnings = changed.warnings;
-    now.repeat = changed.repeat & kEveryDay;
-    run.warnAt = now.warnings;
-    if (!run.active()) run.repeat = now.repeat;
-    // keep() writes what differs from settings_, which these are now part of: they are written here.
-    if (now != settings_) {
-        settings_ = now;
-        platform.keepSettings(settings_);
-    }
+    settings_.warnings = changed.warnings;
+    settings_.repeat = changed.repeat & kEveryDay;
+    run.warnAt = settings_.warnings;
     keep();
 }
 
@@ -105,48 +98,44 @@ void App::keep() {
     if (ended_) return;
     // The chime boxes are settings of their own; the mode and the fields are those of the last run
     // started, the action the one chosen between runs.
-    Settings now = settings_;
-    now.hourlyChime = form.checked(hourlyChimeBox);
-    now.halfHourChime = form.checked(halfHourChimeBox);
+    settings_.hourlyChime = form.checked(hourlyChimeBox);
+    settings_.halfHourChime = form.checked(halfHourChimeBox);
     if (run.active() && run.serial != settingsSerial_ && run.kind != RunKind::processExit) {
         settingsSerial_ = run.serial;
-        now.countdownMode = run.kind == RunKind::countdown;
-        now.fields = fieldTexts(form);
+        settings_.countdownMode = run.kind == RunKind::countdown;
+        settings_.fields = fieldTexts(form);
     }
-    now.action = run.action;  // chosen between runs only
+    settings_.action = run.action;  // chosen between runs only
     // Between runs the days chosen are the next run's (a run taken up kept its own while it lasted).
     if (!run.active()) run.repeat = settings_.repeat;
-    if (now != settings_) {
-        settings_ = now;
+    if (settings_ != settingsKept_) {
+        settingsKept_ = settings_;
         platform.keepSettings(settings_);
     }
 
     // The run, from the moment it has a due time until it is over. Not kept: a process-exit run (the
     // process it waits for is the program's own business only while it runs), a run whose action the
     // system has taken, and one the user ended by closing the program, unless it repeats.
-    std::optional<KeptRun> want;
     const bool wanted = exiting_ ? run.repeats() : !run.accepted;  // a schedule outlives the program
-    if (run.active() && run.kind != RunKind::processExit && run.dueSecond && wanted) {
-        if (keptRun_ && run.serial == keptSerial_ && keptRun_->dueSecond == *run.dueSecond) {
-            want = keptRun_;
-        } else {
-            keptSerial_ = run.serial;
-            want = KeptRun{.countdown = run.kind == RunKind::countdown,
+    if (!run.active() || run.kind == RunKind::processExit || !run.dueSecond || !wanted) {
+        if (keptRun_) {
+            keptRun_.reset();
+            platform.keepRun(std::nullopt);
+        }
+    } else if (!keptRun_ || run.serial != keptSerial_ || keptRun_->dueSecond != *run.dueSecond) {
+        keptSerial_ = run.serial;
+        keptRun_ = KeptRun{.countdown = run.kind == RunKind::countdown,
                            .action = run.action,
                            .fields = fieldTexts(form),
                            .repeat = run.repeats() ? run.repeat : Weekdays{0},
                            .dueSecond = *run.dueSecond,
                            .dueMonotonicMs = platform.monotonicMs() + (*run.dueSecond * 1000 + kMidSecond - platform.nowMs()),
                            .bootId = platform.bootId()};
-        }
-    }
-    if (want != keptRun_) {
-        keptRun_ = want;
         platform.keepRun(keptRun_);
     }
 
     std::optional<Schedule> schedule;
-    if (run.repeats()) schedule = scheduleOf(run, keptRun_ ? keptRun_->fields : fieldTexts(form));
+    if (run.repeats()) schedule = scheduleOf(run, form);
     if (schedule != scheduleShown_) {
         scheduleShown_ = schedule;
         platform.showSchedule(schedule);

@@ -15,13 +15,12 @@ bool isLater(const TimeParts& target, const TimeParts& now) {
     return target.second > now.second;
 }
 
-// The clock time typed into the three fields.
+}  // namespace
+
 TimeParts targetOf(const Form& form) {
     return {truncToInt(toNumber(form.text(hoursField)) * 3600), truncToInt(toNumber(form.text(minutesField)) * 60),
             truncToInt(toNumber(form.text(secondsField)))};
 }
-
-}  // namespace
 
 std::int64_t secondsUntilTarget(const TimeParts& target, const TimeParts& now) {
     if (isLater(target, now)) return target.total() - now.total();
