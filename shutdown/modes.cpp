@@ -20,6 +20,11 @@ bool fieldsReadable(Form& form) {
 
 }  // namespace
 
+void lockForRun(Form& form) {
+    form.setDisabled({menuCancelCaption}, false);
+    form.setDisabled({timedModeBox, countdownModeBox, hoursField, minutesField, secondsField, executeButton}, true);
+}
+
 void onTimedModeClick(Form& form) { form.setChecked(countdownModeBox, false); }
 
 void onCountdownModeClick(Form& form) { form.setChecked(timedModeBox, false); }
@@ -29,12 +34,12 @@ void onExecuteClick(Form& form, Platform& platform, CountdownState& cd, RunState
     if (!fieldsReadable(form)) return;
     const bool timed = form.checked(timedModeBox);
     run.begin(timed ? RunKind::timed : RunKind::countdown);
-    form.setDisabled({menuCancelCaption}, false);
     if (timed) {
-        form.setDisabled({timedModeBox, countdownModeBox, hoursField, minutesField, secondsField, executeButton}, true);
+        lockForRun(form);
         targetTick(form, platform, run);
         return;
     }
+    form.setDisabled({menuCancelCaption}, false);
     const bool allZero = form.text(hoursField) == fieldZero && form.text(minutesField) == fieldZero &&
                          form.text(secondsField) == fieldZero;
     if (allZero) {

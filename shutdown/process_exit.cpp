@@ -7,8 +7,7 @@ void startProcessExitRun(Form& form, Platform& platform, RunState& run, const Pr
     run.watched = process;
     // Nothing counts until the process has ended: the label shows no count meanwhile.
     run.shownLeft.reset();
-    form.setDisabled({menuCancelCaption}, false);
-    form.setDisabled({timedModeBox, countdownModeBox, hoursField, minutesField, secondsField, executeButton}, true);
+    lockForRun(form);
     form.setText(noticeLabel, std::string(idleNotice));
     platform.setTrayTipWaiting(run.action, process.name);
 }
@@ -31,14 +30,9 @@ void countGrace(Form& form, Platform& platform, CountdownState& cd, RunState& ru
     platform.warn({kProcessExitGrace, run.action});
 }
 
-}  // namespace vintaro
-
-namespace vintaro {
-
 void catchUp(Form& form, Platform& platform, CountdownState& cd, RunState& run, RunKind kind) {
     run.begin(kind);
-    form.setDisabled({menuCancelCaption}, false);
-    form.setDisabled({timedModeBox, countdownModeBox, hoursField, minutesField, secondsField, executeButton}, true);
+    lockForRun(form);
     countGrace(form, platform, cd, run);
 }
 

@@ -32,6 +32,9 @@ struct TimeParts {
     std::int64_t total() const { return hour + minute + second; }
 };
 
+// The clock time typed into the three fields.
+TimeParts targetOf(const Form& form);
+
 // Seconds from `now` until `target`: later today (part by part, not by total) counts to it; otherwise
 // it counts to tomorrow from the last second of the day, 23:59:59.
 std::int64_t secondsUntilTarget(const TimeParts& target, const TimeParts& now);
@@ -44,6 +47,9 @@ std::int64_t secondsUntilRepeat(const TimeParts& target, LocalMs now, Weekdays d
 // Timed run (定时关机): shows the seconds until the clock time in the three fields. A target that
 // passed while the run was active is acted on at once.
 void targetTick(Form& form, Platform& platform, RunState& run);
+
+// The window while a run is locked in: the cancel item on, the modes, fields and execute off.
+void lockForRun(Form& form);
 
 void onTimedModeClick(Form& form);
 void onCountdownModeClick(Form& form);
