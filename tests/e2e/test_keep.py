@@ -29,6 +29,12 @@ class KeepTest(harness.WithLogind, unittest.TestCase):
         program.wait_for(r"^restored$", 5)
         return program
 
+    def assert_takes_nothing_up(self, home):
+        """A start that finds no run kept: idle, and nothing told (the trace says so before "restored")."""
+        program = self.start(home=home)
+        self.assertFalse(program.lines(r"^kept run"))
+        self.assertEqual(program.state()[("text", "透明标签_提示关机")], harness.IDLE_NOTICE)
+
     def kill(self, program):
         os.kill(program.proc.pid, signal.SIGKILL)
         program.wait_exit(5)
@@ -63,10 +69,7 @@ class KeepTest(harness.WithLogind, unittest.TestCase):
         self.assertEqual(len(self.logind.power_off_calls(first.started)), 1, "asked once")
         # The run the system took is over: a third start takes nothing up.
         again.stop()
-        third = self.start(home=home)
-        time.sleep(1.5)
-        self.assertFalse(third.lines(r"^kept run"))
-        self.assertEqual(third.state()[("text", "透明标签_提示关机")], harness.IDLE_NOTICE)
+        self.assert_takes_nothing_up(home)
 
     def test_a_run_whose_time_passed_while_the_program_was_gone_warns_and_acts_ten_seconds_later(self):
         home = "passed"
@@ -91,10 +94,7 @@ class KeepTest(harness.WithLogind, unittest.TestCase):
         first = self.start(home=home)
         self.start_countdown(first, 60)
         first.stop()  # SIGTERM: the user's own way out, which ends every run
-        again = self.start(home=home)
-        time.sleep(1.5)
-        self.assertFalse(again.lines(r"^kept run"))
-        self.assertEqual(again.state()[("text", "透明标签_提示关机")], harness.IDLE_NOTICE)
+        self.assert_takes_nothing_up(home)
 
     def test_the_chime_boxes_and_the_last_run_are_there_at_the_next_start(self):
         home = "settings"
