@@ -18,6 +18,7 @@ namespace vintaro {
 namespace {
 
 constexpr const char* kId = "io.github.kestu.Vintaro";
+const char* const kFieldKeys[] = {"run/hours", "run/minutes", "run/seconds"};  // the three time fields
 const char* const kDays[] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
 
 // Every key the program writes, read strictly: anything else than it writes makes the file damaged.
@@ -61,14 +62,17 @@ struct Reader {
     }
     std::array<std::string, 3> fields() {
         std::array<std::string, 3> f;
-        const char* keys[] = {"hours", "minutes", "seconds"};
-        for (std::size_t i = 0; i < f.size(); ++i) f[i] = text(keys[i], u"00"_s, 8).toStdString();
+        for (std::size_t i = 0; i < f.size(); ++i) f[i] = text(kFieldKeys[i], u"00"_s, 8).toStdString();
         return f;
     }
     void wrong(const char* key) {
         if (fault.isEmpty()) fault = QString::fromLatin1(key);
     }
 };
+
+void writeFields(QSettings& file, const std::array<std::string, 3>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) file.setValue(QLatin1String(kFieldKeys[i]), qs(fields[i]));
+}
 
 QString flagText(bool on) { return on ? u"true"_s : u"false"_s; }
 
@@ -165,9 +169,7 @@ Settings KeptFiles::loadSettings() {
         const QString mode = r.text("run/mode", u"timed"_s);
         if (mode != u"timed" && mode != u"countdown") r.wrong("run/mode");
         s.countdownMode = mode == u"countdown";
-        file.beginGroup(u"run"_s);
         s.fields = r.fields();
-        file.endGroup();
         s.action = r.action("run/action");
         s.repeat = r.days("run/repeat");
         const QStringList warnings =
@@ -199,9 +201,7 @@ void KeptFiles::saveSettings(const Settings& s) {
     file.setValue(u"chime/hourly"_s, flagText(s.hourlyChime));
     file.setValue(u"chime/half_hour"_s, flagText(s.halfHourChime));
     file.setValue(u"run/mode"_s, s.countdownMode ? u"countdown"_s : u"timed"_s);
-    file.setValue(u"run/hours"_s, qs(s.fields[0]));
-    file.setValue(u"run/minutes"_s, qs(s.fields[1]));
-    file.setValue(u"run/seconds"_s, qs(s.fields[2]));
+    writeFields(file, s.fields);
     file.setValue(u"run/action"_s, qs(actionKey(s.action)));
     file.setValue(u"run/repeat"_s, weekdaysText(s.repeat));
     QStringList warnings;
@@ -222,9 +222,7 @@ std::optional<KeptRun> KeptFiles::loadRun() {
         if (mode != u"timed" && mode != u"countdown") r.wrong("run/mode");
         k.countdown = mode == u"countdown";
         k.action = r.action("run/action");
-        file.beginGroup(u"run"_s);
         k.fields = r.fields();
-        file.endGroup();
         k.repeat = r.days("run/repeat");
         k.dueSecond = r.number("run/due_second");
         k.dueMonotonicMs = r.number("run/due_monotonic_ms");
@@ -246,9 +244,7 @@ void KeptFiles::saveRun(const std::optional<KeptRun>& run) {
     file.clear();
     file.setValue(u"run/mode"_s, run->countdown ? u"countdown"_s : u"timed"_s);
     file.setValue(u"run/action"_s, qs(actionKey(run->action)));
-    file.setValue(u"run/hours"_s, qs(run->fields[0]));
-    file.setValue(u"run/minutes"_s, qs(run->fields[1]));
-    file.setValue(u"run/seconds"_s, qs(run->fields[2]));
+    writeFields(file, run->fields);
     file.setValue(u"run/repeat"_s, weekdaysText(run->repeat));
     file.setValue(u"run/due_second"_s, QString::number(run->dueSecond));
     file.setValue(u"run/due_monotonic_ms"_s, QString::number(run->dueMonotonicMs));
