@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/version.h"
 #include "qt/log.h"
 #include "qt/qtext.h"
 
@@ -17,7 +18,6 @@ using namespace Qt::StringLiterals;
 namespace vintaro {
 namespace {
 
-constexpr const char* kId = "io.github.kestu.Vintaro";
 const char* const kFieldKeys[] = {"run/hours", "run/minutes", "run/seconds"};  // the three time fields
 const char* const kDays[] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
 
@@ -149,12 +149,12 @@ std::optional<Weekdays> weekdaysOf(const QString& text) {
 KeptFiles::KeptFiles(bool settings, bool dryRun) : settings_(settings), dryRun_(dryRun) {}
 
 QString KeptFiles::settingsPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + QLatin1String(kId) +
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + qs(kAppId) +
            u".ini"_s;
 }
 
 QString KeptFiles::runPath() const {
-    return stateHome() + u'/' + QLatin1String(kId) + (dryRun_ ? u"/run-dry-run.ini"_s : u"/run.ini"_s);
+    return stateHome() + u'/' + qs(kAppId) + (dryRun_ ? u"/run-dry-run.ini"_s : u"/run.ini"_s);
 }
 
 Settings KeptFiles::loadSettings() {

@@ -5,6 +5,8 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -18,13 +20,14 @@
 #include <QStyle>
 #include <QToolTip>
 #include <QWindow>
+#include <algorithm>
 
 #include "core/version.h"
 #include "qt/accessible.h"
+#include "qt/first_frame.h"
 #include "qt/texts.h"
 #include "qt/translation.h"
 #include "qt/widgets.h"
-#include "qt/translation.h"
 #include "ui/layout.h"
 
 namespace vintaro {
@@ -39,10 +42,14 @@ Qt::Alignment alignment(ui::Align align) {
     return (align == ui::Align::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
+const ui::Item& layoutItem(ControlName name) {
+    return *std::find_if(std::cbegin(ui::kLayout), std::cend(ui::kLayout), [name](const ui::Item& item) { return item.name == name; });
+}
+
 }  // namespace
 
-MainWindowWidget::MainWindowWidget(const Form& form, WindowInput input)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form), input_(std::move(input)) {
+MainWindowWidget::MainWindowWidget(const Form& form, WindowInput input, const FirstFrame* firstFrame)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form), input_(std::move(input)), firstFrame_(firstFrame) {
     installAccessibleRoles();
     setWindowTitle(qs(kWindowTitle));
     setWindowIcon(appIcon());
@@ -62,10 +69,24 @@ MainWindowWidget::MainWindowWidget(const Form& form, WindowInput input)
 
 // The window is mapped first and its controls made after: the desktop shows the window while the fonts
 // load and the pictures decode, and the first paint, which has to wait for those anyway, draws it whole.
+// With a picture of the window kept from the last start, the controls wait for the window's first
+// expose: if the picture was drawn from what the window shows now, it is the first frame, and the
+// controls are made right after it.
 void MainWindowWidget::setVisible(bool visible) {
     QWidget::setVisible(visible);
-    if (!visible || built_) return;
+    if (!visible || built_ || awaitingExpose_) return;
+    if (firstFrame_ && !isMinimized() && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+        awaitingExpose_ = true;
+        return;
+    }
+    buildControls();
+}
+
+void MainWindowWidget::buildControls() {
+    if (built_) return;
     built_ = true;
+    standIn_ = QImage();
     build(form_);
     nameControls();
     // A control made inside a window already shown stays hidden until shown.
@@ -75,6 +96,14 @@ void MainWindowWidget::setVisible(bool visible) {
 }
 
 bool MainWindowWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && awaitingExpose_ && watched == windowHandle()) {
+        windowHandle()->removeEventFilter(this);
+        awaitingExpose_ = false;
+        QImage kept = firstFrame_->load(frameKey());
+        if (kept.size() == size() * devicePixelRatio() && kept.devicePixelRatio() == devicePixelRatio()) standIn_ = kept;
+        else buildControls();  // made before the expose is painted, so the first frame has them
+        return false;
+    }
     if (event->type() == QEvent::ToolTip && watched == widget(noticeLabel)) {
         const QString tip = noticeTip ? noticeTip() : QString();
         if (tip.isEmpty()) return true;  // nothing to say: no tooltip
@@ -231,7 +260,7 @@ void MainWindowWidget::apply(const Control& c, Prop prop) {
     if (!w) return;
     switch (prop) {
         case Prop::text: {
-            const QString text = input_.shown ? input_.shown(c) : QString::fromStdString(c.text.value_or(""));
+            const QString text = shownText(c);
             if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
             if (auto* edit = qobject_cast<QLineEdit*>(w); edit && edit->text() != text) edit->setText(text);
             break;
@@ -314,6 +343,15 @@ void MainWindowWidget::showCentred() {
 // only what overlaps them is drawn.
 void MainWindowWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    if (!built_ && !standIn_.isNull()) {
+        // The kept picture and the clock: the window as its controls will draw it. They are made as soon
+        // as this frame is out.
+        p.drawImage(QPoint(0, 0), standIn_);
+        drawClock(p);
+        QMetaObject::invokeMethod(this, &MainWindowWidget::buildControls, Qt::QueuedConnection);
+        emit firstFrameKept();
+        return;
+    }
     p.setClipRegion(event->region());
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect dirty = event->rect();
@@ -339,7 +377,54 @@ void MainWindowWidget::paintEvent(QPaintEvent* event) {
     if (!painted_) {
         painted_ = true;
         emit firstPainted();
+        // Kept for the next start once this frame, with the controls' part of it, is out.
+        if (firstFrame_)
+            QMetaObject::invokeMethod(this, [this] { firstFrame_->save(frameKey(), frameWithoutClock()); }, Qt::QueuedConnection);
     }
+}
+
+// The window's own paint and each control's but the clock's, in the order they are stacked.
+QImage MainWindowWidget::frameWithoutClock() {
+    const qreal ratio = devicePixelRatio();
+    QImage image(size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    render(&image, QPoint(), QRegion(), DrawWindowBackground);
+    const QWidget* clock = widget(clockLabel);
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != clock && control->isVisible()) control->render(&image, control->pos(), QRegion(), DrawChildren);
+    return image;
+}
+
+void MainWindowWidget::drawClock(QPainter& painter) const {
+    const ui::Item& item = layoutItem(clockLabel);
+    painter.setFont(fontOf(item.font));
+    painter.setPen(colour(item.colour));
+    painter.drawText(toQRect(item.rect), Qt::AlignCenter | Qt::TextForceLeftToRight, shownText(form_.control(clockLabel)));
+}
+
+// Everything the window's picture is drawn from but the clock's text: this build of the program and the
+// toolkit, the screen's scale, the fonts' files, the captions (in the interface's language) and every
+// control's state.
+QByteArray MainWindowWidget::frameKey() const {
+    QByteArray key;
+    const auto add = [&key](const QString& text) { key += text.toUtf8() + '\n'; };
+    const QFileInfo binary(QCoreApplication::applicationFilePath());
+    add(QStringLiteral("%1 %2 %3 %4").arg(qs(kVersion), QLatin1String(qVersion())).arg(binary.size()).arg(binary.lastModified().toMSecsSinceEpoch()));
+    add(QStringLiteral("%1x%2@%3").arg(width()).arg(height()).arg(devicePixelRatio()));
+    key += windowFontFiles();
+    for (const ui::Item& item : ui::kLayout)
+        if (item.look == ui::Look::Caption) add(captionFor(item.caption, action_));
+    add(schedule_);
+    add(QString::number(static_cast<int>(action_)));
+    for (Action a : kActions) add(unavailable_.value(static_cast<int>(a)));
+    for (const Control& c : form_.controls())
+        if (c.name != clockLabel)
+            add(QStringLiteral("%1 %2 %3%4%5").arg(QString::fromStdString(c.name), shownText(c)).arg(c.checked).arg(c.disabled).arg(c.invalid));
+    return key;
+}
+
+QString MainWindowWidget::shownText(const Control& c) const {
+    return input_.shown ? input_.shown(c) : QString::fromStdString(c.text.value_or(""));
 }
 
 // The form follows a minimise or restore that came from the desktop, so the clock wakes for a window

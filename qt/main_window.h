@@ -1,8 +1,10 @@
 #pragma once
 // MainWindow as Qt widgets, built from the layout table and kept in step with the form model.
 
+#include <QByteArray>
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -12,8 +14,11 @@
 #include "platform/platform.h"
 #include "qt/qtext.h"
 
+class QPainter;
+
 namespace vintaro {
 
+class FirstFrame;
 class TimeField;
 namespace ui {
 struct Item;
@@ -35,8 +40,10 @@ struct WindowInput {
 class MainWindowWidget : public QWidget {
     Q_OBJECT
 public:
-    // The window's controls are built as `form` has them when it is first shown.
-    MainWindowWidget(const Form& form, WindowInput input);
+    // The window's controls are built as `form` has them when it is first shown. With `firstFrame`, the
+    // window's first frame is drawn from the picture kept there when it matches, and the controls are
+    // made right after it; the picture is kept again once the window has been drawn.
+    MainWindowWidget(const Form& form, WindowInput input, const FirstFrame* firstFrame = nullptr);
     ~MainWindowWidget() override;
 
     void setVisible(bool visible) override;
@@ -72,9 +79,18 @@ public:
     };
     const QList<Caption>& captions() const { return captions_; }
 
+    // The window as drawn, without the clock's text, and what it was drawn from: what a next start's
+    // first frame is made of.
+    QImage frameWithoutClock();
+    QByteArray frameKey() const;
+    // Draws the clock's text as its label does.
+    void drawClock(QPainter& painter) const;
+
 signals:
-    // Once, when the window has been drawn for the first time.
+    // Once, when the window has been drawn for the first time with its controls.
     void firstPainted();
+    // When the first frame was drawn from the kept picture, before the controls were made.
+    void firstFrameKept();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -88,6 +104,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildControls();
+    QString shownText(const Control& c) const;
     void build(const Form& form);
     void nameControls();
     void showCentred();
@@ -99,6 +117,9 @@ private:
     const Form& form_;
     WindowInput input_;
     bool built_ = false;
+    const FirstFrame* firstFrame_;
+    bool awaitingExpose_ = false;  // the controls wait for the first expose, to know whether the kept picture is used
+    QImage standIn_;  // the first frame, kept from the last start, while the controls are not made yet
     QHash<QString, QWidget*> widgets_;
     QHash<const ui::Item*, QPixmap> pictures_;  // the pictures the window draws itself
     QList<Caption> captions_;

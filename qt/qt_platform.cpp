@@ -84,7 +84,8 @@ void QtPlatform::attach(App& app) {
         app.form, WindowInput{.clicked = [&app](ControlName n) { app.dispatch(n, Event::Click); },
                               .typed = [&app](ControlName n, std::string text) { app.typed(n, std::move(text)); },
                               .shown = [&app](const Control& c) { return shownText(app, c); },
-                              .windowStateChanged = [&app](WindowState s) { app.followWindowState(s); }});
+                              .windowStateChanged = [&app](WindowState s) { app.followWindowState(s); }},
+        &firstFrame_);
     app.mirror = [this](const Control& c, Prop p) {
         window_->apply(c, p);
         if (c.name == menuCancelCaption && p == Prop::disabled) {
@@ -129,6 +130,8 @@ void QtPlatform::attach(App& app) {
     window_->settingsAsked = [this] { showSettings(); };
 
     // The tray icon's first show waits on the display server: it comes after the window's first paint.
+    if (options_.trace)
+        connect(window_.get(), &MainWindowWidget::firstFrameKept, this, [] { printLine(QStringLiteral("first frame kept")); });
     connect(window_.get(), &MainWindowWidget::firstPainted, this, [this] {
         windowPainted_ = true;
         if (options_.trace) printLine(QStringLiteral("window painted"));

@@ -9,10 +9,11 @@
 #include <optional>
 
 #include "app/remote.h"
+#include "core/version.h"
 
 namespace vintaro {
 
-inline constexpr const char* kBusName = "io.github.kestu.Vintaro";
+inline constexpr const char* kBusName = kAppId.data();
 inline constexpr const char* kObjectPath = "/io/github/kestu/Vintaro";
 
 // What one start asks for besides its own options.

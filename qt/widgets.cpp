@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -103,6 +104,36 @@ QFont fontOf(const ui::Font& f) {
     return font;
 }
 
+QByteArray windowFontFiles() {
+    QStringList families;
+    for (const ui::Item& item : ui::kLayout)
+        if (!item.font.family.empty())
+            for (const QString& family : installedFamilies(item.font.family))
+                if (!families.contains(family)) families << family;
+    QByteArray files;
+    for (const QString& family : families) {
+        const QByteArray name = family.toUtf8();
+        FcPattern* pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+        FcObjectSet* properties = FcObjectSetBuild(FC_FILE, nullptr);
+        FcFontSet* fonts = FcFontList(nullptr, pattern, properties);
+        QByteArrayList lines;
+        for (int i = 0; fonts && i < fonts->nfont; ++i) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+            const QFileInfo info(QString::fromUtf8(reinterpret_cast<const char*>(file)));
+            lines << info.filePath().toUtf8() + ' ' + QByteArray::number(info.size()) + ' ' +
+                         QByteArray::number(info.lastModified().toMSecsSinceEpoch());
+        }
+        std::sort(lines.begin(), lines.end());
+        files += name + '\n' + lines.join('\n') + '\n';
+        if (fonts) FcFontSetDestroy(fonts);
+        FcObjectSetDestroy(properties);
+        FcPatternDestroy(pattern);
+    }
+    return files;
+}
+
 QStyle* controlStyle() {
     static QStyle* const style = [] {
         QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
@@ -149,19 +180,17 @@ QPixmap picture(const QString& path) {
 
 const QIcon& appIcon() {
     static const QIcon icon = [] {
-        // The icon file holds six sizes; the window, its taskbar entry, the tray and the notifications use
-        // these three (Qt scales from the nearest), so the others are never decoded or sent to the display.
-        // A scaled screen takes the larger ones as well.
+        // The icon's frames as PNG (pixel for pixel those of the icon file, which Qt would read with an
+        // image plugin): the window, its taskbar entry, the tray and the notifications use these three (Qt
+        // scales from the nearest), and a scaled screen takes the larger ones as well.
         const bool scaled = qApp->devicePixelRatio() > 1.0;
         QIcon icon;
-        QImageReader reader;
-        readEmbedded(reader, qs(ui::kAppIcon), "ico");
-        for (int i = 0; i < reader.imageCount(); ++i) {
-            reader.jumpToImage(i);
-            const int size = reader.size().width();
-            if (size == 16 || size == 32 || size == 48 || (scaled && (size == 64 || size == 128)))
+        for (int size : ui::kAppIconSizes)
+            if (size <= 48 || scaled) {
+                QImageReader reader;
+                readEmbedded(reader, qs(ui::kAppIconFrame).arg(size), "png");
                 icon.addPixmap(QPixmap::fromImageReader(&reader));
-        }
+            }
         return icon;
     }();
     return icon;

@@ -45,6 +45,9 @@ QPixmap picture(const QString& path);
 // The window's font for a layout font: 微软雅黑 and SimSun are Windows fonts; where they are missing, the
 // installed CJK font stands in.
 QFont fontOf(const ui::Font& font);
+// The files of every font the window's layout asks for, with their sizes and times, one per line: what
+// a picture of the window was drawn with.
+QByteArray windowFontFiles();
 
 // The window's own colours, every role of every group set, so a dark or unusual desktop theme changes
 // nothing in it; and the style its controls are drawn with whatever style the desktop picks.

@@ -255,13 +255,14 @@ def one_run(argv, env, watcher, idle_s, hidden_s, log):
         stop(proc)
 
 
-def one_start(argv, env, watcher, log):
-    """Exec to MapNotify and to the first paint of one start, in ms; nothing after it."""
+def one_start(argv, env, watcher, log, linger=0.0):
+    """Exec to MapNotify and to the first paint of one start, in ms; stopped `linger` s after the paint."""
     watcher.drain()
     t0 = time.monotonic()
     proc = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=log, start_new_session=True)
     try:
         shown, painted, _, _ = watcher.wait_window(proc.pid, t0)
+        time.sleep(linger)
         return {"map": shown, "paint": painted}
     finally:
         stop(proc)
@@ -348,14 +349,23 @@ def main():
         watcher = Watcher(display)
         log = open(os.path.join(tmp, "programs.log"), "ab")
         stack.callback(log.close)
+        # One untimed start of each that lives a second: what a program keeps between its starts (this
+        # one, the picture of its window) is there for the timed ones, as after any earlier run.
+        for argv in argvs.values():
+            one_start(argv, env, watcher, log, linger=1.0)
         if args.starts:
-            starts = {"program": [], "bare": []}
+            # A first start as well: the program with nothing kept in its cache folder.
+            first = lambda: dict(env, XDG_CACHE_HOME=tempfile.mkdtemp(dir=tmp))
+            sides = {"program": lambda: env, "first": first, "bare": lambda: env}
+            starts = {side: [] for side in sides}
             for i in range(args.starts):
-                for side in ("program", "bare") if i % 2 == 0 else ("bare", "program"):
-                    starts[side].append(one_start(argvs[side], env, watcher, log))
+                for side in list(sides) if i % 2 == 0 else reversed(sides):
+                    starts[side].append(one_start(argvs.get(side, argvs["program"]), sides[side](), watcher, log))
             print("| metric | this program | bare Qt | ratio |\n| --- | ---: | ---: | ---: |")
-            for label, key in (("time to window (exec to MapNotify), ms", "map"), ("time to first paint, ms", "paint")):
-                a, b = [r[key] for r in starts["program"]], [r[key] for r in starts["bare"]]
+            for label, key, side in (("time to window (exec to MapNotify), ms", "map", "program"),
+                                     ("time to first paint, ms", "paint", "program"),
+                                     ("time to first paint, first start (nothing kept), ms", "paint", "first")):
+                a, b = [r[key] for r in starts[side]], [r[key] for r in starts["bare"]]
                 print(f"| {label} | {statistics.median(a):.0f} | {statistics.median(b):.0f} | {median_ratio(a, b)} |")
             return 0
         runs = {"program": [], "bare": []}

@@ -249,7 +249,8 @@ TEST(Theme, ADarkPaletteOrAnotherStyleChangesNoControl) {
     };
     SimPlatform sim{toLocalMs({2024, 5, 1, 12, 0, 0})};
     App app{sim};
-    const WindowInput ignore{.clicked = [](ControlName) {}, .typed = [](ControlName, std::string) {}};
+    const WindowInput ignore{.clicked = [](ControlName) {}, .typed = [](ControlName, std::string) {}, .shown = {},
+                             .windowStateChanged = {}};
     MainWindowWidget plain(app.form, ignore);
     plain.show();  // its controls are made when it is first shown
     const auto expected = looks(plain);
@@ -341,8 +342,9 @@ TEST(Captions, EveryCaptionIsTranslatedAndFitsItsPlace) {
                 EXPECT_LE(QFontMetrics(fontOf(item.font)).horizontalAdvance(shown), room);
             }
             for (ActionWording wording : {ActionWording::cancel, ActionWording::name})
-                if (language == Language::english)
+                if (language == Language::english) {
                     EXPECT_FALSE(actionText(action, wording).contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))));
+                }
         }
         QApplication::removeTranslator(&english);
     }

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <set>
 
 #include "core/version.h"
@@ -86,6 +87,30 @@ TEST(Assets, ProgramIconHoldsSixSquareSizes) {
         sizes.insert(image.width());
     }
     EXPECT_EQ(sizes, (std::multiset<int>{128, 72, 64, 48, 32, 16}));
+}
+
+// The frames the program shows are read from PNG copies of the icon's: the same pixels, as they are drawn
+// (Qt reads the icon's frames premultiplied, so a nearly transparent pixel keeps less of its colour).
+TEST(Assets, IconFramesAreTheIconsOwn) {
+    QImageReader reader(qs(ui::kAppIcon));
+    std::set<int> compared;
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        ASSERT_TRUE(reader.jumpToImage(i));
+        const QImage frame = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (std::find(std::begin(ui::kAppIconSizes), std::end(ui::kAppIconSizes), frame.width()) == std::end(ui::kAppIconSizes))
+            continue;
+        const QImage copy = QImage(qs(ui::kAppIconFrame).arg(frame.width())).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(copy.size(), frame.size());
+        int differing = 0;
+        QString first;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                if (copy.pixel(x, y) != frame.pixel(x, y) && differing++ == 0)
+                    first = QStringLiteral("(%1,%2) %3 instead of %4").arg(x).arg(y).arg(copy.pixel(x, y), 8, 16).arg(frame.pixel(x, y), 8, 16);
+        EXPECT_EQ(differing, 0) << frame.width() << " px, first at " << first.toStdString();
+        compared.insert(frame.width());
+    }
+    EXPECT_EQ(compared, std::set<int>(std::begin(ui::kAppIconSizes), std::end(ui::kAppIconSizes)));
 }
 
 TEST(Assets, EveryClipIsAnEmbeddedWave) {

@@ -1,5 +1,5 @@
 // The window tests run on Qt's offscreen platform unless another is asked for, with the folders the
-// program keeps its files in (settings, the active run, start at login, the voice) in a temporary one,
+// program keeps its files in (settings, the active run, start at login, the voice, the window's kept first frame) in a temporary one,
 // so no test reads or writes the user's own.
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const QTemporaryDir home;
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"})
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         qputenv(name, (home.path() + QLatin1Char('/') + QLatin1String(name)).toUtf8());
     QApplication qapp(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
