@@ -78,6 +78,15 @@ void MainWindowWidget::setVisible(bool visible) {
     if (firstFrame_ && !isMinimized() && windowHandle()) {
         windowHandle()->installEventFilter(this);
         awaitingExpose_ = true;
+        // The fonts (fontconfig's configuration, the toolkit's list of them, the clock's font and its
+        // glyphs) are made ready while the display server maps the window: the first frame needs them
+        // whichever way it is drawn.
+        const QRect clock = toQRect(layoutItem(clockLabel).rect);
+        QImage scratch(clock.size() * devicePixelRatio(), QImage::Format_RGB32);
+        scratch.setDevicePixelRatio(devicePixelRatio());
+        QPainter painter(&scratch);
+        painter.translate(-clock.topLeft());
+        drawClockText(painter, clockDisplay({2034, 5, 6, 17, 8, 9}));  // every digit: the form sets the time later
         return;
     }
     buildControls();
@@ -395,11 +404,13 @@ QImage MainWindowWidget::frameWithoutClock() {
     return image;
 }
 
-void MainWindowWidget::drawClock(QPainter& painter) const {
+void MainWindowWidget::drawClock(QPainter& painter) const { drawClockText(painter, shownText(form_.control(clockLabel))); }
+
+void MainWindowWidget::drawClockText(QPainter& painter, const QString& text) const {
     const ui::Item& item = layoutItem(clockLabel);
     painter.setFont(fontOf(item.font));
     painter.setPen(colour(item.colour));
-    painter.drawText(toQRect(item.rect), Qt::AlignCenter | Qt::TextForceLeftToRight, shownText(form_.control(clockLabel)));
+    painter.drawText(toQRect(item.rect), Qt::AlignCenter | Qt::TextForceLeftToRight, text);
 }
 
 // Everything the window's picture is drawn from but the clock's text: this build of the program and the

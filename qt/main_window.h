@@ -106,6 +106,7 @@ protected:
 private:
     void buildControls();
     QString shownText(const Control& c) const;
+    void drawClockText(QPainter& painter, const QString& text) const;
     void build(const Form& form);
     void nameControls();
     void showCentred();

@@ -135,7 +135,9 @@ void QtPlatform::attach(App& app) {
     connect(window_.get(), &MainWindowWidget::firstPainted, this, [this] {
         windowPainted_ = true;
         if (options_.trace) printLine(QStringLiteral("window painted"));
-        if (trayWanted_) showTray();
+        if (!trayWanted_) return;
+        showTray();
+        checkTray();
     });
     notifier_ = std::make_unique<Notifier>(
         [this] { return tray_ && tray_->isVisible() ? tray_.get() : nullptr; },
@@ -344,12 +346,15 @@ void QtPlatform::playClip(const Clip& clip) {
 void QtPlatform::setTrayIcon() {
     setTrayTip(std::nullopt);
     trayWanted_ = true;
-    // A window started minimised is not painted until it is restored: its icon shows at once.
-    if (windowPainted_ || window_->isMinimized() || !window_->isVisible())
+    // A window started minimised is not painted until it is restored: its icon shows at once. Otherwise
+    // the icon is shown, and the notification area looked for, once the window is up: both wait on the
+    // display server.
+    if (windowPainted_ || window_->isMinimized() || !window_->isVisible()) {
         QTimer::singleShot(0, this, [this] {
             if (trayWanted_) showTray();
         });
-    checkTray();
+        checkTray();
+    }
 }
 
 void QtPlatform::setTrayTip(std::optional<TimeLeft> left) {
