@@ -2,6 +2,7 @@
 """Measures build/vintaro against the floor: a bare Qt 6 window (tools/bench/bare.cpp), built on demand.
 
     tools/bench.py [--rounds 15] [--idle 20] [--hidden 60]
+    tools/bench.py --starts 60     # the start alone: exec to map and to first paint
 
 Each round starts this program (always with --dry-run; VINTARO_BINARY overrides the path) and the bare
 window one after the other, the order alternating between rounds, on one private Xvfb without window
@@ -36,6 +37,11 @@ fontconfig take its caches for stale and rescan the fonts at every start (~400 m
 
 The floor keeps Qt's defaults; this program turns MIT-SHM off (one wakeup per repaint instead of three), so
 its idle wakeups can be below the floor's.
+
+Before the timed starts each program is started once and left running for a second: this program keeps a
+picture of its window then (in its cache folder, under the bench's private home), and a user's every start
+but the first finds one. With --starts the bench also times a first start, the program with an empty cache
+folder each time, against the same bare starts.
 
 Prints a markdown table of medians and of the median per-round ratio (this program / bare Qt). The machine
 is shared: compare medians and ratios, not single runs.
