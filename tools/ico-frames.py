@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the frames of the program icon (assets/images/app.ico) the window and tray use as PNG files beside it,
-app-<N>.png, pixel for pixel: Qt reads PNG without loading its ICO plugin, which the window's start would otherwise
-wait on. tools/make-artwork.sh runs it after drawing the icon; the build only embeds the committed files.
+"""Writes the frames of the program icon (assets/images/app.ico) the window and tray use as raw pixels beside it,
+app-<N>.rgba (N*N pixels of 8-bit R, G, B, A, rows top to bottom), pixel for pixel: the window shows them before
+its first frame, and raw pixels need no decoder, no image plugin and no look through the plugins for one. tools/
+make-artwork.sh runs it after drawing the icon; the build only embeds the committed files.
 
     tools/ico-frames.py [ICO] [OUT_DIR]
 
 The frames are 32-bit BMPs (BGRA rows bottom-up, then the 1-bit AND mask); a frame whose alpha is zero throughout
-takes its transparency from the mask, and a transparent pixel is transparent black, as Qt's ICO reader gives them. The PNGs are 8-bit RGBA without timestamps, so
-rerunning the script rewrites identical files."""
+takes its transparency from the mask, and a transparent pixel is transparent black, as Qt's ICO reader gives them.
+Rerunning the script rewrites identical files."""
 import os
 import struct
 import sys
-import zlib
 
 SIZES = (16, 32, 48, 64, 128)  # what the window, tray and notifications use (64 and 128 on scaled screens)
 
@@ -46,14 +46,6 @@ def rgba_rows(w, h, bpp, dib):
     return rows
 
 
-def png(w, h, rows):
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
-    raw = b"".join(b"\0" + row for row in rows)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     ico = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "images", "app.ico")
@@ -63,8 +55,8 @@ def main():
     found = set()
     for w, h, bpp, dib in frames(data):
         if w == h and w in SIZES:
-            with open(os.path.join(out, f"app-{w}.png"), "wb") as f:
-                f.write(png(w, h, rgba_rows(w, h, bpp, dib)))
+            with open(os.path.join(out, f"app-{w}.rgba"), "wb") as f:
+                f.write(b"".join(rgba_rows(w, h, bpp, dib)))
             found.add(w)
     missing = set(SIZES) - found
     if missing:

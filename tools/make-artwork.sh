@@ -150,7 +150,7 @@ for s in 128 72 64 48 32 16; do
   icons+=("$work/icon-$s.png")
 done
 im "${icons[@]}" "$out/app.ico"
-# The frames the program shows, copied out of the icon as PNG (read without an image plugin).
+# The frames the program shows, copied out of the icon as raw pixels (read without an image reader).
 python3 "$root/tools/ico-frames.py" "$out/app.ico" "$out"
 
 # Small strip icon: the 16 px clock centred on a 21x16 transparent canvas, written as a 32-bit BMP with alpha, and

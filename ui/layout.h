@@ -12,8 +12,8 @@ namespace vintaro::ui {
 inline constexpr int kWindowWidth = 436;
 inline constexpr int kWindowHeight = 261;
 inline constexpr std::string_view kAppIcon = ":/images/app.ico";
-// Its frames the program itself shows, as PNG: %1 is the size.
-inline constexpr std::string_view kAppIconFrame = ":/images/app-%1.png";
+// Its frames the program itself shows, as raw 8-bit RGBA: %1 is the size.
+inline constexpr std::string_view kAppIconFrame = ":/images/app-%1.rgba";
 inline constexpr int kAppIconSizes[] = {16, 32, 48, 64, 128};
 
 struct Rgb {

@@ -89,7 +89,7 @@ TEST(Assets, ProgramIconHoldsSixSquareSizes) {
     EXPECT_EQ(sizes, (std::multiset<int>{128, 72, 64, 48, 32, 16}));
 }
 
-// The frames the program shows are read from PNG copies of the icon's: the same pixels, as they are drawn
+// The frames the program shows are read from raw copies of the icon's: the same pixels, as they are drawn
 // (Qt reads the icon's frames premultiplied, so a nearly transparent pixel keeps less of its colour).
 TEST(Assets, IconFramesAreTheIconsOwn) {
     QImageReader reader(qs(ui::kAppIcon));
@@ -99,7 +99,7 @@ TEST(Assets, IconFramesAreTheIconsOwn) {
         const QImage frame = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         if (std::find(std::begin(ui::kAppIconSizes), std::end(ui::kAppIconSizes), frame.width()) == std::end(ui::kAppIconSizes))
             continue;
-        const QImage copy = QImage(qs(ui::kAppIconFrame).arg(frame.width())).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage copy = iconFrame(frame.width()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         ASSERT_EQ(copy.size(), frame.size());
         int differing = 0;
         QString first;
