@@ -392,15 +392,21 @@ void MainWindowWidget::paintEvent(QPaintEvent* event) {
     }
 }
 
-// The window's own paint and each control's but the clock's, in the order they are stacked.
+// The window's own paint and each control's but the clock's, in the order they are stacked. A control
+// under the pointer is drawn as it is away from it: the next start's pointer is elsewhere.
 QImage MainWindowWidget::frameWithoutClock() {
     const qreal ratio = devicePixelRatio();
     QImage image(size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     render(&image, QPoint(), QRegion(), DrawWindowBackground);
     const QWidget* clock = widget(clockLabel);
-    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (control != clock && control->isVisible()) control->render(&image, control->pos(), QRegion(), DrawChildren);
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control == clock || !control->isVisible()) continue;
+        const bool lit = control->underMouse();
+        control->setAttribute(Qt::WA_UnderMouse, false);
+        control->render(&image, control->pos(), QRegion(), DrawChildren);
+        control->setAttribute(Qt::WA_UnderMouse, lit);
+    }
     return image;
 }
 

@@ -29,6 +29,7 @@ QImage firstFrameOf(MainWindowWidget& window) {
 // The first frame is the window as its controls draw it, to the pixel: idle, in a countdown (the notice
 // and the disabled controls) and with the boxes unticked.
 TEST_F(Window, FirstFrameIsTheWindowAsItsControlsDrawIt) {
+    QTest::mouseMove(&window, QPoint(1, 100));  // no control lit
     const auto same = [this](const char* state) {
         QCoreApplication::processEvents();
         EXPECT_EQ(firstFrameOf(window), asDrawn(window.grab().toImage())) << state;
@@ -42,6 +43,18 @@ TEST_F(Window, FirstFrameIsTheWindowAsItsControlsDrawIt) {
     sim.advance(3000);
     ASSERT_TRUE(app.form.disabled(executeButton)) << "a countdown runs";
     same("counting down");
+}
+
+// The next start's pointer is elsewhere: a control under the pointer is kept as it looks away from it.
+TEST_F(Window, PictureShowsNoControlUnderThePointer) {
+    QTest::mouseMove(&window, QPoint(1, 100));
+    const QImage away = window.frameWithoutClock();
+    QWidget* button = window.widget(executeButton);
+    QTest::mouseMove(button, button->rect().center());
+    ASSERT_TRUE(button->underMouse());
+    EXPECT_EQ(window.frameWithoutClock(), away);
+    EXPECT_TRUE(button->underMouse()) << "the button is still lit on the screen";
+    QTest::mouseMove(&window, QPoint(1, 100));  // and the pointer left where the next test's window has no control
 }
 
 TEST_F(Window, FrameKeyFollowsWhatTheWindowShowsButNotTheClock) {
@@ -136,6 +149,7 @@ TEST_F(WindowWithKeptPicture, MatchingPictureIsTheFirstFrameAndTheControlsFollow
     start();
     EXPECT_EQ(keptFrames.count(), 1);
     ASSERT_NE(window.widget(clockLabel), nullptr);
+    QTest::mouseMove(&window, QPoint(1, 100));  // no control lit
     EXPECT_EQ(firstFrameOf(window), asDrawn(window.grab().toImage())) << "the controls draw what the picture showed";
 }
 
