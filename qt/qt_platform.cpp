@@ -129,9 +129,9 @@ void QtPlatform::attach(App& app) {
     window_->processRunAsked = [this] { askForProcess(); };
     window_->settingsAsked = [this] { showSettings(); };
 
-    // The tray icon's first show waits on the display server: it comes after the window's first paint.
     if (options_.trace)
         connect(window_.get(), &MainWindowWidget::firstFrameKept, this, [] { printLine(QStringLiteral("first frame kept")); });
+    // The tray icon's first show waits on the display server: it comes after the window's first paint.
     connect(window_.get(), &MainWindowWidget::firstPainted, this, [this] {
         windowPainted_ = true;
         if (options_.trace) printLine(QStringLiteral("window painted"));

@@ -50,21 +50,27 @@ QString doubleSized(const QString& path) {
     return {};
 }
 
-// Whether a font of this family is installed, under any of its names: in a Chinese locale Qt lists
-// WenQuanYi Micro Hei as 文泉驿微米黑, and fontconfig knows both. Asked directly, as QFontDatabase::hasFamily
-// would have fontconfig run its substitution rules for each name (a millisecond each, before the first paint).
-bool installed(const QString& family) {
+// One property of each font fontconfig lists for `family`, under any of its names: in a Chinese locale Qt
+// lists WenQuanYi Micro Hei as 文泉驿微米黑, and fontconfig knows both.
+QByteArrayList listedFonts(const QString& family, const char* property) {
     const QByteArray name = family.toUtf8();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
-    FcObjectSet* properties = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcObjectSet* properties = FcObjectSetBuild(property, nullptr);
     FcFontSet* fonts = FcFontList(nullptr, pattern, properties);
-    const bool found = fonts && fonts->nfont > 0;
+    QByteArrayList values;
+    for (int i = 0; fonts && i < fonts->nfont; ++i)
+        if (FcChar8* value = nullptr; FcPatternGetString(fonts->fonts[i], property, 0, &value) == FcResultMatch)
+            values << QByteArray(reinterpret_cast<const char*>(value));
     if (fonts) FcFontSetDestroy(fonts);
     FcObjectSetDestroy(properties);
     FcPatternDestroy(pattern);
-    return found;
+    return values;
 }
+
+// Whether a font of this family is installed. Asked of fontconfig directly, as QFontDatabase::hasFamily
+// would have it run its substitution rules for each name (a millisecond each, before the first paint).
+bool installed(const QString& family) { return !listedFonts(family, FC_FAMILY).isEmpty(); }
 
 // The families a layout font is asked for by: the first installed one of its own and the CJK fonts that
 // stand in for it, alone; worked out once for each family. Asked for a family that is not installed, or
@@ -112,24 +118,14 @@ QByteArray windowFontFiles() {
                 if (!families.contains(family)) families << family;
     QByteArray files;
     for (const QString& family : families) {
-        const QByteArray name = family.toUtf8();
-        FcPattern* pattern = FcPatternCreate();
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
-        FcObjectSet* properties = FcObjectSetBuild(FC_FILE, nullptr);
-        FcFontSet* fonts = FcFontList(nullptr, pattern, properties);
         QByteArrayList lines;
-        for (int i = 0; fonts && i < fonts->nfont; ++i) {
-            FcChar8* file = nullptr;
-            if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
-            const QFileInfo info(QString::fromUtf8(reinterpret_cast<const char*>(file)));
-            lines << info.filePath().toUtf8() + ' ' + QByteArray::number(info.size()) + ' ' +
+        for (const QByteArray& file : listedFonts(family, FC_FILE)) {
+            const QFileInfo info(QString::fromUtf8(file));
+            lines << file + ' ' + QByteArray::number(info.size()) + ' ' +
                          QByteArray::number(info.lastModified().toMSecsSinceEpoch());
         }
         std::sort(lines.begin(), lines.end());
-        files += name + '\n' + lines.join('\n') + '\n';
-        if (fonts) FcFontSetDestroy(fonts);
-        FcObjectSetDestroy(properties);
-        FcPatternDestroy(pattern);
+        files += family.toUtf8() + '\n' + lines.join('\n') + '\n';
     }
     return files;
 }
