@@ -1,6 +1,7 @@
 #include "qt/first_frame.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +23,21 @@ struct Header {
     qint32 width, height, bytesPerLine, format;
     double devicePixelRatio;
 };
-constexpr char kMagic[8] = {'V', 'I', 'N', 'T', 'F', 'F', '0', '1'};
+constexpr char kMagic[8] = {'V', 'I', 'N', 'T', 'F', 'F', '0', '2'};
+// After the rows: the font sources (one path to a line), their stamp and the clock's glyphs, each as a
+// 32-bit length and its bytes.
+
+// Each file's path, size and time of change: a file replaced, or a folder with a file added or taken away,
+// has another.
+QByteArray stampOf(const QStringList& paths) {
+    QByteArray stamp;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        stamp += path.toUtf8() + ' ' + QByteArray::number(info.size()) + ' ' +
+                 QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + '\n';
+    }
+    return stamp;
+}
 
 void digestOf(const QByteArray& key, unsigned char (&out)[32]) {
     const QByteArray digest = QCryptographicHash::hash(key, QCryptographicHash::Sha256);
@@ -39,7 +54,7 @@ QString FirstFrame::defaultPath() {
 }
 
 // The pixels are read where the file is mapped, with no copy: the picture is drawn once and let go.
-QImage FirstFrame::load(const QByteArray& key) const {
+FirstFrame::Kept FirstFrame::load(const QByteArray& key) const {
     auto file = std::make_unique<QFile>(path_);
     if (!file->open(QIODevice::ReadOnly) || file->size() < qint64(sizeof(Header))) return {};
     const uchar* data = file->map(0, file->size());
@@ -54,18 +69,42 @@ QImage FirstFrame::load(const QByteArray& key) const {
     if (header.width <= 0 || header.height <= 0 || header.width > 8192 || header.height > 8192 ||
         (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
         header.bytesPerLine != header.width * 4 || !(header.devicePixelRatio >= 1.0 && header.devicePixelRatio <= 8.0) ||
-        file->size() != qint64(sizeof header) + qint64(header.bytesPerLine) * header.height)
+        file->size() < qint64(sizeof header) + qint64(header.bytesPerLine) * header.height)
         return {};
+    const qint64 rest = qint64(sizeof header) + qint64(header.bytesPerLine) * header.height;
+    Kept kept;
+    const char* at = reinterpret_cast<const char*>(data) + rest;
+    const char* const end = reinterpret_cast<const char*>(data) + file->size();
+    const auto next = [&at, end](QByteArray& part) {
+        quint32 size = 0;
+        if (end - at < qint64(sizeof size)) return false;
+        std::memcpy(&size, at, sizeof size);
+        at += sizeof size;
+        if (end - at < qint64(size)) return false;
+        part = QByteArray(at, size);
+        at += size;
+        return true;
+    };
+    QByteArray sources, stamp, clock;
+    if (!next(sources) || !next(stamp) || !next(clock) || at != end) return {};
+    if (!sources.isEmpty()) kept.fontSources = QString::fromUtf8(sources).split(QLatin1Char('\n'));
+    if (stampOf(kept.fontSources) != stamp) return {};
+    kept.clock = ClockGlyphs::fromBytes(clock);
     QImage image(
         data + sizeof header, header.width, header.height, header.bytesPerLine, format,
         [](void* mapped) { delete static_cast<QFile*>(mapped); }, file.get());
     file.release();  // the image owns the mapping now
     image.setDevicePixelRatio(header.devicePixelRatio);
-    return image;
+    kept.picture = image;
+    return kept;
 }
 
-void FirstFrame::save(const QByteArray& key, const QImage& image) const {
-    if (image.isNull() || load(key) == image) return;
+void FirstFrame::save(const QByteArray& key, const Kept& toKeep) const {
+    const QImage& image = toKeep.picture;
+    if (image.isNull()) return;
+    if (const Kept was = load(key);
+        was.picture == image && was.fontSources == toKeep.fontSources && was.clock == toKeep.clock)
+        return;
     const QImage kept = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied
                             ? image
                             : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -82,6 +121,11 @@ void FirstFrame::save(const QByteArray& key, const QImage& image) const {
     if (!file.open(QIODevice::WriteOnly)) return;
     file.write(reinterpret_cast<const char*>(&header), sizeof header);
     file.write(reinterpret_cast<const char*>(kept.constBits()), qint64(kept.bytesPerLine()) * kept.height());
+    for (const QByteArray& part : {toKeep.fontSources.join(QLatin1Char('\n')).toUtf8(), stampOf(toKeep.fontSources), toKeep.clock.toBytes()}) {
+        const auto size = quint32(part.size());
+        file.write(reinterpret_cast<const char*>(&size), sizeof size);
+        file.write(part);
+    }
     file.commit();
 }
 

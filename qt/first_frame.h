@@ -2,12 +2,18 @@
 // The window's picture as it last came up, kept in $XDG_CACHE_HOME/io.github.kestu.Vintaro/first-frame:
 // its first frame at the next start is drawn from it while the controls are being made, which is most of
 // what stands between the window's map and its first paint. The picture is kept with a key that names
-// everything it was drawn from (the program's build, the form's state, the language, the fonts, the
-// scale); a picture whose key differs is not used. It is raw pixels, read in a fraction of a millisecond.
+// everything it was drawn from (the program's build, the form's state, the language, the scale); a
+// picture whose key differs is not used. The fonts are named by the files they and fontconfig are made
+// from, with their sizes and times: a font installed or taken away, or fontconfig set otherwise, and the
+// picture is not used either. With the picture come the clock's glyphs, so that the first frame needs no
+// font at all. It is raw pixels, read in a fraction of a millisecond.
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
+
+#include "qt/clock_glyphs.h"
 
 namespace vintaro {
 
@@ -15,11 +21,17 @@ class FirstFrame {
 public:
     explicit FirstFrame(QString path = defaultPath());
 
-    // The picture kept under `key`, or a null image (none kept, another key, a damaged file).
-    QImage load(const QByteArray& key) const;
-    // Keeps `image` under `key`, unless the same is kept already. Quietly does nothing where the cache
+    struct Kept {
+        QImage picture;
+        QStringList fontSources;  // the files the fonts were made from
+        ClockGlyphs clock;        // empty where the clock could not be learnt
+    };
+    // What is kept under `key`, its font sources as they were then; otherwise a null picture (none kept,
+    // another key, a font source changed, a damaged file).
+    Kept load(const QByteArray& key) const;
+    // Keeps these under `key`, unless the same are kept already. Quietly does nothing where the cache
     // cannot be written: the next start is then only as quick as a first one.
-    void save(const QByteArray& key, const QImage& image) const;
+    void save(const QByteArray& key, const Kept& kept) const;
 
     static QString defaultPath();
 

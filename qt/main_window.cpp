@@ -78,15 +78,23 @@ void MainWindowWidget::setVisible(bool visible) {
     if (firstFrame_ && !isMinimized() && windowHandle()) {
         windowHandle()->installEventFilter(this);
         awaitingExpose_ = true;
-        // The fonts (fontconfig's configuration, the toolkit's list of them, the clock's font and its
-        // glyphs) are made ready while the display server maps the window: the first frame needs them
-        // whichever way it is drawn.
-        const QRect clock = toQRect(layoutItem(clockLabel).rect);
-        QImage scratch(clock.size() * devicePixelRatio(), QImage::Format_RGB32);
-        scratch.setDevicePixelRatio(devicePixelRatio());
-        QPainter painter(&scratch);
-        painter.translate(-clock.topLeft());
-        drawClockText(painter, clockDisplay({2034, 5, 6, 17, 8, 9}));  // every digit: the form sets the time later
+        standInKey_ = frameKey();
+        const FirstFrame::Kept kept = firstFrame_->load(standInKey_);
+        if (kept.picture.size() == size() * devicePixelRatio() && kept.picture.devicePixelRatio() == devicePixelRatio()) {
+            standIn_ = kept.picture;
+            standInClock_ = kept.clock;
+        }
+        // Without the clock's glyphs, the fonts (fontconfig's configuration, the toolkit's list of them,
+        // the clock's font and its glyphs) are made ready while the display server maps the window: the
+        // first frame needs them whichever way it is drawn.
+        if (standInClock_.isEmpty()) {
+            const QRect clock = toQRect(layoutItem(clockLabel).rect);
+            QImage scratch(clock.size() * devicePixelRatio(), QImage::Format_RGB32);
+            scratch.setDevicePixelRatio(devicePixelRatio());
+            QPainter painter(&scratch);
+            painter.translate(-clock.topLeft());
+            drawClockText(painter, clockDisplay({2034, 5, 6, 17, 8, 9}));  // every digit: the form sets the time later
+        }
         return;
     }
     buildControls();
@@ -96,6 +104,7 @@ void MainWindowWidget::buildControls() {
     if (built_) return;
     built_ = true;
     standIn_ = QImage();
+    standInClock_ = {};
     build(form_);
     nameControls();
     // A control made inside a window already shown stays hidden until shown.
@@ -108,9 +117,9 @@ bool MainWindowWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Expose && awaitingExpose_ && watched == windowHandle()) {
         windowHandle()->removeEventFilter(this);
         awaitingExpose_ = false;
-        QImage kept = firstFrame_->load(frameKey());
-        if (kept.size() == size() * devicePixelRatio() && kept.devicePixelRatio() == devicePixelRatio()) standIn_ = kept;
-        else buildControls();  // made before the expose is painted, so the first frame has them
+        // Made before the expose is painted, so the first frame has them, unless the picture shows what
+        // the window shows now.
+        if (standIn_.isNull() || frameKey() != standInKey_) buildControls();
         return false;
     }
     if (event->type() == QEvent::ToolTip && watched == widget(noticeLabel)) {
@@ -355,8 +364,7 @@ void MainWindowWidget::paintEvent(QPaintEvent* event) {
     if (!built_ && !standIn_.isNull()) {
         // The kept picture and the clock: the window as its controls will draw it. They are made as soon
         // as this frame is out.
-        p.drawImage(QPoint(0, 0), standIn_);
-        drawClock(p);
+        drawFirstFrame(p, standIn_, standInClock_);
         QMetaObject::invokeMethod(this, &MainWindowWidget::buildControls, Qt::QueuedConnection);
         emit firstFrameKept();
         return;
@@ -388,7 +396,7 @@ void MainWindowWidget::paintEvent(QPaintEvent* event) {
         emit firstPainted();
         // Kept for the next start once this frame, with the controls' part of it, is out.
         if (firstFrame_)
-            QMetaObject::invokeMethod(this, [this] { firstFrame_->save(frameKey(), frameWithoutClock()); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &MainWindowWidget::keepFirstFrame, Qt::QueuedConnection);
     }
 }
 
@@ -410,6 +418,70 @@ QImage MainWindowWidget::frameWithoutClock() {
     return image;
 }
 
+// Kept when it differs from what is kept: the picture, the fonts' sources, or glyphs that no longer draw
+// the clock as its label does (fonts set otherwise in a way no file shows). Glyphs that could not be
+// learnt are not tried again until the picture or the fonts change.
+void MainWindowWidget::keepFirstFrame() {
+    const QByteArray key = frameKey();
+    FirstFrame::Kept now{frameWithoutClock(), windowFontSources(), {}};
+    const FirstFrame::Kept was = firstFrame_->load(key);
+    if (was.picture == now.picture && was.fontSources == now.fontSources) {
+        if (was.clock.isEmpty()) return;
+        QImage drawn = now.picture.copy(was.clock.rect());
+        QImage theirs = drawn;
+        QPainter painter(&theirs);
+        painter.translate(-was.clock.rect().topLeft());
+        drawClock(painter);
+        painter.end();
+        if (was.clock.draw(drawn, shownText(form_.control(clockLabel))) && drawn == theirs) return;
+    }
+    now.clock = learnClockGlyphs(now.picture);
+    firstFrame_->save(key, now);
+}
+
+namespace {
+
+// Every shape the clock's text takes (month, day, hour, minute and second of one digit or two), each ten
+// times over, so that every digit stands at every place a digit does.
+QStringList clockSamples() {
+    QStringList samples;
+    for (int shape = 0; shape < 32; ++shape) {
+        const auto field = [shape](int bit) { return shape & (1 << bit) ? 10 : 1; };
+        const QString text = clockDisplay({2000, field(0), field(1), field(2), field(3), field(4)});
+        for (int turn = 0; turn < 10; ++turn) {
+            QString sample = text;
+            int place = 0;
+            for (QChar& c : sample)
+                if (c >= u'0' && c <= u'9') c = QChar(u'0' + (turn + place++) % 10);
+            samples << sample;
+        }
+    }
+    return samples;
+}
+
+}  // namespace
+
+ClockGlyphs MainWindowWidget::learnClockGlyphs(const QImage& picture) const {
+    const ui::Item& item = layoutItem(clockLabel);
+    const QRect rect = toQRect(item.rect);
+    if (picture.devicePixelRatio() != 1.0) return {};
+    return ClockGlyphs::learn(fontOf(item.font), colour(item.colour), rect, picture.copy(rect), clockSamples(),
+                              [this](QPainter& painter, const QString& text) { drawClockText(painter, text); });
+}
+
+void MainWindowWidget::drawFirstFrame(QPainter& painter, const QImage& picture, const ClockGlyphs& clock) const {
+    painter.drawImage(QPoint(0, 0), picture);
+    const QString text = shownText(form_.control(clockLabel));
+    if (!clock.isEmpty() && picture.devicePixelRatio() == 1.0 && clock.rect() == toQRect(layoutItem(clockLabel).rect)) {
+        QImage area = picture.copy(clock.rect());
+        if (clock.draw(area, text)) {
+            painter.drawImage(clock.rect().topLeft(), area);
+            return;
+        }
+    }
+    drawClockText(painter, text);
+}
+
 void MainWindowWidget::drawClock(QPainter& painter) const { drawClockText(painter, shownText(form_.control(clockLabel))); }
 
 void MainWindowWidget::drawClockText(QPainter& painter, const QString& text) const {
@@ -419,8 +491,8 @@ void MainWindowWidget::drawClockText(QPainter& painter, const QString& text) con
     painter.drawText(toQRect(item.rect), Qt::AlignCenter | Qt::TextForceLeftToRight, text);
 }
 
-// Everything the window's picture is drawn from but the clock's text: this build of the program and the
-// toolkit, the screen's scale, the fonts' files, the captions (in the interface's language) and every
+// Everything the window's picture is drawn from but the clock's text and the fonts (kept beside it): this
+// build of the program and the toolkit, the screen's scale, the captions (in the interface's language) and every
 // control's state.
 QByteArray MainWindowWidget::frameKey() const {
     QByteArray key;
@@ -428,7 +500,6 @@ QByteArray MainWindowWidget::frameKey() const {
     const QFileInfo binary(QCoreApplication::applicationFilePath());
     add(QStringLiteral("%1 %2 %3 %4").arg(qs(kVersion), QLatin1String(qVersion())).arg(binary.size()).arg(binary.lastModified().toMSecsSinceEpoch()));
     add(QStringLiteral("%1x%2@%3").arg(width()).arg(height()).arg(devicePixelRatio()));
-    key += windowFontFiles();
     for (const ui::Item& item : ui::kLayout)
         if (item.look == ui::Look::Caption) add(captionFor(item.caption, action_));
     add(schedule_);

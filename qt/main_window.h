@@ -12,6 +12,7 @@
 
 #include "core/form.h"
 #include "platform/platform.h"
+#include "qt/clock_glyphs.h"
 #include "qt/qtext.h"
 
 class QPainter;
@@ -83,8 +84,14 @@ public:
     // first frame is made of.
     QImage frameWithoutClock();
     QByteArray frameKey() const;
+    // The clock's glyphs, learnt over `picture` (the window without the clock); empty where they cannot
+    // draw the clock exactly as its label does.
+    ClockGlyphs learnClockGlyphs(const QImage& picture) const;
     // Draws the clock's text as its label does.
     void drawClock(QPainter& painter) const;
+    // The first frame: `picture` and the clock's text over it, from `clock` where it has every character
+    // at its place, otherwise with the font.
+    void drawFirstFrame(QPainter& painter, const QImage& picture, const ClockGlyphs& clock) const;
 
 signals:
     // Once, when the window has been drawn for the first time with its controls.
@@ -105,6 +112,7 @@ protected:
 
 private:
     void buildControls();
+    void keepFirstFrame();
     QString shownText(const Control& c) const;
     void drawClockText(QPainter& painter, const QString& text) const;
     void build(const Form& form);
@@ -120,7 +128,11 @@ private:
     bool built_ = false;
     const FirstFrame* firstFrame_;
     bool awaitingExpose_ = false;  // the controls wait for the first expose, to know whether the kept picture is used
-    QImage standIn_;  // the first frame, kept from the last start, while the controls are not made yet
+    // The first frame, kept from the last start, while the controls are not made yet, with the clock's
+    // glyphs and the key it was read under.
+    QImage standIn_;
+    ClockGlyphs standInClock_;
+    QByteArray standInKey_;
     QHash<QString, QWidget*> widgets_;
     QHash<const ui::Item*, QPixmap> pictures_;  // the pictures the window draws itself
     QList<Caption> captions_;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -110,24 +109,23 @@ QFont fontOf(const ui::Font& f) {
     return font;
 }
 
-QByteArray windowFontFiles() {
+QStringList windowFontSources() {
     QStringList families;
     for (const ui::Item& item : ui::kLayout)
         if (!item.font.family.empty())
             for (const QString& family : installedFamilies(item.font.family))
                 if (!families.contains(family)) families << family;
-    QByteArray files;
-    for (const QString& family : families) {
-        QByteArrayList lines;
-        for (const QByteArray& file : listedFonts(family, FC_FILE)) {
-            const QFileInfo info(QString::fromUtf8(file));
-            lines << file + ' ' + QByteArray::number(info.size()) + ' ' +
-                         QByteArray::number(info.lastModified().toMSecsSinceEpoch());
-        }
-        std::sort(lines.begin(), lines.end());
-        files += family.toUtf8() + '\n' + lines.join('\n') + '\n';
+    QStringList sources;
+    for (const QString& family : families)
+        for (const QByteArray& file : listedFonts(family, FC_FILE)) sources << QString::fromUtf8(file);
+    FcConfig* config = FcConfigGetCurrent();
+    for (FcStrList* list : {FcConfigGetConfigFiles(config), FcConfigGetFontDirs(config), FcConfigGetCacheDirs(config)}) {
+        while (const FcChar8* path = list ? FcStrListNext(list) : nullptr) sources << QString::fromUtf8(reinterpret_cast<const char*>(path));
+        if (list) FcStrListDone(list);
     }
-    return files;
+    sources.sort();
+    sources.removeDuplicates();
+    return sources;
 }
 
 QStyle* controlStyle() {

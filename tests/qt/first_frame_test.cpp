@@ -8,8 +8,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <filesystem>
 
 #include "qt/first_frame.h"
+#include "qt/widgets.h"
+#include "ui/layout.h"
 #include "window_fixture.h"
 
 namespace vintaro {
@@ -17,22 +21,29 @@ namespace {
 
 QImage asDrawn(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
-// The kept picture with the clock drawn over it, as the first frame shows it.
-QImage firstFrameOf(MainWindowWidget& window) {
-    QImage frame = window.frameWithoutClock();
+// The first frame as a next start draws it from the picture kept now: the clock from its glyphs, or
+// with the font where `withGlyphs` is false.
+QImage firstFrameOf(MainWindowWidget& window, bool withGlyphs = true) {
+    const QImage picture = window.frameWithoutClock();
+    const ClockGlyphs glyphs = withGlyphs ? window.learnClockGlyphs(picture) : ClockGlyphs();
+    EXPECT_EQ(glyphs.isEmpty(), !withGlyphs) << "the glyphs draw the clock as its label does";
+    QImage frame(picture.size(), QImage::Format_RGB32);
     QPainter painter(&frame);
-    window.drawClock(painter);
+    window.drawFirstFrame(painter, picture, glyphs);
     painter.end();
-    return asDrawn(frame);
+    return frame;
 }
 
-// The first frame is the window as its controls draw it, to the pixel: idle, in a countdown (the notice
-// and the disabled controls) and with the boxes unticked.
+// The first frame is the window as its controls draw it, to the pixel, with the clock drawn from its
+// glyphs or with the font: idle, in a countdown (the notice and the disabled controls) and with the
+// boxes unticked.
 TEST_F(Window, FirstFrameIsTheWindowAsItsControlsDrawIt) {
     QTest::mouseMove(&window, QPoint(1, 100));  // no control lit
     const auto same = [this](const char* state) {
         QCoreApplication::processEvents();
-        EXPECT_EQ(firstFrameOf(window), asDrawn(window.grab().toImage())) << state;
+        const QImage drawn = asDrawn(window.grab().toImage());
+        EXPECT_EQ(firstFrameOf(window), drawn) << state;
+        EXPECT_EQ(firstFrameOf(window, false), drawn) << state << ", the clock drawn with the font";
     };
     same("idle");
     app.dispatch(hourlyChimeBox, Event::Click);
@@ -69,9 +80,24 @@ TEST_F(Window, FrameKeyFollowsWhatTheWindowShowsButNotTheClock) {
     EXPECT_NE(window.frameKey(), before);
 }
 
+// The clock's glyphs learnt in the window's font over a plain background, as a test's picture carries them.
+ClockGlyphs someGlyphs(const QStringList& samples = {QStringLiteral("12:34"), QStringLiteral("56:78:90")}) {
+    const QRect rect(10, 5, 80, 20);
+    QImage background(rect.size(), QImage::Format_RGB32);
+    background.fill(QColor(236, 233, 216));
+    const QFont font = fontOf(ui::kYaHei12);
+    const QColor ink(75, 101, 75);
+    return ClockGlyphs::learn(font, ink, rect, background, samples, [&](QPainter& painter, const QString& text) {
+        painter.setFont(font);
+        painter.setPen(ink);
+        painter.drawText(rect, Qt::AlignCenter | Qt::TextForceLeftToRight, text);
+    });
+}
+
 struct KeptPicture : ::testing::Test {
     QTemporaryDir dir;
     FirstFrame kept{dir.filePath("cache/first-frame")};
+    QString font = dir.filePath("font.ttf");  // stands for a font file the picture was drawn with
     QImage picture() const {
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(QColor(10, 120, 200));
@@ -79,20 +105,50 @@ struct KeptPicture : ::testing::Test {
         image.setDevicePixelRatio(2.0);
         return image;
     }
+    FirstFrame::Kept whole() const { return {picture(), {dir.path(), font}, someGlyphs()}; }
+    void writeFont(const QByteArray& bytes) const {
+        QFile file(font);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
 };
 
 TEST_F(KeptPicture, IsReadBackOnlyUnderItsKey) {
-    EXPECT_TRUE(kept.load("key").isNull()) << "nothing kept yet";
-    kept.save("key", picture());
-    const QImage read = kept.load("key");
-    EXPECT_EQ(read, picture());
-    EXPECT_EQ(read.devicePixelRatio(), 2.0);
-    EXPECT_TRUE(kept.load("another key").isNull());
+    writeFont("glyphs");
+    EXPECT_TRUE(kept.load("key").picture.isNull()) << "nothing kept yet";
+    ASSERT_FALSE(whole().clock.isEmpty());
+    kept.save("key", whole());
+    const FirstFrame::Kept read = kept.load("key");
+    EXPECT_EQ(read.picture, picture());
+    EXPECT_EQ(read.picture.devicePixelRatio(), 2.0);
+    EXPECT_EQ(read.fontSources, whole().fontSources);
+    EXPECT_EQ(read.clock, whole().clock);
+    EXPECT_TRUE(kept.load("another key").picture.isNull());
+}
+
+// A font file replaced, or one added beside the others, and the picture was drawn with other fonts than
+// the window's now.
+TEST_F(KeptPicture, IsNotUsedOnceAFontChanged) {
+    writeFont("glyphs");
+    kept.save("key", whole());
+    ASSERT_FALSE(kept.load("key").picture.isNull());
+    writeFont("other glyphs");
+    EXPECT_TRUE(kept.load("key").picture.isNull()) << "a font replaced";
+    kept.save("key", whole());
+    ASSERT_FALSE(kept.load("key").picture.isNull());
+    // A font added to the folder. Its time is moved on here: a file system's clock may not have moved yet.
+    QFile added(dir.filePath("added.ttf"));
+    ASSERT_TRUE(added.open(QIODevice::WriteOnly));
+    added.close();
+    const std::filesystem::path folder = dir.path().toStdString();
+    std::filesystem::last_write_time(folder, std::filesystem::last_write_time(folder) + std::chrono::seconds(1));
+    EXPECT_TRUE(kept.load("key").picture.isNull()) << "a font added to the folder";
 }
 
 // A file cut short or written by something else is no picture: the window is then drawn as on a first start.
 TEST_F(KeptPicture, DamagedFileGivesNone) {
-    kept.save("key", picture());
+    writeFont("glyphs");
+    kept.save("key", whole());
     QFile file(dir.filePath("cache/first-frame"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray whole = file.readAll();
@@ -102,6 +158,7 @@ TEST_F(KeptPicture, DamagedFileGivesNone) {
         QByteArray bytes;
     } cases[] = {
         {"cut short", whole.left(whole.size() - 1)},
+        {"cut short in the rows", whole.left(64 + 40 * 4 * 10)},
         {"the header only", whole.left(64)},
         {"too long", whole + "x"},
         {"empty", {}},
@@ -111,7 +168,7 @@ TEST_F(KeptPicture, DamagedFileGivesNone) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(c.bytes);
         file.close();
-        EXPECT_TRUE(kept.load("key").isNull()) << c.what;
+        EXPECT_TRUE(kept.load("key").picture.isNull()) << c.what;
     }
 }
 
@@ -134,7 +191,7 @@ struct WindowWithKeptPicture : ::testing::Test {
         other.mirror = [&drawn](const Control& c, Prop p) { drawn.apply(c, p); };
         if (!hourlyChime) other.dispatch(hourlyChimeBox, Event::Click);
         other.start();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !kept.load(drawn.frameKey()).isNull(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !kept.load(drawn.frameKey()).picture.isNull(); }, 5000));
     }
     void start() {
         app.mirror = [this](const Control& c, Prop p) { window.apply(c, p); };
@@ -157,7 +214,7 @@ TEST_F(WindowWithKeptPicture, PictureOfAnotherStateIsNotUsed) {
     keepPictureOf(false);
     start();
     EXPECT_EQ(keptFrames.count(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !kept.load(window.frameKey()).isNull(); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !kept.load(window.frameKey()).picture.isNull(); }, 5000))
         << "the window's own picture is kept for the next start";
 }
 
