@@ -53,18 +53,24 @@ QString FirstFrame::defaultPath() {
            qs(kAppId) + QLatin1String("/first-frame");
 }
 
-// The pixels are read where the file is mapped, with no copy: the picture is drawn once and let go.
+bool FirstFrame::Kept::isFor(const QByteArray& key) const {
+    return !picture.isNull() && keyDigest == QCryptographicHash::hash(key, QCryptographicHash::Sha256);
+}
+
 FirstFrame::Kept FirstFrame::load(const QByteArray& key) const {
+    Kept kept = load();
+    return kept.isFor(key) ? kept : Kept{};
+}
+
+// The pixels are read where the file is mapped, with no copy: the picture is drawn once and let go.
+FirstFrame::Kept FirstFrame::load() const {
     auto file = std::make_unique<QFile>(path_);
     if (!file->open(QIODevice::ReadOnly) || file->size() < qint64(sizeof(Header))) return {};
     const uchar* data = file->map(0, file->size());
     if (!data) return {};
     Header header;
     std::memcpy(&header, data, sizeof header);
-    unsigned char wanted[32];
-    digestOf(key, wanted);
-    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || std::memcmp(header.key, wanted, sizeof wanted) != 0)
-        return {};
+    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0) return {};
     const auto format = static_cast<QImage::Format>(header.format);
     if (header.width <= 0 || header.height <= 0 || header.width > 8192 || header.height > 8192 ||
         (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
@@ -90,6 +96,7 @@ FirstFrame::Kept FirstFrame::load(const QByteArray& key) const {
     if (!sources.isEmpty()) kept.fontSources = QString::fromUtf8(sources).split(QLatin1Char('\n'));
     if (stampOf(kept.fontSources) != stamp) return {};
     kept.clock = ClockGlyphs::fromBytes(clock);
+    kept.keyDigest = QByteArray(reinterpret_cast<const char*>(header.key), sizeof header.key);
     QImage image(
         data + sizeof header, header.width, header.height, header.bytesPerLine, format,
         [](void* mapped) { delete static_cast<QFile*>(mapped); }, file.get());

@@ -25,9 +25,13 @@ public:
         QImage picture;
         QStringList fontSources;  // the files the fonts were made from
         ClockGlyphs clock;        // empty where the clock could not be learnt
+        QByteArray keyDigest;
+        bool isFor(const QByteArray& key) const;
     };
-    // What is kept under `key`, its font sources as they were then; otherwise a null picture (none kept,
-    // another key, a font source changed, a damaged file).
+    // What is kept, its font sources as they were then; otherwise a null picture (none kept, a font
+    // source changed, a damaged file).
+    Kept load() const;
+    // The same, kept under `key`.
     Kept load(const QByteArray& key) const;
     // Keeps these under `key`, unless the same are kept already. Quietly does nothing where the cache
     // cannot be written: the next start is then only as quick as a first one.

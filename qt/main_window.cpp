@@ -78,16 +78,15 @@ void MainWindowWidget::setVisible(bool visible) {
     if (firstFrame_ && !isMinimized() && windowHandle()) {
         windowHandle()->installEventFilter(this);
         awaitingExpose_ = true;
-        standInKey_ = frameKey();
-        const FirstFrame::Kept kept = firstFrame_->load(standInKey_);
-        if (kept.picture.size() == size() * devicePixelRatio() && kept.picture.devicePixelRatio() == devicePixelRatio()) {
-            standIn_ = kept.picture;
-            standInClock_ = kept.clock;
-        }
+        // Whether it shows what the window shows is known at the expose: the settings reach the window
+        // after it is shown.
+        standIn_ = firstFrame_->load();
+        if (standIn_.picture.size() != size() * devicePixelRatio() || standIn_.picture.devicePixelRatio() != devicePixelRatio())
+            standIn_ = {};
         // Without the clock's glyphs, the fonts (fontconfig's configuration, the toolkit's list of them,
         // the clock's font and its glyphs) are made ready while the display server maps the window: the
         // first frame needs them whichever way it is drawn.
-        if (standInClock_.isEmpty()) {
+        if (standIn_.clock.isEmpty()) {
             const QRect clock = toQRect(layoutItem(clockLabel).rect);
             QImage scratch(clock.size() * devicePixelRatio(), QImage::Format_RGB32);
             scratch.setDevicePixelRatio(devicePixelRatio());
@@ -103,8 +102,7 @@ void MainWindowWidget::setVisible(bool visible) {
 void MainWindowWidget::buildControls() {
     if (built_) return;
     built_ = true;
-    standIn_ = QImage();
-    standInClock_ = {};
+    standIn_ = {};
     build(form_);
     nameControls();
     // A control made inside a window already shown stays hidden until shown.
@@ -119,7 +117,7 @@ bool MainWindowWidget::eventFilter(QObject* watched, QEvent* event) {
         awaitingExpose_ = false;
         // Made before the expose is painted, so the first frame has them, unless the picture shows what
         // the window shows now.
-        if (standIn_.isNull() || frameKey() != standInKey_) buildControls();
+        if (!standIn_.isFor(frameKey())) buildControls();
         return false;
     }
     if (event->type() == QEvent::ToolTip && watched == widget(noticeLabel)) {
@@ -361,12 +359,12 @@ void MainWindowWidget::showCentred() {
 // only what overlaps them is drawn.
 void MainWindowWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    if (!built_ && !standIn_.isNull()) {
+    if (!built_ && !standIn_.picture.isNull()) {
         // The kept picture and the clock: the window as its controls will draw it. They are made as soon
         // as this frame is out.
-        drawFirstFrame(p, standIn_, standInClock_);
+        const bool fromGlyphs = drawFirstFrame(p, standIn_.picture, standIn_.clock);
         QMetaObject::invokeMethod(this, &MainWindowWidget::buildControls, Qt::QueuedConnection);
-        emit firstFrameKept();
+        emit firstFrameKept(fromGlyphs);
         return;
     }
     p.setClipRegion(event->region());
@@ -469,17 +467,18 @@ ClockGlyphs MainWindowWidget::learnClockGlyphs(const QImage& picture) const {
                               [this](QPainter& painter, const QString& text) { drawClockText(painter, text); });
 }
 
-void MainWindowWidget::drawFirstFrame(QPainter& painter, const QImage& picture, const ClockGlyphs& clock) const {
+bool MainWindowWidget::drawFirstFrame(QPainter& painter, const QImage& picture, const ClockGlyphs& clock) const {
     painter.drawImage(QPoint(0, 0), picture);
     const QString text = shownText(form_.control(clockLabel));
     if (!clock.isEmpty() && picture.devicePixelRatio() == 1.0 && clock.rect() == toQRect(layoutItem(clockLabel).rect)) {
         QImage area = picture.copy(clock.rect());
         if (clock.draw(area, text)) {
             painter.drawImage(clock.rect().topLeft(), area);
-            return;
+            return true;
         }
     }
     drawClockText(painter, text);
+    return false;
 }
 
 void MainWindowWidget::drawClock(QPainter& painter) const { drawClockText(painter, shownText(form_.control(clockLabel))); }

@@ -13,13 +13,13 @@
 #include "core/form.h"
 #include "platform/platform.h"
 #include "qt/clock_glyphs.h"
+#include "qt/first_frame.h"
 #include "qt/qtext.h"
 
 class QPainter;
 
 namespace vintaro {
 
-class FirstFrame;
 class TimeField;
 namespace ui {
 struct Item;
@@ -91,13 +91,15 @@ public:
     void drawClock(QPainter& painter) const;
     // The first frame: `picture` and the clock's text over it, from `clock` where it has every character
     // at its place, otherwise with the font.
-    void drawFirstFrame(QPainter& painter, const QImage& picture, const ClockGlyphs& clock) const;
+    // Says whether the clock was drawn from `clock`.
+    bool drawFirstFrame(QPainter& painter, const QImage& picture, const ClockGlyphs& clock) const;
 
 signals:
     // Once, when the window has been drawn for the first time with its controls.
     void firstPainted();
-    // When the first frame was drawn from the kept picture, before the controls were made.
-    void firstFrameKept();
+    // When the first frame was drawn from the kept picture, before the controls were made; its clock from
+    // the kept glyphs, or with the font.
+    void firstFrameKept(bool clockFromGlyphs);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -128,11 +130,7 @@ private:
     bool built_ = false;
     const FirstFrame* firstFrame_;
     bool awaitingExpose_ = false;  // the controls wait for the first expose, to know whether the kept picture is used
-    // The first frame, kept from the last start, while the controls are not made yet, with the clock's
-    // glyphs and the key it was read under.
-    QImage standIn_;
-    ClockGlyphs standInClock_;
-    QByteArray standInKey_;
+    FirstFrame::Kept standIn_;  // the first frame, kept from the last start, while the controls are not made yet
     QHash<QString, QWidget*> widgets_;
     QHash<const ui::Item*, QPixmap> pictures_;  // the pictures the window draws itself
     QList<Caption> captions_;

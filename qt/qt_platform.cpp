@@ -130,7 +130,9 @@ void QtPlatform::attach(App& app) {
     window_->settingsAsked = [this] { showSettings(); };
 
     if (options_.trace)
-        connect(window_.get(), &MainWindowWidget::firstFrameKept, this, [] { printLine(QStringLiteral("first frame kept")); });
+        connect(window_.get(), &MainWindowWidget::firstFrameKept, this, [](bool clockFromGlyphs) {
+            printLine(clockFromGlyphs ? QStringLiteral("first frame kept") : QStringLiteral("first frame kept, clock drawn with the font"));
+        });
     // The tray icon's first show waits on the display server: it comes after the window's first paint.
     connect(window_.get(), &MainWindowWidget::firstPainted, this, [this] {
         windowPainted_ = true;

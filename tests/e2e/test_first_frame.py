@@ -41,11 +41,12 @@ class FirstFrameTest(unittest.TestCase):
 
     def test_a_kept_picture_is_the_first_frame_while_it_shows_what_the_window_would(self):
         first = self.start()
-        self.assertFalse(first.lines(r"^first frame kept$"), "nothing was kept before the first start")
+        self.assertFalse(first.lines(r"^first frame kept"), "nothing was kept before the first start")
         picture = self.kept_picture()
         first.stop()
 
         second = self.start()
+        # Drawn whole from what was kept, the clock from its glyphs: no font is needed before it.
         drawn = second.wait_for(r"^first frame kept$", 0)
         self.assertLess(drawn.t, second.wait_for(r"^window painted$", 0).t)
         # The controls are there at once: a click on the hourly box reaches the program (and is kept).
@@ -54,7 +55,7 @@ class FirstFrameTest(unittest.TestCase):
         second.stop()
 
         third = self.start()
-        self.assertFalse(third.lines(r"^first frame kept$"), "the picture shows the hourly box ticked")
+        self.assertFalse(third.lines(r"^first frame kept"), "the picture shows the hourly box ticked")
         self.kept_picture(other_than=picture)
         third.stop()
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "qt/first_frame.h"
+#include "qt/texts.h"
 #include "qt/widgets.h"
 #include "ui/layout.h"
 #include "window_fixture.h"
@@ -54,6 +55,29 @@ TEST_F(Window, FirstFrameIsTheWindowAsItsControlsDrawIt) {
     sim.advance(3000);
     ASSERT_TRUE(app.form.disabled(executeButton)) << "a countdown runs";
     same("counting down");
+}
+
+// Glyphs learnt once draw the clock as the font does at any time: months, days, hours, minutes and
+// seconds of one digit and of two, and every digit in each place.
+TEST_F(Window, ClockGlyphsDrawAnyTimeAsTheFontDoes) {
+    const QImage picture = window.frameWithoutClock();
+    const ClockGlyphs glyphs = window.learnClockGlyphs(picture);
+    ASSERT_FALSE(glyphs.isEmpty());
+    const auto frame = [&](const ClockGlyphs& clock) {
+        QImage drawn(picture.size(), QImage::Format_RGB32);
+        QPainter painter(&drawn);
+        window.drawFirstFrame(painter, picture, clock);
+        return drawn;
+    };
+    QString shown;
+    for (int i = 0; i < 120; ++i) {
+        sim.setClock(toLocalMs({2026 + i / 12, 1 + i % 12, 1 + i * 5 % 28, i * 5 % 24, i * 7 % 60, i * 13 % 60}));
+        sim.advance(1000);
+        const QString now = clockDisplay(app.clockShown);
+        ASSERT_NE(now, shown) << "the clock shows each time";
+        shown = now;
+        ASSERT_EQ(frame(glyphs), frame({})) << qUtf8Printable(now);
+    }
 }
 
 // The next start's pointer is elsewhere: a control under the pointer is kept as it looks away from it.
@@ -172,6 +196,57 @@ TEST_F(KeptPicture, DamagedFileGivesNone) {
     }
 }
 
+// A text with a character never learnt is left to the font, with nothing drawn.
+TEST(ClockGlyphsTest, DrawOnlyWhatWasLearnt) {
+    const ClockGlyphs glyphs = someGlyphs();
+    ASSERT_FALSE(glyphs.isEmpty());
+    QImage area(glyphs.rect().size(), QImage::Format_RGB32);
+    area.fill(Qt::white);
+    const QImage before = area;
+    EXPECT_FALSE(glyphs.draw(area, QStringLiteral("12:3x")));
+    EXPECT_EQ(area, before);
+    EXPECT_TRUE(glyphs.draw(area, QStringLiteral("12:34")));
+    EXPECT_NE(area, before);
+}
+
+// Glyphs that do not draw every sample as the reference does are not kept.
+TEST(ClockGlyphsTest, NotKeptWhereTheyDifferFromTheReference) {
+    const QRect rect(0, 0, 80, 20);
+    QImage background(rect.size(), QImage::Format_RGB32);
+    background.fill(Qt::white);
+    const QFont font = fontOf(ui::kYaHei12);
+    const auto drawnIn = [&](QColor ink) {
+        return [&font, rect, ink](QPainter& painter, const QString& text) {
+            painter.setFont(font);
+            painter.setPen(ink);
+            painter.drawText(rect, Qt::AlignCenter | Qt::TextForceLeftToRight, text);
+        };
+    };
+    const QStringList samples{QStringLiteral("12:34")};
+    EXPECT_FALSE(ClockGlyphs::learn(font, Qt::black, rect, background, samples, drawnIn(Qt::black)).isEmpty());
+    EXPECT_TRUE(ClockGlyphs::learn(font, Qt::black, rect, background, samples, drawnIn(Qt::darkGray)).isEmpty());
+    EXPECT_TRUE(ClockGlyphs::learn(font, QColor(0, 0, 0, 128), rect, background, samples, drawnIn(QColor(0, 0, 0, 128))).isEmpty())
+        << "blended as opaque ink only";
+}
+
+TEST(ClockGlyphsTest, DamagedBytesGiveNone) {
+    const QByteArray whole = someGlyphs().toBytes();
+    ASSERT_EQ(ClockGlyphs::fromBytes(whole), someGlyphs());
+    QByteArray anotherFormat = whole;
+    anotherFormat[3] = 9;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"cut short", whole.left(whole.size() - 1)},
+        {"cut in half", whole.left(whole.size() / 2)},
+        {"too long", whole + "x"},
+        {"another format", anotherFormat},
+        {"empty", {}},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(ClockGlyphs::fromBytes(c.bytes).isEmpty()) << c.what;
+}
+
 // A window given a kept picture of what it shows draws its first frame from it and makes its controls
 // right after; given one of another state, it makes its controls before its first frame.
 struct WindowWithKeptPicture : ::testing::Test {
@@ -204,7 +279,8 @@ struct WindowWithKeptPicture : ::testing::Test {
 TEST_F(WindowWithKeptPicture, MatchingPictureIsTheFirstFrameAndTheControlsFollow) {
     keepPictureOf(true);
     start();
-    EXPECT_EQ(keptFrames.count(), 1);
+    ASSERT_EQ(keptFrames.count(), 1);
+    EXPECT_TRUE(keptFrames.at(0).at(0).toBool()) << "the clock drawn from the kept glyphs";
     ASSERT_NE(window.widget(clockLabel), nullptr);
     QTest::mouseMove(&window, QPoint(1, 100));  // no control lit
     EXPECT_EQ(firstFrameOf(window), asDrawn(window.grab().toImage())) << "the controls draw what the picture showed";
