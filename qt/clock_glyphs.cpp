@@ -7,7 +7,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <cmath>
-#include <map>
+#include <set>
 #include <tuple>
 
 namespace vintaro {
@@ -104,13 +104,13 @@ ClockGlyphs ClockGlyphs::learn(const QFont& font, QColor ink, QRect rect, const 
 
     // The picture of each glyph at each fraction of a pixel the samples place it at, drawn alone in white
     // on black: its coverage.
-    std::map<std::pair<char16_t, int>, std::size_t> made;
+    std::set<std::pair<char16_t, int>> made;
     for (qsizetype s = 0; s < samples.size(); ++s) {
         for (qsizetype i = 0; i < samples[s].size(); ++i) {
             const Placed& g = laidOut[std::size_t(s)][std::size_t(i)];
             const char16_t character = samples[s][i].unicode();
             const int fraction = int(g.x - floorDiv(g.x, 128) * 128);
-            if (made.count({character, fraction})) continue;
+            if (!made.insert({character, fraction}).second) continue;
             constexpr int margin = 64;
             QImage alone(rect.width() + 2 * margin, rect.height(), QImage::Format_RGB32);
             alone.fill(Qt::black);
@@ -122,14 +122,18 @@ ClockGlyphs ClockGlyphs::learn(const QFont& font, QColor ink, QRect rect, const 
             run.setPositions({QPointF(0, 0)});
             painter.drawGlyphRun(QPointF(margin + fraction / 128.0, (g.y - 128.0 * rect.y()) / 128), run);
             painter.end();
-            QRect box;
-            for (int y = 0; y < alone.height(); ++y)
+            int left = alone.width(), top = alone.height(), right = -1, bottom = -1;
+            for (int y = 0; y < alone.height(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(alone.constScanLine(y));
                 for (int x = 0; x < alone.width(); ++x)
-                    if (qRed(alone.pixel(x, y))) box |= QRect(x, y, 1, 1);
-            Glyph glyph{character, fraction, box.x() - margin, box.y(), box.width(), box.height(), {}};
-            for (int y = box.top(); y <= box.bottom(); ++y)
-                for (int x = box.left(); x <= box.right(); ++x) glyph.coverage += char(qRed(alone.pixel(x, y)));
-            made[{character, fraction}] = learnt.glyphs_.size();
+                    if (qRed(line[x])) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = y;
+            }
+            Glyph glyph{character, fraction, left - margin, top, std::max(0, right - left + 1), std::max(0, bottom - top + 1), {}};
+            glyph.coverage.reserve(qsizetype(glyph.width) * glyph.height);
+            for (int y = top; y <= bottom; ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(alone.constScanLine(y));
+                for (int x = left; x <= right; ++x) glyph.coverage += char(qRed(line[x]));
+            }
             learnt.glyphs_.push_back(std::move(glyph));
         }
     }
