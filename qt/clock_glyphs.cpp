@@ -128,13 +128,12 @@ ClockGlyphs ClockGlyphs::learn(const QFont& font, QColor ink, QRect rect, const 
                 for (int x = 0; x < alone.width(); ++x)
                     if (qRed(line[x])) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = y;
             }
-            Glyph glyph{character, fraction, left - margin, top, std::max(0, right - left + 1), std::max(0, bottom - top + 1), {}};
-            glyph.coverage.reserve(qsizetype(glyph.width) * glyph.height);
+            learnt.glyphs_.push_back({character, fraction, left - margin, top, std::max(0, right - left + 1),
+                                      std::max(0, bottom - top + 1), learnt.coverage_.size()});
             for (int y = top; y <= bottom; ++y) {
                 const auto* line = reinterpret_cast<const QRgb*>(alone.constScanLine(y));
-                for (int x = left; x <= right; ++x) glyph.coverage += char(qRed(line[x]));
+                for (int x = left; x <= right; ++x) learnt.coverage_ += char(qRed(line[x]));
             }
-            learnt.glyphs_.push_back(std::move(glyph));
         }
     }
     std::sort(learnt.glyphs_.begin(), learnt.glyphs_.end(), [](const Glyph& a, const Glyph& b) {
@@ -187,7 +186,7 @@ bool ClockGlyphs::draw(QImage& area, const QString& text) const {
             const int y = g->top + row;
             if (y < 0 || y >= area.height()) continue;
             auto* line = reinterpret_cast<QRgb*>(area.scanLine(y));
-            const auto* coverage = reinterpret_cast<const uchar*>(g->coverage.constData()) + row * g->width;
+            const auto* coverage = reinterpret_cast<const uchar*>(coverage_.constData()) + g->coverage + row * g->width;
             for (int col = 0; col < g->width; ++col) {
                 const qint64 at = whole + g->left + col;
                 if (at < 0 || at >= area.width() || !coverage[col]) continue;
@@ -199,7 +198,7 @@ bool ClockGlyphs::draw(QImage& area, const QString& text) const {
 }
 
 namespace {
-constexpr quint32 kFormat = 1;
+constexpr quint32 kFormat = 2;
 constexpr int kMostGlyphs = 4096;
 }  // namespace
 
@@ -212,7 +211,8 @@ QByteArray ClockGlyphs::toBytes() const {
     out << quint32(glyphs_.size());
     for (const Glyph& g : glyphs_)
         out << quint16(g.character) << qint32(g.fraction) << qint32(g.left) << qint32(g.top) << qint32(g.width)
-            << qint32(g.height) << g.coverage;
+            << qint32(g.height) << qint64(g.coverage);
+    out << coverage_;
     return bytes;
 }
 
@@ -232,18 +232,24 @@ ClockGlyphs ClockGlyphs::fromBytes(const QByteArray& bytes) {
     }
     in >> glyphs;
     if (in.status() != QDataStream::Ok || glyphs == 0 || glyphs > kMostGlyphs) return {};
+    read.glyphs_.reserve(glyphs);
     for (quint32 i = 0; i < glyphs; ++i) {
         quint16 character = 0;
+        qint64 coverage = 0;
         Glyph g;
-        in >> character >> g.fraction >> g.left >> g.top >> g.width >> g.height >> g.coverage;
+        in >> character >> g.fraction >> g.left >> g.top >> g.width >> g.height >> coverage;
         g.character = character;
+        g.coverage = coverage;
         if (in.status() != QDataStream::Ok || g.fraction < 0 || g.fraction >= 128 || g.width < 0 || g.height < 0 ||
-            g.width > 4096 || g.height > 4096 || g.coverage.size() != qsizetype(g.width) * g.height)
+            g.width > 4096 || g.height > 4096 || coverage < 0)
             return {};
         if (!read.glyphs_.empty() && std::tie(read.glyphs_.back().character, read.glyphs_.back().fraction) >= std::tie(g.character, g.fraction))
             return {};  // the lookup needs them in order
-        read.glyphs_.push_back(std::move(g));
+        read.glyphs_.push_back(g);
     }
+    in >> read.coverage_;
+    for (const Glyph& g : read.glyphs_)
+        if (g.coverage + qsizetype(g.width) * g.height > read.coverage_.size()) return {};
     if (!in.atEnd()) return {};
     return read;
 }

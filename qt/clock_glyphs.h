@@ -48,7 +48,7 @@ private:
         int left = 0;      // of its picture, from that whole pixel
         int top = 0;       // of its picture, from the rectangle's top
         int width = 0, height = 0;
-        QByteArray coverage;  // width × height, row by row
+        qsizetype coverage = 0;  // where its width × height bytes of coverage start, row by row
         bool operator==(const Glyph&) const = default;
     };
     const Glyph* glyph(char16_t character, int fraction) const;
@@ -56,7 +56,8 @@ private:
     QRect rect_;
     QRgb ink_ = 0;
     QHash<char16_t, int> advances_;  // in 64ths of a pixel
-    std::vector<Glyph> glyphs_;
+    std::vector<Glyph> glyphs_;  // by character and fraction
+    QByteArray coverage_;        // all the glyphs' pictures, one byte to a pixel
 };
 
 }  // namespace vintaro

@@ -81,13 +81,14 @@ FirstFrame::Kept FirstFrame::load() const {
     Kept kept;
     const char* at = reinterpret_cast<const char*>(data) + rest;
     const char* const end = reinterpret_cast<const char*>(data) + file->size();
+    // The parts are read where they lie: the clock's glyphs copy what they keep.
     const auto next = [&at, end](QByteArray& part) {
         quint32 size = 0;
         if (end - at < qint64(sizeof size)) return false;
         std::memcpy(&size, at, sizeof size);
         at += sizeof size;
         if (end - at < qint64(size)) return false;
-        part = QByteArray(at, size);
+        part = QByteArray::fromRawData(at, size);
         at += size;
         return true;
     };

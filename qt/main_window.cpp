@@ -21,6 +21,7 @@
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "core/version.h"
 #include "qt/accessible.h"
@@ -102,7 +103,7 @@ void MainWindowWidget::setVisible(bool visible) {
 void MainWindowWidget::buildControls() {
     if (built_) return;
     built_ = true;
-    standIn_ = {};
+    standIn_.clock = {};  // drawn: its memory goes to the controls
     build(form_);
     nameControls();
     // A control made inside a window already shown stays hidden until shown.
@@ -416,23 +417,16 @@ QImage MainWindowWidget::frameWithoutClock() {
     return image;
 }
 
-// Kept when it differs from what is kept: the picture, the fonts' sources, or glyphs that no longer draw
-// the clock as its label does (fonts set otherwise in a way no file shows). Glyphs that could not be
-// learnt are not tried again until the picture or the fonts change.
+// Kept when it differs from what the start found kept (read when the window was shown): the key, the
+// picture or the fonts' sources. Glyphs that could not be learnt are not tried again until one of them
+// changes.
 void MainWindowWidget::keepFirstFrame() {
     const QByteArray key = frameKey();
     FirstFrame::Kept now{frameWithoutClock(), windowFontSources(), {}};
-    const FirstFrame::Kept was = firstFrame_->load(key);
-    if (was.picture == now.picture && was.fontSources == now.fontSources) {
-        if (was.clock.isEmpty()) return;
-        QImage drawn = now.picture.copy(was.clock.rect());
-        QImage theirs = drawn;
-        QPainter painter(&theirs);
-        painter.translate(-was.clock.rect().topLeft());
-        drawClock(painter);
-        painter.end();
-        if (was.clock.draw(drawn, shownText(form_.control(clockLabel))) && drawn == theirs) return;
-    }
+    const FirstFrame::Kept was = standIn_.picture.isNull() ? firstFrame_->load() : std::exchange(standIn_, {});
+    // The picture shows the window's title in the clock's font: a change in how that font is drawn that
+    // no file shows (its hinting set on the display, say) changes the picture too.
+    if (was.isFor(key) && was.picture == now.picture && was.fontSources == now.fontSources) return;
     now.clock = learnClockGlyphs(now.picture);
     firstFrame_->save(key, now);
 }

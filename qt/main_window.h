@@ -130,7 +130,9 @@ private:
     bool built_ = false;
     const FirstFrame* firstFrame_;
     bool awaitingExpose_ = false;  // the controls wait for the first expose, to know whether the kept picture is used
-    FirstFrame::Kept standIn_;  // the first frame, kept from the last start, while the controls are not made yet
+    // What the last start kept: the first frame while the controls are not made yet, and what this start
+    // compares with its own picture before keeping it.
+    FirstFrame::Kept standIn_;
     QHash<QString, QWidget*> widgets_;
     QHash<const ui::Item*, QPixmap> pictures_;  // the pictures the window draws itself
     QList<Caption> captions_;
