@@ -57,7 +57,8 @@ Line layOut(const QString& text, const QFont& font, QRect rect) {
     line.setLineWidth(rect.width());
     line.setPosition(QPointF(0, 0));
     layout.endLayout();
-    const QPointF origin(rect.x() + (rect.width() - line.horizontalAdvance()) / 2, rect.y() + (rect.height() - line.height()) / 2);
+    const QPointF origin(rect.x() + (rect.width() - line.horizontalAdvance()) / 2,
+                         rect.y() + (rect.height() - line.height()) / 2);
     const qreal end = (origin.x() + line.horizontalAdvance()) * 128;
     if (end != std::floor(end)) return {};
     std::vector<Placed> placed;
@@ -77,12 +78,13 @@ Line layOut(const QString& text, const QFont& font, QRect rect) {
 
 }  // namespace
 
-ClockGlyphs ClockGlyphs::learn(const QFont& font, QColor ink, QRect rect, const QImage& background, const QStringList& samples,
-                               const Reference& reference) {
+ClockGlyphs ClockGlyphs::learn(const QFont& font, QColor ink, QRect rect, const QImage& background,
+                               const QStringList& samples, const Reference& reference) {
     ClockGlyphs learnt;
     learnt.rect_ = rect;
     learnt.ink_ = ink.rgba();
-    if (qAlpha(learnt.ink_) != 255 || background.size() != rect.size() || background.devicePixelRatio() != 1.0 || samples.isEmpty())
+    if (qAlpha(learnt.ink_) != 255 || background.size() != rect.size() || background.devicePixelRatio() != 1.0 ||
+        samples.isEmpty())
         return {};
     const QImage under = background.convertToFormat(QImage::Format_RGB32);
 
@@ -96,8 +98,10 @@ ClockGlyphs ClockGlyphs::learn(const QFont& font, QColor ink, QRect rect, const 
             const char16_t character = sample[qsizetype(i)].unicode();
             if (advance % 2 != 0) return {};
             const auto known = learnt.advances_.constFind(character);
-            if (known == learnt.advances_.cend()) learnt.advances_.insert(character, int(advance / 2));
-            else if (*known != advance / 2) return {};
+            if (known == learnt.advances_.cend())
+                learnt.advances_.insert(character, int(advance / 2));
+            else if (*known != advance / 2)
+                return {};
         }
         laidOut.push_back(std::move(line.glyphs));
     }
@@ -126,7 +130,8 @@ ClockGlyphs ClockGlyphs::learn(const QFont& font, QColor ink, QRect rect, const 
             for (int y = 0; y < alone.height(); ++y) {
                 const auto* line = reinterpret_cast<const QRgb*>(alone.constScanLine(y));
                 for (int x = 0; x < alone.width(); ++x)
-                    if (qRed(line[x])) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = y;
+                    if (qRed(line[x]))
+                        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = y;
             }
             learnt.glyphs_.push_back({character, fraction, left - margin, top, std::max(0, right - left + 1),
                                       std::max(0, bottom - top + 1), learnt.coverage_.size()});
@@ -223,7 +228,8 @@ ClockGlyphs ClockGlyphs::fromBytes(const QByteArray& bytes) {
     quint32 format = 0, ink = 0, advances = 0, glyphs = 0;
     in >> format >> read.rect_ >> ink >> advances;
     read.ink_ = ink;
-    if (in.status() != QDataStream::Ok || format != kFormat || advances > kMostGlyphs || read.rect_.isEmpty()) return {};
+    if (in.status() != QDataStream::Ok || format != kFormat || advances > kMostGlyphs || read.rect_.isEmpty())
+        return {};
     for (quint32 i = 0; i < advances; ++i) {
         quint16 character = 0;
         qint32 advance = 0;
@@ -243,7 +249,8 @@ ClockGlyphs ClockGlyphs::fromBytes(const QByteArray& bytes) {
         if (in.status() != QDataStream::Ok || g.fraction < 0 || g.fraction >= 128 || g.width < 0 || g.height < 0 ||
             g.width > 4096 || g.height > 4096 || coverage < 0)
             return {};
-        if (!read.glyphs_.empty() && std::tie(read.glyphs_.back().character, read.glyphs_.back().fraction) >= std::tie(g.character, g.fraction))
+        if (!read.glyphs_.empty() &&
+            std::tie(read.glyphs_.back().character, read.glyphs_.back().fraction) >= std::tie(g.character, g.fraction))
             return {};  // the lookup needs them in order
         read.glyphs_.push_back(g);
     }

@@ -10,9 +10,9 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QString>
-#include <QPainter>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -27,8 +27,8 @@ public:
     // to the point), and checks the result against `reference` drawing each sample over `background`, the
     // window's pixels under `rect`. Empty where any sample differs by a pixel, or where the text is not
     // drawn one glyph to a character.
-    static ClockGlyphs learn(const QFont& font, QColor ink, QRect rect, const QImage& background, const QStringList& samples,
-                             const Reference& reference);
+    static ClockGlyphs learn(const QFont& font, QColor ink, QRect rect, const QImage& background,
+                             const QStringList& samples, const Reference& reference);
 
     // Draws `text` over `area`, which holds the window's pixels under the rectangle learnt. False, with
     // `area` untouched, where a character or a position of it was not learnt.
@@ -56,8 +56,8 @@ private:
     QRect rect_;
     QRgb ink_ = 0;
     QHash<char16_t, int> advances_;  // in 64ths of a pixel
-    std::vector<Glyph> glyphs_;  // by character and fraction
-    QByteArray coverage_;        // all the glyphs' pictures, one byte to a pixel
+    std::vector<Glyph> glyphs_;      // by character and fraction
+    QByteArray coverage_;            // all the glyphs' pictures, one byte to a pixel
 };
 
 }  // namespace vintaro

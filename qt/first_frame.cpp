@@ -39,6 +39,8 @@ QByteArray stampOf(const QStringList& paths) {
     return stamp;
 }
 
+QByteArray joined(const QStringList& paths) { return paths.join(QLatin1Char('\n')).toUtf8(); }
+
 void digestOf(const QByteArray& key, unsigned char (&out)[32]) {
     const QByteArray digest = QCryptographicHash::hash(key, QCryptographicHash::Sha256);
     std::memcpy(out, digest.constData(), sizeof out);
@@ -55,6 +57,10 @@ QString FirstFrame::defaultPath() {
 
 bool FirstFrame::Kept::isFor(const QByteArray& key) const {
     return !picture.isNull() && keyDigest == QCryptographicHash::hash(key, QCryptographicHash::Sha256);
+}
+
+bool FirstFrame::Kept::drawnWith(const QStringList& fontSources) const {
+    return !picture.isNull() && fontSourcesDigest == QCryptographicHash::hash(joined(fontSources), QCryptographicHash::Sha256);
 }
 
 FirstFrame::Kept FirstFrame::load(const QByteArray& key) const {
@@ -74,7 +80,8 @@ FirstFrame::Kept FirstFrame::load() const {
     const auto format = static_cast<QImage::Format>(header.format);
     if (header.width <= 0 || header.height <= 0 || header.width > 8192 || header.height > 8192 ||
         (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
-        header.bytesPerLine != header.width * 4 || !(header.devicePixelRatio >= 1.0 && header.devicePixelRatio <= 8.0) ||
+        header.bytesPerLine != header.width * 4 ||
+        !(header.devicePixelRatio >= 1.0 && header.devicePixelRatio <= 8.0) ||
         file->size() < qint64(sizeof header) + qint64(header.bytesPerLine) * header.height)
         return {};
     const qint64 rest = qint64(sizeof header) + qint64(header.bytesPerLine) * header.height;
@@ -94,8 +101,8 @@ FirstFrame::Kept FirstFrame::load() const {
     };
     QByteArray sources, stamp, clock;
     if (!next(sources) || !next(stamp) || !next(clock) || at != end) return {};
-    if (!sources.isEmpty()) kept.fontSources = QString::fromUtf8(sources).split(QLatin1Char('\n'));
-    if (stampOf(kept.fontSources) != stamp) return {};
+    if (stampOf(sources.isEmpty() ? QStringList() : QString::fromUtf8(sources).split(QLatin1Char('\n'))) != stamp) return {};
+    kept.fontSourcesDigest = QCryptographicHash::hash(sources, QCryptographicHash::Sha256);
     kept.clock = ClockGlyphs::fromBytes(clock);
     kept.keyDigest = QByteArray(reinterpret_cast<const char*>(header.key), sizeof header.key);
     QImage image(
@@ -107,12 +114,10 @@ FirstFrame::Kept FirstFrame::load() const {
     return kept;
 }
 
-void FirstFrame::save(const QByteArray& key, const Kept& toKeep) const {
-    const QImage& image = toKeep.picture;
+void FirstFrame::save(const QByteArray& key, const QImage& image, const QStringList& fontSources,
+                      const ClockGlyphs& clock) const {
     if (image.isNull()) return;
-    if (const Kept was = load(key);
-        was.picture == image && was.fontSources == toKeep.fontSources && was.clock == toKeep.clock)
-        return;
+    if (const Kept was = load(key); was.picture == image && was.drawnWith(fontSources) && was.clock == clock) return;
     const QImage kept = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied
                             ? image
                             : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -129,7 +134,7 @@ void FirstFrame::save(const QByteArray& key, const Kept& toKeep) const {
     if (!file.open(QIODevice::WriteOnly)) return;
     file.write(reinterpret_cast<const char*>(&header), sizeof header);
     file.write(reinterpret_cast<const char*>(kept.constBits()), qint64(kept.bytesPerLine()) * kept.height());
-    for (const QByteArray& part : {toKeep.fontSources.join(QLatin1Char('\n')).toUtf8(), stampOf(toKeep.fontSources), toKeep.clock.toBytes()}) {
+    for (const QByteArray& part : {joined(fontSources), stampOf(fontSources), clock.toBytes()}) {
         const auto size = quint32(part.size());
         file.write(reinterpret_cast<const char*>(&size), sizeof size);
         file.write(part);

@@ -23,19 +23,20 @@ public:
 
     struct Kept {
         QImage picture;
-        QStringList fontSources;  // the files the fonts were made from
-        ClockGlyphs clock;        // empty where the clock could not be learnt
-        QByteArray keyDigest;
+        ClockGlyphs clock;  // empty where the clock could not be learnt
+        QByteArray keyDigest, fontSourcesDigest;
         bool isFor(const QByteArray& key) const;
+        // Whether the picture was drawn with fonts made from these files (those files as they are now).
+        bool drawnWith(const QStringList& fontSources) const;
     };
-    // What is kept, its font sources as they were then; otherwise a null picture (none kept, a font
-    // source changed, a damaged file).
+    // What is kept, if the files its fonts were made from are as they were then; otherwise a null picture
+    // (none kept, a font source changed, a damaged file).
     Kept load() const;
     // The same, kept under `key`.
     Kept load(const QByteArray& key) const;
     // Keeps these under `key`, unless the same are kept already. Quietly does nothing where the cache
     // cannot be written: the next start is then only as quick as a first one.
-    void save(const QByteArray& key, const Kept& kept) const;
+    void save(const QByteArray& key, const QImage& picture, const QStringList& fontSources, const ClockGlyphs& clock) const;
 
     static QString defaultPath();
 

@@ -1,22 +1,22 @@
 #include "qt/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
-#include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
-#include <QKeyEvent>
-#include <QApplication>
+#include <QPainter>
 #include <QScreen>
-#include <QStandardItemModel>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QToolTip>
 #include <QWindow>
@@ -82,7 +82,8 @@ void MainWindowWidget::setVisible(bool visible) {
         // Whether it shows what the window shows is known at the expose: the settings reach the window
         // after it is shown.
         standIn_ = firstFrame_->load();
-        if (standIn_.picture.size() != size() * devicePixelRatio() || standIn_.picture.devicePixelRatio() != devicePixelRatio())
+        if (standIn_.picture.size() != size() * devicePixelRatio() ||
+            standIn_.picture.devicePixelRatio() != devicePixelRatio())
             standIn_ = {};
         // Without the clock's glyphs, the fonts (fontconfig's configuration, the toolkit's list of them,
         // the clock's font and its glyphs) are made ready while the display server maps the window: the
@@ -394,8 +395,7 @@ void MainWindowWidget::paintEvent(QPaintEvent* event) {
         painted_ = true;
         emit firstPainted();
         // Kept for the next start once this frame, with the controls' part of it, is out.
-        if (firstFrame_)
-            QMetaObject::invokeMethod(this, &MainWindowWidget::keepFirstFrame, Qt::QueuedConnection);
+        if (firstFrame_) QMetaObject::invokeMethod(this, &MainWindowWidget::keepFirstFrame, Qt::QueuedConnection);
     }
 }
 
@@ -422,13 +422,13 @@ QImage MainWindowWidget::frameWithoutClock() {
 // changes.
 void MainWindowWidget::keepFirstFrame() {
     const QByteArray key = frameKey();
-    FirstFrame::Kept now{frameWithoutClock(), windowFontSources(), {}};
+    const QImage picture = frameWithoutClock();
+    const QStringList fontSources = windowFontSources();
     const FirstFrame::Kept was = standIn_.picture.isNull() ? firstFrame_->load() : std::exchange(standIn_, {});
     // The picture shows the window's title in the clock's font: a change in how that font is drawn that
     // no file shows (its hinting set on the display, say) changes the picture too.
-    if (was.isFor(key) && was.picture == now.picture && was.fontSources == now.fontSources) return;
-    now.clock = learnClockGlyphs(now.picture);
-    firstFrame_->save(key, now);
+    if (was.isFor(key) && was.picture == picture && was.drawnWith(fontSources)) return;
+    firstFrame_->save(key, picture, fontSources, learnClockGlyphs(picture));
 }
 
 namespace {

@@ -131,7 +131,8 @@ void QtPlatform::attach(App& app) {
 
     if (options_.trace)
         connect(window_.get(), &MainWindowWidget::firstFrameKept, this, [](bool clockFromGlyphs) {
-            printLine(clockFromGlyphs ? QStringLiteral("first frame kept") : QStringLiteral("first frame kept, clock drawn with the font"));
+            printLine(clockFromGlyphs ? QStringLiteral("first frame kept")
+                                      : QStringLiteral("first frame kept, clock drawn with the font"));
         });
     // The tray icon's first show waits on the display server: it comes after the window's first paint.
     connect(window_.get(), &MainWindowWidget::firstPainted, this, [this] {

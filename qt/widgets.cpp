@@ -1,5 +1,7 @@
 #include "qt/widgets.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QHash>
@@ -7,13 +9,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QValidator>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QValidator>
 #include <QWheelEvent>
 #include <algorithm>
-
-#include <fontconfig/fontconfig.h>
 
 #include "qt/qtext.h"
 #include "ui/layout.h"
@@ -119,8 +119,10 @@ QStringList windowFontSources() {
     for (const QString& family : families)
         for (const QByteArray& file : listedFonts(family, FC_FILE)) sources << QString::fromUtf8(file);
     FcConfig* config = FcConfigGetCurrent();
-    for (FcStrList* list : {FcConfigGetConfigFiles(config), FcConfigGetFontDirs(config), FcConfigGetCacheDirs(config)}) {
-        while (const FcChar8* path = list ? FcStrListNext(list) : nullptr) sources << QString::fromUtf8(reinterpret_cast<const char*>(path));
+    for (FcStrList* list :
+         {FcConfigGetConfigFiles(config), FcConfigGetFontDirs(config), FcConfigGetCacheDirs(config)}) {
+        while (const FcChar8* path = list ? FcStrListNext(list) : nullptr)
+            sources << QString::fromUtf8(reinterpret_cast<const char*>(path));
         if (list) FcStrListDone(list);
     }
     sources.sort();

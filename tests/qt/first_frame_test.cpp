@@ -1,6 +1,8 @@
 // The window's first frame drawn from the picture kept at the last start: the picture and its file, and
 // a window that comes up with it.
 
+#include "qt/first_frame.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -11,7 +13,6 @@
 #include <chrono>
 #include <filesystem>
 
-#include "qt/first_frame.h"
 #include "qt/texts.h"
 #include "qt/widgets.h"
 #include "ui/layout.h"
@@ -129,7 +130,8 @@ struct KeptPicture : ::testing::Test {
         image.setDevicePixelRatio(2.0);
         return image;
     }
-    FirstFrame::Kept whole() const { return {picture(), {dir.path(), font}, someGlyphs()}; }
+    QStringList fontSources() const { return {dir.path(), font}; }
+    void save() { kept.save("key", picture(), fontSources(), someGlyphs()); }
     void writeFont(const QByteArray& bytes) const {
         QFile file(font);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -140,13 +142,14 @@ struct KeptPicture : ::testing::Test {
 TEST_F(KeptPicture, IsReadBackOnlyUnderItsKey) {
     writeFont("glyphs");
     EXPECT_TRUE(kept.load("key").picture.isNull()) << "nothing kept yet";
-    ASSERT_FALSE(whole().clock.isEmpty());
-    kept.save("key", whole());
+    ASSERT_FALSE(someGlyphs().isEmpty());
+    save();
     const FirstFrame::Kept read = kept.load("key");
     EXPECT_EQ(read.picture, picture());
     EXPECT_EQ(read.picture.devicePixelRatio(), 2.0);
-    EXPECT_EQ(read.fontSources, whole().fontSources);
-    EXPECT_EQ(read.clock, whole().clock);
+    EXPECT_TRUE(read.drawnWith(fontSources()));
+    EXPECT_FALSE(read.drawnWith({font}));
+    EXPECT_EQ(read.clock, someGlyphs());
     EXPECT_TRUE(kept.load("another key").picture.isNull());
 }
 
@@ -154,11 +157,11 @@ TEST_F(KeptPicture, IsReadBackOnlyUnderItsKey) {
 // the window's now.
 TEST_F(KeptPicture, IsNotUsedOnceAFontChanged) {
     writeFont("glyphs");
-    kept.save("key", whole());
+    save();
     ASSERT_FALSE(kept.load("key").picture.isNull());
     writeFont("other glyphs");
     EXPECT_TRUE(kept.load("key").picture.isNull()) << "a font replaced";
-    kept.save("key", whole());
+    save();
     ASSERT_FALSE(kept.load("key").picture.isNull());
     // A font added to the folder. Its time is moved on here: a file system's clock may not have moved yet.
     QFile added(dir.filePath("added.ttf"));
@@ -172,7 +175,7 @@ TEST_F(KeptPicture, IsNotUsedOnceAFontChanged) {
 // A file cut short or written by something else is no picture: the window is then drawn as on a first start.
 TEST_F(KeptPicture, DamagedFileGivesNone) {
     writeFont("glyphs");
-    kept.save("key", whole());
+    save();
     QFile file(dir.filePath("cache/first-frame"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray whole = file.readAll();
@@ -225,7 +228,8 @@ TEST(ClockGlyphsTest, NotKeptWhereTheyDifferFromTheReference) {
     const QStringList samples{QStringLiteral("12:34")};
     EXPECT_FALSE(ClockGlyphs::learn(font, Qt::black, rect, background, samples, drawnIn(Qt::black)).isEmpty());
     EXPECT_TRUE(ClockGlyphs::learn(font, Qt::black, rect, background, samples, drawnIn(Qt::darkGray)).isEmpty());
-    EXPECT_TRUE(ClockGlyphs::learn(font, QColor(0, 0, 0, 128), rect, background, samples, drawnIn(QColor(0, 0, 0, 128))).isEmpty())
+    EXPECT_TRUE(ClockGlyphs::learn(font, QColor(0, 0, 0, 128), rect, background, samples, drawnIn(QColor(0, 0, 0, 128)))
+                    .isEmpty())
         << "blended as opaque ink only";
 }
 
