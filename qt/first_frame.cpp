@@ -41,10 +41,7 @@ QByteArray stampOf(const QStringList& paths) {
 
 QByteArray joined(const QStringList& paths) { return paths.join(QLatin1Char('\n')).toUtf8(); }
 
-void digestOf(const QByteArray& key, unsigned char (&out)[32]) {
-    const QByteArray digest = QCryptographicHash::hash(key, QCryptographicHash::Sha256);
-    std::memcpy(out, digest.constData(), sizeof out);
-}
+QByteArray digestOf(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
 
 }  // namespace
 
@@ -56,11 +53,11 @@ QString FirstFrame::defaultPath() {
 }
 
 bool FirstFrame::Kept::isFor(const QByteArray& key) const {
-    return !picture.isNull() && keyDigest == QCryptographicHash::hash(key, QCryptographicHash::Sha256);
+    return !picture.isNull() && keyDigest == digestOf(key);
 }
 
 bool FirstFrame::Kept::drawnWith(const QStringList& fontSources) const {
-    return !picture.isNull() && fontSourcesDigest == QCryptographicHash::hash(joined(fontSources), QCryptographicHash::Sha256);
+    return !picture.isNull() && fontSourcesDigest == digestOf(joined(fontSources));
 }
 
 FirstFrame::Kept FirstFrame::load(const QByteArray& key) const {
@@ -101,8 +98,9 @@ FirstFrame::Kept FirstFrame::load() const {
     };
     QByteArray sources, stamp, clock;
     if (!next(sources) || !next(stamp) || !next(clock) || at != end) return {};
-    if (stampOf(sources.isEmpty() ? QStringList() : QString::fromUtf8(sources).split(QLatin1Char('\n'))) != stamp) return {};
-    kept.fontSourcesDigest = QCryptographicHash::hash(sources, QCryptographicHash::Sha256);
+    const QStringList paths = sources.isEmpty() ? QStringList() : QString::fromUtf8(sources).split(QLatin1Char('\n'));
+    if (stampOf(paths) != stamp) return {};
+    kept.fontSourcesDigest = digestOf(sources);
     kept.clock = ClockGlyphs::fromBytes(clock);
     kept.keyDigest = QByteArray(reinterpret_cast<const char*>(header.key), sizeof header.key);
     QImage image(
@@ -117,13 +115,13 @@ FirstFrame::Kept FirstFrame::load() const {
 void FirstFrame::save(const QByteArray& key, const QImage& image, const QStringList& fontSources,
                       const ClockGlyphs& clock) const {
     if (image.isNull()) return;
-    if (const Kept was = load(key); was.picture == image && was.drawnWith(fontSources) && was.clock == clock) return;
     const QImage kept = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied
                             ? image
                             : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     Header header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
-    digestOf(key, header.key);
+    const QByteArray keyDigest = digestOf(key);
+    std::memcpy(header.key, keyDigest.constData(), sizeof header.key);
     header.width = kept.width();
     header.height = kept.height();
     header.bytesPerLine = kept.bytesPerLine();

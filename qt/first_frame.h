@@ -34,8 +34,8 @@ public:
     Kept load() const;
     // The same, kept under `key`.
     Kept load(const QByteArray& key) const;
-    // Keeps these under `key`, unless the same are kept already. Quietly does nothing where the cache
-    // cannot be written: the next start is then only as quick as a first one.
+    // Keeps these under `key`. Quietly does nothing where the cache cannot be written: the next start is
+    // then only as quick as a first one.
     void save(const QByteArray& key, const QImage& picture, const QStringList& fontSources, const ClockGlyphs& clock) const;
 
     static QString defaultPath();
