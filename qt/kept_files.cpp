@@ -157,6 +157,12 @@ QString KeptFiles::runPath() const {
     return stateHome() + u'/' + qs(kAppId) + (dryRun_ ? u"/run-dry-run.ini"_s : u"/run.ini"_s);
 }
 
+void KeptFiles::removeOldCache() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + u'/' + qs(kAppId);
+    QFile::remove(folder + u"/first-frame"_s);
+    QDir().rmdir(folder);  // only when nothing else is in it
+}
+
 Settings KeptFiles::loadSettings() {
     Settings s;
     const QString path = settingsPath();

@@ -24,6 +24,10 @@ public:
     // Writes the run (none: removes the file).
     void saveRun(const std::optional<KeptRun>& run);
 
+    // Earlier builds kept a picture of the window in $XDG_CACHE_HOME/io.github.kestu.Vintaro/first-frame
+    // for their next start; nothing is kept there now. Removes it, and the folder if nothing else is in it.
+    static void removeOldCache();
+
     static QString settingsPath();
     QString runPath() const;
 

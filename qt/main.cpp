@@ -71,8 +71,9 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    prepareToolkit();
+    const ToolkitSettings toolkit;
     QApplication qapp(argc, argv);
+    toolkit.takeBack();
     // The name StatusNotifierItem hosts show for the tray icon (its Title and Id), and X11's window class.
     QApplication::setApplicationName(qs(kProductName));
     QApplication::setApplicationVersion(qs(kVersion));

@@ -5,8 +5,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,12 +18,10 @@
 #include <QStyle>
 #include <QToolTip>
 #include <QWindow>
-#include <algorithm>
 #include <utility>
 
 #include "core/version.h"
 #include "qt/accessible.h"
-#include "qt/first_frame.h"
 #include "qt/texts.h"
 #include "qt/translation.h"
 #include "qt/widgets.h"
@@ -43,14 +39,10 @@ Qt::Alignment alignment(ui::Align align) {
     return (align == ui::Align::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
-const ui::Item& layoutItem(ControlName name) {
-    return *std::find_if(std::cbegin(ui::kLayout), std::cend(ui::kLayout), [name](const ui::Item& item) { return item.name == name; });
-}
-
 }  // namespace
 
-MainWindowWidget::MainWindowWidget(const Form& form, WindowInput input, const FirstFrame* firstFrame)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form), input_(std::move(input)), firstFrame_(firstFrame) {
+MainWindowWidget::MainWindowWidget(const Form& form, WindowInput input)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form), input_(std::move(input)) {
     installAccessibleRoles();
     setWindowTitle(qs(kWindowTitle));
     setWindowIcon(appIcon());
@@ -70,41 +62,10 @@ MainWindowWidget::MainWindowWidget(const Form& form, WindowInput input, const Fi
 
 // The window is mapped first and its controls made after: the desktop shows the window while the fonts
 // load and the pictures decode, and the first paint, which has to wait for those anyway, draws it whole.
-// With a picture of the window kept from the last start, the controls wait for the window's first
-// expose: if the picture was drawn from what the window shows now, it is the first frame, and the
-// controls are made right after it.
 void MainWindowWidget::setVisible(bool visible) {
     QWidget::setVisible(visible);
-    if (!visible || built_ || awaitingExpose_) return;
-    if (firstFrame_ && !isMinimized() && windowHandle()) {
-        windowHandle()->installEventFilter(this);
-        awaitingExpose_ = true;
-        // Whether it shows what the window shows is known at the expose: the settings reach the window
-        // after it is shown.
-        standIn_ = firstFrame_->load();
-        if (standIn_.picture.size() != size() * devicePixelRatio() ||
-            standIn_.picture.devicePixelRatio() != devicePixelRatio())
-            standIn_ = {};
-        // Without the clock's glyphs, the fonts (fontconfig's configuration, the toolkit's list of them,
-        // the clock's font and its glyphs) are made ready while the display server maps the window: the
-        // first frame needs them whichever way it is drawn.
-        if (standIn_.clock.isEmpty()) {
-            const QRect clock = toQRect(layoutItem(clockLabel).rect);
-            QImage scratch(clock.size() * devicePixelRatio(), QImage::Format_RGB32);
-            scratch.setDevicePixelRatio(devicePixelRatio());
-            QPainter painter(&scratch);
-            painter.translate(-clock.topLeft());
-            drawClockText(painter, clockDisplay({2034, 5, 6, 17, 8, 9}));  // every digit: the form sets the time later
-        }
-        return;
-    }
-    buildControls();
-}
-
-void MainWindowWidget::buildControls() {
-    if (built_) return;
+    if (!visible || built_) return;
     built_ = true;
-    standIn_.clock = {};  // drawn: its memory goes to the controls
     build(form_);
     nameControls();
     // A control made inside a window already shown stays hidden until shown.
@@ -114,14 +75,6 @@ void MainWindowWidget::buildControls() {
 }
 
 bool MainWindowWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && awaitingExpose_ && watched == windowHandle()) {
-        windowHandle()->removeEventFilter(this);
-        awaitingExpose_ = false;
-        // Made before the expose is painted, so the first frame has them, unless the picture shows what
-        // the window shows now.
-        if (!standIn_.isFor(frameKey())) buildControls();
-        return false;
-    }
     if (event->type() == QEvent::ToolTip && watched == widget(noticeLabel)) {
         const QString tip = noticeTip ? noticeTip() : QString();
         if (tip.isEmpty()) return true;  // nothing to say: no tooltip
@@ -361,14 +314,6 @@ void MainWindowWidget::showCentred() {
 // only what overlaps them is drawn.
 void MainWindowWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    if (!built_ && !standIn_.picture.isNull()) {
-        // The kept picture and the clock: the window as its controls will draw it. They are made as soon
-        // as this frame is out.
-        const bool fromGlyphs = drawFirstFrame(p, standIn_.picture, standIn_.clock);
-        QMetaObject::invokeMethod(this, &MainWindowWidget::buildControls, Qt::QueuedConnection);
-        emit firstFrameKept(fromGlyphs);
-        return;
-    }
     p.setClipRegion(event->region());
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect dirty = event->rect();
@@ -394,114 +339,7 @@ void MainWindowWidget::paintEvent(QPaintEvent* event) {
     if (!painted_) {
         painted_ = true;
         emit firstPainted();
-        // Kept for the next start once this frame, with the controls' part of it, is out.
-        if (firstFrame_) QMetaObject::invokeMethod(this, &MainWindowWidget::keepFirstFrame, Qt::QueuedConnection);
     }
-}
-
-// The window's own paint and each control's but the clock's, in the order they are stacked. A control
-// under the pointer is drawn as it is away from it: the next start's pointer is elsewhere.
-QImage MainWindowWidget::frameWithoutClock() {
-    const qreal ratio = devicePixelRatio();
-    QImage image(size() * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    render(&image, QPoint(), QRegion(), DrawWindowBackground);
-    const QWidget* clock = widget(clockLabel);
-    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control == clock || !control->isVisible()) continue;
-        const bool lit = control->underMouse();
-        control->setAttribute(Qt::WA_UnderMouse, false);
-        control->render(&image, control->pos(), QRegion(), DrawChildren);
-        control->setAttribute(Qt::WA_UnderMouse, lit);
-    }
-    return image;
-}
-
-// Kept when it differs from what the start found kept (read when the window was shown): the key, the
-// picture or the fonts' sources. Glyphs that could not be learnt are not tried again until one of them
-// changes.
-void MainWindowWidget::keepFirstFrame() {
-    const QByteArray key = frameKey();
-    const QImage picture = frameWithoutClock();
-    const QStringList fontSources = windowFontSources();
-    const FirstFrame::Kept was = standIn_.picture.isNull() ? firstFrame_->load() : std::exchange(standIn_, {});
-    // The picture shows the window's title in the clock's font: a change in how that font is drawn that
-    // no file shows (its hinting set on the display, say) changes the picture too.
-    if (was.isFor(key) && was.picture == picture && was.drawnWith(fontSources)) return;
-    firstFrame_->save(key, picture, fontSources, learnClockGlyphs(picture));
-}
-
-namespace {
-
-// Every shape the clock's text takes (month, day, hour, minute and second of one digit or two), each ten
-// times over, so that every digit stands at every place a digit does.
-QStringList clockSamples() {
-    QStringList samples;
-    for (int shape = 0; shape < 32; ++shape) {
-        const auto field = [shape](int bit) { return shape & (1 << bit) ? 10 : 1; };
-        const QString text = clockDisplay({2000, field(0), field(1), field(2), field(3), field(4)});
-        for (int turn = 0; turn < 10; ++turn) {
-            QString sample = text;
-            int place = 0;
-            for (QChar& c : sample)
-                if (c >= u'0' && c <= u'9') c = QChar(u'0' + (turn + place++) % 10);
-            samples << sample;
-        }
-    }
-    return samples;
-}
-
-}  // namespace
-
-ClockGlyphs MainWindowWidget::learnClockGlyphs(const QImage& picture) const {
-    const ui::Item& item = layoutItem(clockLabel);
-    const QRect rect = toQRect(item.rect);
-    if (picture.devicePixelRatio() != 1.0) return {};
-    return ClockGlyphs::learn(fontOf(item.font), colour(item.colour), rect, picture.copy(rect), clockSamples(),
-                              [this](QPainter& painter, const QString& text) { drawClockText(painter, text); });
-}
-
-bool MainWindowWidget::drawFirstFrame(QPainter& painter, const QImage& picture, const ClockGlyphs& clock) const {
-    painter.drawImage(QPoint(0, 0), picture);
-    const QString text = shownText(form_.control(clockLabel));
-    if (!clock.isEmpty() && picture.devicePixelRatio() == 1.0 && clock.rect() == toQRect(layoutItem(clockLabel).rect)) {
-        QImage area = picture.copy(clock.rect());
-        if (clock.draw(area, text)) {
-            painter.drawImage(clock.rect().topLeft(), area);
-            return true;
-        }
-    }
-    drawClockText(painter, text);
-    return false;
-}
-
-void MainWindowWidget::drawClock(QPainter& painter) const { drawClockText(painter, shownText(form_.control(clockLabel))); }
-
-void MainWindowWidget::drawClockText(QPainter& painter, const QString& text) const {
-    const ui::Item& item = layoutItem(clockLabel);
-    painter.setFont(fontOf(item.font));
-    painter.setPen(colour(item.colour));
-    painter.drawText(toQRect(item.rect), Qt::AlignCenter | Qt::TextForceLeftToRight, text);
-}
-
-// Everything the window's picture is drawn from but the clock's text and the fonts (kept beside it): this
-// build of the program and the toolkit, the screen's scale, the captions (in the interface's language) and every
-// control's state.
-QByteArray MainWindowWidget::frameKey() const {
-    QByteArray key;
-    const auto add = [&key](const QString& text) { key += text.toUtf8() + '\n'; };
-    const QFileInfo binary(QCoreApplication::applicationFilePath());
-    add(QStringLiteral("%1 %2 %3 %4").arg(qs(kVersion), QLatin1String(qVersion())).arg(binary.size()).arg(binary.lastModified().toMSecsSinceEpoch()));
-    add(QStringLiteral("%1x%2@%3").arg(width()).arg(height()).arg(devicePixelRatio()));
-    for (const ui::Item& item : ui::kLayout)
-        if (item.look == ui::Look::Caption) add(captionFor(item.caption, action_));
-    add(schedule_);
-    add(QString::number(static_cast<int>(action_)));
-    for (Action a : kActions) add(unavailable_.value(static_cast<int>(a)));
-    for (const Control& c : form_.controls())
-        if (c.name != clockLabel)
-            add(QStringLiteral("%1 %2 %3%4%5").arg(QString::fromStdString(c.name), shownText(c)).arg(c.checked).arg(c.disabled).arg(c.invalid));
-    return key;
 }
 
 QString MainWindowWidget::shownText(const Control& c) const {

@@ -1,10 +1,8 @@
 #pragma once
 // MainWindow as Qt widgets, built from the layout table and kept in step with the form model.
 
-#include <QByteArray>
 #include <QFont>
 #include <QHash>
-#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -12,11 +10,7 @@
 
 #include "core/form.h"
 #include "platform/platform.h"
-#include "qt/clock_glyphs.h"
-#include "qt/first_frame.h"
 #include "qt/qtext.h"
-
-class QPainter;
 
 namespace vintaro {
 
@@ -41,10 +35,8 @@ struct WindowInput {
 class MainWindowWidget : public QWidget {
     Q_OBJECT
 public:
-    // The window's controls are built as `form` has them when it is first shown. With `firstFrame`, the
-    // window's first frame is drawn from the picture kept there when it matches, and the controls are
-    // made right after it; the picture is kept again once the window has been drawn.
-    MainWindowWidget(const Form& form, WindowInput input, const FirstFrame* firstFrame = nullptr);
+    // The window's controls are built as `form` has them when it is first shown.
+    MainWindowWidget(const Form& form, WindowInput input);
     ~MainWindowWidget() override;
 
     void setVisible(bool visible) override;
@@ -80,26 +72,9 @@ public:
     };
     const QList<Caption>& captions() const { return captions_; }
 
-    // The window as drawn, without the clock's text, and what it was drawn from: what a next start's
-    // first frame is made of.
-    QImage frameWithoutClock();
-    QByteArray frameKey() const;
-    // The clock's glyphs, learnt over `picture` (the window without the clock); empty where they cannot
-    // draw the clock exactly as its label does.
-    ClockGlyphs learnClockGlyphs(const QImage& picture) const;
-    // Draws the clock's text as its label does.
-    void drawClock(QPainter& painter) const;
-    // The first frame: `picture` and the clock's text over it, from `clock` where it has every character
-    // at its place, otherwise with the font.
-    // Says whether the clock was drawn from `clock`.
-    bool drawFirstFrame(QPainter& painter, const QImage& picture, const ClockGlyphs& clock) const;
-
 signals:
-    // Once, when the window has been drawn for the first time with its controls.
+    // Once, when the window has been drawn for the first time.
     void firstPainted();
-    // When the first frame was drawn from the kept picture, before the controls were made; its clock from
-    // the kept glyphs, or with the font.
-    void firstFrameKept(bool clockFromGlyphs);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -113,10 +88,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildControls();
-    void keepFirstFrame();
     QString shownText(const Control& c) const;
-    void drawClockText(QPainter& painter, const QString& text) const;
     void build(const Form& form);
     void nameControls();
     void showCentred();
@@ -128,11 +100,6 @@ private:
     const Form& form_;
     WindowInput input_;
     bool built_ = false;
-    const FirstFrame* firstFrame_;
-    bool awaitingExpose_ = false;  // the controls wait for the first expose, to know whether the kept picture is used
-    // What the last start kept: the first frame while the controls are not made yet, and what this start
-    // compares with its own picture before keeping it.
-    FirstFrame::Kept standIn_;
     QHash<QString, QWidget*> widgets_;
     QHash<const ui::Item*, QPixmap> pictures_;  // the pictures the window draws itself
     QList<Caption> captions_;

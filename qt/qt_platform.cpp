@@ -66,6 +66,7 @@ void trace(const Control& c, Prop p) {
 }  // namespace
 
 QtPlatform::QtPlatform(Options options) : options_(options), files_(!options.defaults, options.dryRun) {
+    KeptFiles::removeOldCache();
     wakeTimer_.setSingleShot(true);
     wakeTimer_.setTimerType(Qt::PreciseTimer);
     connect(&wakeTimer_, &QTimer::timeout, this, [this] {
@@ -84,8 +85,7 @@ void QtPlatform::attach(App& app) {
         app.form, WindowInput{.clicked = [&app](ControlName n) { app.dispatch(n, Event::Click); },
                               .typed = [&app](ControlName n, std::string text) { app.typed(n, std::move(text)); },
                               .shown = [&app](const Control& c) { return shownText(app, c); },
-                              .windowStateChanged = [&app](WindowState s) { app.followWindowState(s); }},
-        &firstFrame_);
+                              .windowStateChanged = [&app](WindowState s) { app.followWindowState(s); }});
     app.mirror = [this](const Control& c, Prop p) {
         window_->apply(c, p);
         if (c.name == menuCancelCaption && p == Prop::disabled) {
@@ -129,11 +129,6 @@ void QtPlatform::attach(App& app) {
     window_->processRunAsked = [this] { askForProcess(); };
     window_->settingsAsked = [this] { showSettings(); };
 
-    if (options_.trace)
-        connect(window_.get(), &MainWindowWidget::firstFrameKept, this, [](bool clockFromGlyphs) {
-            printLine(clockFromGlyphs ? QStringLiteral("first frame kept")
-                                      : QStringLiteral("first frame kept, clock drawn with the font"));
-        });
     // The tray icon's first show waits on the display server: it comes after the window's first paint.
     connect(window_.get(), &MainWindowWidget::firstPainted, this, [this] {
         windowPainted_ = true;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "qt/first_frame.h"
 #include "qt/kept_files.h"
 
 class QAction;
@@ -114,7 +113,6 @@ private:
     std::optional<TimeLeft> tipLeft_;
     std::optional<Schedule> schedule_;
     KeptFiles files_;
-    FirstFrame firstFrame_;
     bool trayWanted_ = false;
     bool windowPainted_ = false;
     // The display is X11's, where Qt's own XEmbed tray icon waits for a notification area to appear.

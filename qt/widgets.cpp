@@ -49,27 +49,21 @@ QString doubleSized(const QString& path) {
     return {};
 }
 
-// One property of each font fontconfig lists for `family`, under any of its names: in a Chinese locale Qt
-// lists WenQuanYi Micro Hei as 文泉驿微米黑, and fontconfig knows both.
-QByteArrayList listedFonts(const QString& family, const char* property) {
+// Whether a font of this family is installed, under any of its names: in a Chinese locale Qt lists
+// WenQuanYi Micro Hei as 文泉驿微米黑, and fontconfig knows both. Asked directly, as QFontDatabase::hasFamily
+// would have fontconfig run its substitution rules for each name (a millisecond each, before the first paint).
+bool installed(const QString& family) {
     const QByteArray name = family.toUtf8();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
-    FcObjectSet* properties = FcObjectSetBuild(property, nullptr);
+    FcObjectSet* properties = FcObjectSetBuild(FC_FAMILY, nullptr);
     FcFontSet* fonts = FcFontList(nullptr, pattern, properties);
-    QByteArrayList values;
-    for (int i = 0; fonts && i < fonts->nfont; ++i)
-        if (FcChar8* value = nullptr; FcPatternGetString(fonts->fonts[i], property, 0, &value) == FcResultMatch)
-            values << QByteArray(reinterpret_cast<const char*>(value));
+    const bool found = fonts && fonts->nfont > 0;
     if (fonts) FcFontSetDestroy(fonts);
     FcObjectSetDestroy(properties);
     FcPatternDestroy(pattern);
-    return values;
+    return found;
 }
-
-// Whether a font of this family is installed. Asked of fontconfig directly, as QFontDatabase::hasFamily
-// would have it run its substitution rules for each name (a millisecond each, before the first paint).
-bool installed(const QString& family) { return !listedFonts(family, FC_FAMILY).isEmpty(); }
 
 // The families a layout font is asked for by: the first installed one of its own and the CJK fonts that
 // stand in for it, alone; worked out once for each family. Asked for a family that is not installed, or
@@ -107,27 +101,6 @@ QFont fontOf(const ui::Font& f) {
     font.setPixelSize(f.pixelSize);
     font.setBold(f.bold);
     return font;
-}
-
-QStringList windowFontSources() {
-    QStringList families;
-    for (const ui::Item& item : ui::kLayout)
-        if (!item.font.family.empty())
-            for (const QString& family : installedFamilies(item.font.family))
-                if (!families.contains(family)) families << family;
-    QStringList sources;
-    for (const QString& family : families)
-        for (const QByteArray& file : listedFonts(family, FC_FILE)) sources << QString::fromUtf8(file);
-    FcConfig* config = FcConfigGetCurrent();
-    for (FcStrList* list :
-         {FcConfigGetConfigFiles(config), FcConfigGetFontDirs(config), FcConfigGetCacheDirs(config)}) {
-        while (const FcChar8* path = list ? FcStrListNext(list) : nullptr)
-            sources << QString::fromUtf8(reinterpret_cast<const char*>(path));
-        if (list) FcStrListDone(list);
-    }
-    sources.sort();
-    sources.removeDuplicates();
-    return sources;
 }
 
 QStyle* controlStyle() {

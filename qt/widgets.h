@@ -46,10 +46,6 @@ QPixmap picture(const QString& path);
 // The window's font for a layout font: 微软雅黑 and SimSun are Windows fonts; where they are missing, the
 // installed CJK font stands in.
 QFont fontOf(const ui::Font& font);
-// The files the window's text is drawn from: those of every font its layout asks for, and fontconfig's
-// configuration files, the folders it finds fonts in and its caches. A font installed, replaced or taken
-// away, or fontconfig set otherwise, changes the time of one of them.
-QStringList windowFontSources();
 
 // The window's own colours, every role of every group set, so a dark or unusual desktop theme changes
 // nothing in it; and the style its controls are drawn with whatever style the desktop picks.

@@ -13,19 +13,23 @@
 namespace vintaro {
 namespace {
 
-// XDG_CONFIG_HOME and XDG_STATE_HOME in a folder of the test's own, put back as they were after it.
+// XDG_CONFIG_HOME, XDG_STATE_HOME and XDG_CACHE_HOME in a folder of the test's own, put back as they
+// were after it.
 struct TempHome {
     TempHome() {
         qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
         qputenv("XDG_STATE_HOME", dir.filePath(QStringLiteral("state")).toUtf8());
+        qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache")).toUtf8());
         QDir().mkpath(dir.filePath(QStringLiteral("config")));
     }
     ~TempHome() {
         qputenv("XDG_CONFIG_HOME", config);
         qputenv("XDG_STATE_HOME", state);
+        qputenv("XDG_CACHE_HOME", cache);
     }
     const QByteArray config = qgetenv("XDG_CONFIG_HOME");
     const QByteArray state = qgetenv("XDG_STATE_HOME");
+    const QByteArray cache = qgetenv("XDG_CACHE_HOME");
     QTemporaryDir dir;
 };
 
@@ -132,6 +136,32 @@ TEST(KeptFiles, AFolderThatCannotBeWrittenCostsTheSettingsNotTheProgram) {
     files.saveRun(KeptRun{});
     EXPECT_EQ(files.loadSettings(), Settings{});
     EXPECT_FALSE(files.loadRun());
+}
+
+// Earlier builds kept a picture of the window in the cache: it goes, and its folder with it unless
+// something else is in there.
+TEST(KeptFiles, TheWindowPictureEarlierBuildsKeptIsRemoved) {
+    TempHome home;
+    const QString folder = home.dir.filePath(QStringLiteral("cache/io.github.kestu.Vintaro"));
+    const QString picture = folder + QStringLiteral("/first-frame");
+    const QString other = folder + QStringLiteral("/other");
+    // (case, the files there before)
+    const struct {
+        const char* what;
+        QStringList files;
+    } cases[] = {
+        {"the picture alone", {picture}},
+        {"the picture and another file", {picture, other}},
+        {"nothing", {}},
+    };
+    for (const auto& c : cases) {
+        QDir(folder).removeRecursively();
+        for (const QString& file : c.files) write(file, "kept");
+        KeptFiles::removeOldCache();
+        EXPECT_FALSE(QFileInfo::exists(picture)) << c.what;
+        EXPECT_EQ(QFileInfo::exists(other), c.files.contains(other)) << c.what;
+        EXPECT_EQ(QFileInfo::exists(folder), c.files.contains(other)) << c.what;
+    }
 }
 
 TEST(KeptFiles, WeekdaysAreWrittenByName) {

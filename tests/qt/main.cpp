@@ -1,6 +1,6 @@
 // The window tests run on Qt's offscreen platform unless another is asked for, with the folders the
-// program keeps its files in (settings, the active run, start at login, the voice, the window's kept first frame) in a temporary one,
-// so no test reads or writes the user's own.
+// program keeps its files in (settings, the active run, start at login, the voice) and the cache in a
+// temporary one, so no test reads or writes the user's own.
 
 #include <gtest/gtest.h>
 
