@@ -1,7 +1,11 @@
-"""The window appears, its clock label follows the (real or faked) clock, and the close button ends the program."""
+"""The window appears, its clock label follows the (real or faked) clock, and the close button ends the program.
+A program the window starts gets the user's environment."""
 
 import datetime
+import os
+import re
 import signal
+import subprocess
 import time
 import unittest
 
@@ -78,6 +82,35 @@ class WindowTest(unittest.TestCase):
                 self.assertIn("interval 时钟_正点报时 0", [line.text for line in program.lines()],
                               "the trigger stopped first")
 
+    def test_a_program_the_window_starts_gets_the_users_environment(self):
+        # The file manager opened from the settings' 打开语音文件夹 (here a stand-in for xdg-open that writes
+        # down its environment) gets none of the toolkit settings the program makes for itself.
+        tools = self.session.dir / "tools"
+        tools.mkdir()
+        opener = tools / "xdg-open"
+        opener.write_text('#!/bin/sh\nenv > "$0.env.part" && mv "$0.env.part" "$0.env"\n')
+        opener.chmod(0o755)
+        seen = tools / "xdg-open.env"
+        dialogs = lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape('设置')}$"],
+                                         env=self.session.x_env, capture_output=True, text=True).stdout.split()
+        # (case, QT_XCB_NO_MITSHM in the user's environment)
+        for name, value in [("not set by the user", None), ("set by the user", "1")]:
+            with self.subTest(name):
+                seen.unlink(missing_ok=True)
+                program = self.start({"PATH": f"{tools}:{os.environ.get('PATH', '/usr/bin:/bin')}",
+                                      "QT_XCB_NO_MITSHM": value})
+                try:
+                    program.xdotool("windowfocus", "--sync", program.find_window())
+                    program.xdotool("key", "--clearmodifiers", "ctrl+comma")
+                    dialog = harness._poll("the settings dialog", dialogs, 10)[0]
+                    # The focus starts on 登录时启动; 打开语音文件夹 comes after the repeat choice.
+                    program.xdotool("windowfocus", "--sync", dialog, "key", "Tab", "Tab", "space")
+                    harness._poll("the folder opened", seen.exists, 10)
+                finally:
+                    program.stop()
+                environment = dict(line.split("=", 1) for line in seen.read_text().splitlines() if "=" in line)
+                self.assertEqual(environment.get("QT_XCB_NO_MITSHM"), value)
+                self.assertEqual(environment.get("DISPLAY"), self.session.display, "the rest as the program got it")
 
 if __name__ == "__main__":
     unittest.main()
