@@ -38,11 +38,6 @@ fontconfig take its caches for stale and rescan the fonts at every start (~400 m
 The floor keeps Qt's defaults; this program turns MIT-SHM off (one wakeup per repaint instead of three), so
 its idle wakeups can be below the floor's.
 
-Before the timed starts each program is started once and left running for a second: this program keeps a
-picture of its window then (in its cache folder, under the bench's private home), and a user's every start
-but the first finds one. With --starts the bench also times a first start, the program with an empty cache
-folder each time, against the same bare starts.
-
 Prints a markdown table of medians and of the median per-round ratio (this program / bare Qt). The machine
 is shared: compare medians and ratios, not single runs.
 """
@@ -261,14 +256,13 @@ def one_run(argv, env, watcher, idle_s, hidden_s, log):
         stop(proc)
 
 
-def one_start(argv, env, watcher, log, linger=0.0):
-    """Exec to MapNotify and to the first paint of one start, in ms; stopped `linger` s after the paint."""
+def one_start(argv, env, watcher, log):
+    """Exec to MapNotify and to the first paint of one start, in ms; nothing after it."""
     watcher.drain()
     t0 = time.monotonic()
     proc = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=log, start_new_session=True)
     try:
         shown, painted, _, _ = watcher.wait_window(proc.pid, t0)
-        time.sleep(linger)
         return {"map": shown, "paint": painted}
     finally:
         stop(proc)
@@ -355,23 +349,14 @@ def main():
         watcher = Watcher(display)
         log = open(os.path.join(tmp, "programs.log"), "ab")
         stack.callback(log.close)
-        # One untimed start of each that lives a second: what a program keeps between its starts (this
-        # one, the picture of its window) is there for the timed ones, as after any earlier run.
-        for argv in argvs.values():
-            one_start(argv, env, watcher, log, linger=1.0)
         if args.starts:
-            # A first start as well: the program with nothing kept in its cache folder.
-            first = lambda: dict(env, XDG_CACHE_HOME=tempfile.mkdtemp(dir=tmp))
-            sides = {"program": lambda: env, "first": first, "bare": lambda: env}
-            starts = {side: [] for side in sides}
+            starts = {"program": [], "bare": []}
             for i in range(args.starts):
-                for side in list(sides) if i % 2 == 0 else reversed(sides):
-                    starts[side].append(one_start(argvs.get(side, argvs["program"]), sides[side](), watcher, log))
+                for side in ("program", "bare") if i % 2 == 0 else ("bare", "program"):
+                    starts[side].append(one_start(argvs[side], env, watcher, log))
             print("| metric | this program | bare Qt | ratio |\n| --- | ---: | ---: | ---: |")
-            for label, key, side in (("time to window (exec to MapNotify), ms", "map", "program"),
-                                     ("time to first paint, ms", "paint", "program"),
-                                     ("time to first paint, first start (nothing kept), ms", "paint", "first")):
-                a, b = [r[key] for r in starts[side]], [r[key] for r in starts["bare"]]
+            for label, key in (("time to window (exec to MapNotify), ms", "map"), ("time to first paint, ms", "paint")):
+                a, b = [r[key] for r in starts["program"]], [r[key] for r in starts["bare"]]
                 print(f"| {label} | {statistics.median(a):.0f} | {statistics.median(b):.0f} | {median_ratio(a, b)} |")
             return 0
         runs = {"program": [], "bare": []}
