@@ -39,7 +39,7 @@ struct Settings {
     Action action{};             // the window's chosen action (a run from outside brings its own)
     Weekdays repeat = 0;         // the days a timed run repeats on
     std::vector<int> warnings{kDefaultWarnings.begin(), kDefaultWarnings.end()};  // seconds, longest first
-    bool keepAwake = true;       // no idle sleep while a run waits to act
+    bool keepAwake = true;  // no idle sleep while a run waits to act
     bool operator==(const Settings&) const = default;
 };
 

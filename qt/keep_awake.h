@@ -25,7 +25,7 @@ public:
 private:
     void release();
 
-    quint64 generation_ = 0;           // each hold and release; an answer for an earlier one is stale
+    quint64 generation_ = 0;            // each hold and release; an answer for an earlier one is stale
     QDBusUnixFileDescriptor idleLock_;  // logind's: closing it lets go
     std::optional<uint> cookie_;        // the desktop's, given back with UnInhibit
     bool troubleTold_ = false;

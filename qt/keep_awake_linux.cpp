@@ -45,9 +45,9 @@ void KeepAwake::hold(const std::optional<QString>& reason) {
     // lasts as long as the descriptor it hands back is open.
     QDBusConnection system = QDBusConnection::systemBus();
     if (system.isConnected()) {
-        QDBusMessage call =
-            QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-                                           QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+            QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));
         call << QStringLiteral("idle") << who << *reason << QStringLiteral("block");
         auto* watcher = new QDBusPendingCallWatcher(system.asyncCall(call, kRequestTimeoutMs), this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, generation](QDBusPendingCallWatcher* w) {

@@ -1,9 +1,9 @@
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QElapsedTimer>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QElapsedTimer>
 #include <array>
 #include <utility>
 
@@ -77,8 +77,7 @@ constexpr int kListTimeoutMs = 5000;
 // ListInhibitors' answer, a(ssssuu): what, who, why, mode, uid, pid. Anything else reads as no list.
 QList<Inhibitor> inhibitorsOf(const QDBusMessage& answer) {
     QList<Inhibitor> locks;
-    if (answer.type() != QDBusMessage::ReplyMessage || answer.signature() != QLatin1String("a(ssssuu)"))
-        return locks;
+    if (answer.type() != QDBusMessage::ReplyMessage || answer.signature() != QLatin1String("a(ssssuu)")) return locks;
     const QDBusArgument list = answer.arguments().value(0).value<QDBusArgument>();
     list.beginArray();
     while (!list.atEnd()) {
@@ -131,9 +130,9 @@ void PowerOff::replyFrom(const QDBusPendingCall& call, std::function<void(const 
 }
 
 QList<Blocker> blockersOf(Action action, const QList<Inhibitor>& locks) {
-    const QString covering = action == Action::powerOff || action == Action::reboot ? QStringLiteral("shutdown")
+    const QString covering = action == Action::powerOff || action == Action::reboot     ? QStringLiteral("shutdown")
                              : action == Action::suspend || action == Action::hibernate ? QStringLiteral("sleep")
-                                                                                         : QString();
+                                                                                        : QString();
     QList<Blocker> blockers;
     if (covering.isEmpty()) return blockers;
     for (const Inhibitor& lock : locks)

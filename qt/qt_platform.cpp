@@ -471,7 +471,8 @@ void QtPlatform::tellTrouble(Action action, const ActionReply& reply) {
 // A dry run keeps the machine awake as well: it waits like any other run, and the locks act on nothing
 // but the idle sleep.
 void QtPlatform::keepAwake(std::optional<Action> forRun) {
-    if (options_.trace) printLine(QStringLiteral("keep awake ") + (forRun ? QLatin1String(actionKey(*forRun)) : QLatin1String("off")));
+    if (options_.trace)
+        printLine(QStringLiteral("keep awake ") + (forRun ? QLatin1String(actionKey(*forRun)) : QLatin1String("off")));
     if (!keepAwake_) keepAwake_ = std::make_unique<KeepAwake>();
     keepAwake_->hold(forRun ? std::optional(keepAwakeText(*forRun)) : std::nullopt);
 }

@@ -64,8 +64,8 @@ void SettingsDialog::build() {
 
     keepAwake_ = new QCheckBox(translated(QT_TRANSLATE_NOOP("vintaro", "等待期间保持唤醒")), this);
     keepAwake_->setObjectName(QStringLiteral("keepAwake"));
-    const QString awakeNote = translated(
-        QT_TRANSLATE_NOOP("vintaro", "到时执行前，桌面不会因无人操作而睡眠、关闭屏幕或锁屏。\n手动睡眠和合上笔记本照常有效。"));
+    const QString awakeNote = translated(QT_TRANSLATE_NOOP(
+        "vintaro", "到时执行前，桌面不会因无人操作而睡眠、关闭屏幕或锁屏。\n手动睡眠和合上笔记本照常有效。"));
     keepAwake_->setAccessibleDescription(awakeNote);
     connect(keepAwake_, &QCheckBox::toggled, this, &SettingsDialog::applyChanges);
     layout->addWidget(keepAwake_);

@@ -1,7 +1,7 @@
 #pragma once
 // 设置: what the window has no place for. Start at login, keeping the machine awake for a run, the days
-// a timed run repeats on, the folder of the user's own voice, and the warnings' times before the action. Every change applies at once;
-// the dialog only shows and changes, and 关闭 (or Esc) puts it away.
+// a timed run repeats on, the folder of the user's own voice, and the warnings' times before the action.
+// Every change applies at once; the dialog only shows and changes, and 关闭 (or Esc) puts it away.
 
 #include <QDialog>
 #include <QList>

@@ -170,13 +170,18 @@ TEST(Blockers, TheLocksOnTheActionAreNamedWithTheirReasons) {
         {"one", {a}, "被 Brasero 阻止：正在刻录光盘", "blocked by Brasero: 正在刻录光盘"},
         {"one without a reason", {c}, "被 backup 阻止", "blocked by backup"},
         {"the same lock twice", {a, a}, "被 Brasero 阻止：正在刻录光盘", "blocked by Brasero: 正在刻录光盘"},
-        {"two", {a, b}, "被 Brasero 阻止：正在刻录光盘；被 apt 阻止：Upgrading",
+        {"two",
+         {a, b},
+         "被 Brasero 阻止：正在刻录光盘；被 apt 阻止：Upgrading",
          "blocked by Brasero: 正在刻录光盘; blocked by apt: Upgrading"},
-        {"more than three", {a, b, c, d}, "被 Brasero 阻止：正在刻录光盘；被 apt 阻止：Upgrading；被 backup 阻止；另有 1 个程序",
+        {"more than three",
+         {a, b, c, d},
+         "被 Brasero 阻止：正在刻录光盘；被 apt 阻止：Upgrading；被 backup 阻止；另有 1 个程序",
          "blocked by Brasero: 正在刻录光盘; blocked by apt: Upgrading; blocked by backup; and 1 more"},
         {"control characters and a long reason",
          {{"evil\n\x1b[31m", QString(100, QLatin1Char('y'))}},
-         "被 evil [31m 阻止：yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy…", nullptr},
+         "被 evil [31m 阻止：yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy…",
+         nullptr},
         {"none with a name", {{"", "why"}}, "", ""},
     };
     for (const Named& n : named) EXPECT_EQ(blockedByText(n.blockers).toStdString(), n.chinese) << n.what;
@@ -186,8 +191,8 @@ TEST(Blockers, TheLocksOnTheActionAreNamedWithTheirReasons) {
         EXPECT_EQ(blockedByText(n.blockers).toStdString(), n.english) << n.what;
     }
     // In the refusal the user is told, on stderr and in the tray.
-    const Trouble told = troubleText(Action::powerOff, {Outcome::refused, Refusal::inhibited,
-                                                        blockedByText({a}).toStdString()});
+    const Trouble told =
+        troubleText(Action::powerOff, {Outcome::refused, Refusal::inhibited, blockedByText({a}).toStdString()});
     EXPECT_EQ((told.title + QStringLiteral(": ") + told.message).toStdString(),
               "Cannot power off: a program is blocking the power-off (blocked by Brasero: 正在刻录光盘)");
 }

@@ -38,7 +38,9 @@ struct Machine : test::Program {
                 sim.endProcess(4242);
                 break;
             case Kind::keptRun:
-                app.restore({}, KeptRun{.action = action, .fields = {"22", "30", "00"}, .dueSecond = secondOf(at(22, 30, 0)),
+                app.restore({}, KeptRun{.action = action,
+                                        .fields = {"22", "30", "00"},
+                                        .dueSecond = secondOf(at(22, 30, 0)),
                                         .bootId = sim.boot});
                 break;
         }
