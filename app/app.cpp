@@ -79,6 +79,21 @@ void App::startExit() {
     spawn(Routine::exit, exitProgram(platform, [this] { endProgram(); }));
 }
 
+void App::chooseWindowAction(Action action) {
+    settings_.action = action;
+    keep();  // between runs the run's action follows it
+}
+
+// From the moment a run starts until it is over, its action taken, or the user asked to exit: a desktop
+// that suspends after some idle minutes would otherwise act first, and the run's time pass in its sleep.
+void App::holdAwake() {
+    std::optional<Action> wanted;
+    if (run.active() && !run.accepted && !exiting_ && settings_.keepAwake) wanted = run.action;
+    if (wanted == awakeFor_) return;
+    awakeFor_ = wanted;
+    platform.keepAwake(wanted);
+}
+
 void App::spawn(Routine routine, Task task) {
     for (const Running& r : running_)
         if (r.routine == routine && !r.task.done()) return;

@@ -58,9 +58,11 @@ public:
     // this boot is taken up where it stood (at once, after a warning, if its time passed meanwhile); one
     // of an earlier boot only if it repeats, from its next day.
     void restore(const Settings& settings, const std::optional<KeptRun>& run);
-    // The settings the window's controls do not show: the warnings' times and the days a timed run
-    // repeats on (for the runs to come).
+    // The settings the window's controls do not show: the warnings' times, the days a timed run
+    // repeats on (for the runs to come) and whether a run keeps the machine awake.
     void changeSettings(const Settings& settings);
+    // The window's choice of action, for the runs started from its controls (see chooseAction).
+    void chooseWindowAction(Action action);
     const Settings& settings() const { return settings_; }
     // Writes what changed of the settings and of the run (every event ends with it).
     void keep();
@@ -96,6 +98,8 @@ public:
 
 private:
     void takeUp(const KeptRun& kept);
+    // Keeps the machine awake while a run is still to act, unless the settings say not to.
+    void holdAwake();
     // After every event: what cancel reset that the user keeps, what is kept, and the next wakeup.
     void settle(bool cancelled);
     void onFormChange(const Control& control, Prop prop);
@@ -122,6 +126,7 @@ private:
     std::optional<KeptRun> keptRun_;    // as last written
     std::uint64_t keptSerial_ = 0;
     std::optional<Schedule> scheduleShown_;
+    std::optional<Action> awakeFor_;  // as last handed to the platform
 
     bool exiting_ = false;
     bool ended_ = false;

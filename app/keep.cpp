@@ -65,7 +65,7 @@ void App::takeUp(const KeptRun& kept) {
         return;
     }
     showFields(*this, kept.countdown, kept.fields);
-    chooseAction(*this, kept.action);
+    actionForRun(*this, kept.action);
     if (!kept.countdown) run.repeat = kept.repeat & kEveryDay;
 
     const LocalMs now = platform.nowMs();
@@ -88,6 +88,7 @@ void App::takeUp(const KeptRun& kept) {
 void App::changeSettings(const Settings& changed) {
     settings_.warnings = changed.warnings;
     settings_.repeat = changed.repeat & kEveryDay;
+    settings_.keepAwake = changed.keepAwake;
     run.warnAt = settings_.warnings;
     keep();
 }
@@ -105,9 +106,12 @@ void App::keep() {
         settings_.countdownMode = run.kind == RunKind::countdown;
         settings_.fields = fieldTexts(form);
     }
-    settings_.action = run.action;  // chosen between runs only
-    // Between runs the days chosen are the next run's (a run taken up kept its own while it lasted).
-    if (!run.active()) run.repeat = settings_.repeat;
+    // Between runs the days and the action chosen are the next run's (a run taken up, or started from
+    // outside the window, kept its own while it lasted).
+    if (!run.active()) {
+        run.repeat = settings_.repeat;
+        actionForRun(*this, settings_.action);
+    }
     if (settings_ != settingsKept_) {
         settingsKept_ = settings_;
         platform.keepSettings(settings_);
@@ -140,6 +144,7 @@ void App::keep() {
         scheduleShown_ = schedule;
         platform.showSchedule(schedule);
     }
+    holdAwake();
 }
 
 }  // namespace vintaro

@@ -28,10 +28,9 @@ std::vector<std::string_view> splitColons(std::string_view text) {
     return parts;
 }
 
-void typeAndExecute(App& app, bool countdown, std::int64_t h, std::int64_t m, std::int64_t s,
-                    std::optional<Action> action) {
+void typeAndExecute(App& app, bool countdown, std::int64_t h, std::int64_t m, std::int64_t s, Action action) {
     if (app.run.active()) app.dispatch(cancelButton, Event::Click);
-    if (action) chooseAction(app, *action);
+    actionForRun(app, action);
     app.form.setChecked(countdown ? countdownModeBox : timedModeBox, true);
     app.form.setChecked(countdown ? timedModeBox : countdownModeBox, false);
     app.typed(hoursField, twoDigits(h));
@@ -93,11 +92,11 @@ std::optional<std::int64_t> parseDuration(std::string_view text) {
     return total;
 }
 
-void scheduleAt(App& app, ClockTime at, std::optional<Action> action) {
+void scheduleAt(App& app, ClockTime at, Action action) {
     typeAndExecute(app, false, at.hour, at.minute, at.second, action);
 }
 
-void scheduleIn(App& app, std::int64_t seconds, std::optional<Action> action) {
+void scheduleIn(App& app, std::int64_t seconds, Action action) {
     typeAndExecute(app, true, seconds / 3600, seconds / 60 % 60, seconds % 60, action);
 }
 
@@ -111,11 +110,14 @@ void setRepeat(App& app, Weekdays days) {
 
 bool chooseAction(App& app, Action action) {
     if (app.run.active() || app.ended()) return false;
-    if (app.run.action == action) return true;
+    app.chooseWindowAction(action);
+    return true;
+}
+
+void actionForRun(App& app, Action action) {
+    if (app.run.action == action) return;
     app.run.action = action;
     if (app.actionChosen) app.actionChosen(action);
-    app.keep();
-    return true;
 }
 
 bool plausibleProcessTarget(std::string_view target) {
@@ -125,19 +127,20 @@ bool plausibleProcessTarget(std::string_view target) {
     return true;
 }
 
-ProcessError whenExits(App& app, std::string_view target, std::optional<Action> action) {
+ProcessError whenExits(App& app, std::string_view target, Action action) {
     if (app.ended()) return ProcessError::cannotWatch;
     if (!plausibleProcessTarget(target)) return ProcessError::notFound;
     const ProcessFound found = app.platform.findProcess(target);
     if (found.error != ProcessError::none) return found.error;
     if (app.run.active()) app.dispatch(cancelButton, Event::Click);
-    if (action) chooseAction(app, *action);
+    actionForRun(app, action);
     // The run first: a process that ends before the watch is in place is reported at once.
     startProcessExitRun(app.form, app.platform, app.run, found);
     if (!app.platform.watchProcess(found.pid, [&app] { app.dispatch(MainWindow, Event::ProcessEnded); })) {
         app.dispatch(cancelButton, Event::Click);
         return ProcessError::cannotWatch;
     }
+    app.keep();  // no event ends here: the run is kept awake for at once
     return ProcessError::none;
 }
 

@@ -25,17 +25,23 @@ inline constexpr std::int64_t kLongestDuration = 99 * 3600 + 59 * 60 + 59;
 
 // Each acts as if the user had done it in the window: typed the fields and pressed execute (cancelling
 // a run already active first), pressed cancel, or restored the window.
-// `action`, when given, is chosen for the run once an active one has been cancelled.
-void scheduleAt(App& app, ClockTime at, std::optional<Action> action = {});
-void scheduleIn(App& app, std::int64_t seconds, std::optional<Action> action = {});
+// A run started from outside does `action`, power-off unless the caller says otherwise, whatever the
+// window has chosen: a script's run does the same thing every time. The window shows the run's action
+// while the run lasts, and its own choice again once it is over (see actionForRun).
+void scheduleAt(App& app, ClockTime at, Action action = Action::powerOff);
+void scheduleIn(App& app, std::int64_t seconds, Action action = Action::powerOff);
 void cancelRun(App& app);
 // The days the timed runs to come repeat on (0: once), as the settings dialog chooses them.
 void setRepeat(App& app, Weekdays days);
-// Chooses the action of the runs to come; refused (false) while a run is active, whose action stays.
+// Chooses the window's action, which the runs started from its controls take and the settings keep;
+// refused (false) while a run is active, whose action stays.
 bool chooseAction(App& app, Action action);
+// The action of the run about to start (no run is active), for that run only: the window's own choice
+// stays as it was, and comes back when the run ends.
+void actionForRun(App& app, Action action);
 // Starts a run that acts when the process `target` names (a pid, or a name) ends, cancelling a run
 // already active first. A process that is not there, or not the user's, starts nothing.
-ProcessError whenExits(App& app, std::string_view target, std::optional<Action> action = {});
+ProcessError whenExits(App& app, std::string_view target, Action action = Action::powerOff);
 
 // A process's id or name as a start or D-Bus gives it: 1 to 255 characters, no slash, no control
 // character (a name is what the process calls itself, never a path).

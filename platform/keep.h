@@ -36,9 +36,10 @@ struct Settings {
     bool halfHourChime = true;
     bool countdownMode = false;  // the mode last run: 倒时关机, else 定时关机
     std::array<std::string, 3> fields{"00", "00", "00"};  // hours, minutes, seconds as last run
-    Action action{};             // the chosen action
+    Action action{};             // the window's chosen action (a run from outside brings its own)
     Weekdays repeat = 0;         // the days a timed run repeats on
     std::vector<int> warnings{kDefaultWarnings.begin(), kDefaultWarnings.end()};  // seconds, longest first
+    bool keepAwake = true;  // no idle sleep while a run waits to act
     bool operator==(const Settings&) const = default;
 };
 

@@ -144,6 +144,11 @@ public:
     // Tells the user, where they will see it, that the system refused `action` or did not answer.
     virtual void tellTrouble(Action action, const ActionReply& reply) = 0;
 
+    // Keeps the machine from going to sleep by itself while the user is away, for as long as a run is
+    // to do `forRun` (none: the machine may sleep when idle again). A suspend, power-off or lid the user
+    // or the system asks for still goes ahead.
+    virtual void keepAwake(std::optional<Action> forRun) = 0;
+
     // Finds the user's process `target` names: its id in decimal, or its name.
     virtual ProcessFound findProcess(std::string_view target) = 0;
     // Calls `ended` once when process `pid` has ended (at once if it has already), without polling.

@@ -33,6 +33,7 @@ public:
     void popupMenu() override;
     void requestAction(Action action) override;
     void tellTrouble(Action action, const ActionReply& reply) override;
+    void keepAwake(std::optional<Action> forRun) override { awake.emplace_back(now_, forRun); }
     void warn(TimeLeft left) override { warnings.emplace_back(now_, left); }
     void withdrawWarning() override { warnings.emplace_back(now_, std::nullopt); }
     ProcessFound findProcess(std::string_view target) override;
@@ -88,6 +89,9 @@ public:
     std::function<Answer()> answer = [] { return Answer{}; };
     // The requests sent and not answered yet.
     int requestsPending() const { return requestsPending_; }
+    // Each change of the machine kept awake: for a run's action, or none (let go).
+    std::vector<std::pair<LocalMs, std::optional<Action>>> awake;
+    std::optional<Action> keptAwakeFor() const { return awake.empty() ? std::nullopt : awake.back().second; }
 
     std::vector<std::pair<LocalMs, std::optional<TimeLeft>>> tips;      // each tray tip set (none: idle)
     std::vector<std::pair<LocalMs, std::optional<TimeLeft>>> warnings;  // each warning (none: withdrawn)

@@ -178,6 +178,7 @@ Settings KeptFiles::loadSettings() {
         s.fields = r.fields();
         s.action = r.action("run/action");
         s.repeat = r.days("run/repeat");
+        s.keepAwake = r.flag("run/keep_awake", s.keepAwake);
         const QStringList warnings =
             r.list("warnings/before", {u"300,60,10"_s}).join(u',').split(u',', Qt::SkipEmptyParts);
         s.warnings.clear();
@@ -210,6 +211,7 @@ void KeptFiles::saveSettings(const Settings& s) {
     writeFields(file, s.fields);
     file.setValue(u"run/action"_s, qs(actionKey(s.action)));
     file.setValue(u"run/repeat"_s, weekdaysText(s.repeat));
+    file.setValue(u"run/keep_awake"_s, flagText(s.keepAwake));
     QStringList warnings;
     for (int at : s.warnings) warnings.append(QString::number(at));
     file.setValue(u"warnings/before"_s, warnings.join(u','));

@@ -30,12 +30,14 @@ QStringList argumentsOf(int argc, char* argv[]) {
 bool carryOut(vintaro::App& app, const vintaro::Request& request, QString& error) {
     using namespace vintaro;
     if (request.cancel) cancelRun(app);
+    // Alone, --action is the window's choice; with a run, that run's action, power-off when not given.
     if (request.action && !request.at && !request.in && !request.whenExits) chooseAction(app, *request.action);
+    const Action action = request.action.value_or(Action::powerOff);
     if (request.every) setRepeat(app, *request.every);
-    if (request.at) scheduleAt(app, *request.at, request.action);
-    if (request.in) scheduleIn(app, *request.in, request.action);
+    if (request.at) scheduleAt(app, *request.at, action);
+    if (request.in) scheduleIn(app, *request.in, action);
     if (request.whenExits) {
-        const ProcessError e = whenExits(app, request.whenExits->toStdString(), request.action);
+        const ProcessError e = whenExits(app, request.whenExits->toStdString(), action);
         if (e != ProcessError::none) {
             error = processErrorText(e, *request.whenExits);
             return false;

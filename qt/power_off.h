@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/platform.h"
+#include "qt/texts.h"
 
 namespace vintaro {
 
@@ -24,7 +25,12 @@ public:
     void askAvailable(std::function<void(Action, const QString&)> unavailable);
 
 private:
-    void callLogind(const QString& method, const QVariantList& arguments);
+    // `then` gets the answer (by default the request's own answer).
+    void callLogind(const QString& method, const QVariantList& arguments,
+                    std::function<void(const ActionReply&)> then = {});
+    // A refusal that may come from another program's lock: its holders, as logind lists them, are
+    // named in the answer's detail. Asked within what is left of the request's time.
+    void nameBlockers(Action action, const ActionReply& reply, qint64 spentMs);
     void logOut(int sessionManager);
     void replyFrom(const QDBusPendingCall& call, std::function<void(const ActionReply&)> then);
 
@@ -33,5 +39,14 @@ private:
 
 // What the system's answer means, from its error's name (empty when it accepted) and its own words.
 ActionReply actionReply(const QString& errorName, const QString& message);
+
+// One of logind's inhibitor locks, as ListInhibitors lists them.
+struct Inhibitor {
+    QString what;  // "shutdown", "sleep", "idle", … joined by ':'
+    QString who, why, mode;
+};
+// Those of `locks` that block `action`: block mode, on shutdown for power-off and restart, on sleep for
+// suspend and hibernate (none for log-out and lock, which logind's locks do not cover).
+QList<Blocker> blockersOf(Action action, const QList<Inhibitor>& locks);
 
 }  // namespace vintaro

@@ -1,7 +1,9 @@
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QElapsedTimer>
 #include <array>
 #include <utility>
 
@@ -59,6 +61,37 @@ const SessionManager kSessionManagers[] = {
 // This session, as logind names it; empty asks logind for the caller's own session.
 QString thisSession() { return qEnvironmentVariable("XDG_SESSION_ID"); }
 
+// logind refuses an action another program blocks with BlockedByInhibitorLock, or, where the user
+// could override the lock with a password or may not at all, as an authorisation it cannot ask for
+// without a prompt.
+bool mayBeBlocked(const ActionReply& reply) {
+    return reply.outcome == Outcome::refused &&
+           (reply.refusal == Refusal::inhibited || reply.refusal == Refusal::needsAuthorisation ||
+            reply.refusal == Refusal::notPermitted);
+}
+
+// How long the list of locks may take: as long as the program waits for a bus's word elsewhere, and
+// never beyond the request's own time.
+constexpr int kListTimeoutMs = 5000;
+
+// ListInhibitors' answer, a(ssssuu): what, who, why, mode, uid, pid. Anything else reads as no list.
+QList<Inhibitor> inhibitorsOf(const QDBusMessage& answer) {
+    QList<Inhibitor> locks;
+    if (answer.type() != QDBusMessage::ReplyMessage || answer.signature() != QLatin1String("a(ssssuu)")) return locks;
+    const QDBusArgument list = answer.arguments().value(0).value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        Inhibitor lock;
+        uint uid = 0, pid = 0;
+        list.beginStructure();
+        list >> lock.what >> lock.who >> lock.why >> lock.mode >> uid >> pid;
+        list.endStructure();
+        locks.append(lock);
+    }
+    list.endArray();
+    return locks;
+}
+
 bool nobodyServes(const ActionReply& reply) {
     return reply.outcome == Outcome::refused &&
            (reply.refusal == Refusal::serviceUnavailable || reply.refusal == Refusal::unsupported);
@@ -96,23 +129,63 @@ void PowerOff::replyFrom(const QDBusPendingCall& call, std::function<void(const 
     });
 }
 
-void PowerOff::callLogind(const QString& method, const QVariantList& arguments) {
+QList<Blocker> blockersOf(Action action, const QList<Inhibitor>& locks) {
+    const QString covering = action == Action::powerOff || action == Action::reboot     ? QStringLiteral("shutdown")
+                             : action == Action::suspend || action == Action::hibernate ? QStringLiteral("sleep")
+                                                                                        : QString();
+    QList<Blocker> blockers;
+    if (covering.isEmpty()) return blockers;
+    for (const Inhibitor& lock : locks)
+        if (lock.mode == QLatin1String("block") && lock.what.split(QLatin1Char(':')).contains(covering))
+            blockers.append({lock.who, lock.why});
+    return blockers;
+}
+
+void PowerOff::callLogind(const QString& method, const QVariantList& arguments,
+                          std::function<void(const ActionReply&)> then) {
+    if (!then) then = replied_;
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) {
-        replied_(actionReply(QStringLiteral("org.freedesktop.DBus.Error.Disconnected"), bus.lastError().message()));
+        then(actionReply(QStringLiteral("org.freedesktop.DBus.Error.Disconnected"), bus.lastError().message()));
         return;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(kLogind, kLogindPath, kLogindManager, method);
     call.setArguments(arguments);
-    replyFrom(bus.asyncCall(call, kRequestTimeoutMs), replied_);
+    replyFrom(bus.asyncCall(call, kRequestTimeoutMs), std::move(then));
+}
+
+// The refusal goes out as it came when logind lists no lock on the action, or does not answer in time.
+void PowerOff::nameBlockers(Action action, const ActionReply& reply, qint64 spentMs) {
+    const qint64 left = kRequestTimeoutMs - spentMs;
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (left <= 0 || !bus.isConnected()) return replied_(reply);
+    const QDBusMessage ask =
+        QDBusMessage::createMethodCall(kLogind, kLogindPath, kLogindManager, QStringLiteral("ListInhibitors"));
+    auto* watcher =
+        new QDBusPendingCallWatcher(bus.asyncCall(ask, static_cast<int>(std::min<qint64>(left, kListTimeoutMs))), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, action, reply](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        ActionReply named = reply;
+        const QString who = blockedByText(blockersOf(action, inhibitorsOf(w->reply())));
+        if (!who.isEmpty()) named.detail = who.toStdString();
+        replied_(named);
+    });
 }
 
 // On Linux the actions go to systemd-logind on the system bus. interactive = false asks without an
 // authentication prompt: logind still honours block inhibitors and the polkit policy, and a refusal
 // comes back as an error reply. Log-out goes to the desktop's session manager first.
 void PowerOff::request(Action action) {
+    QElapsedTimer asked;
+    asked.start();
     for (const LogindCall& c : kLogindCalls)
-        if (c.action == action) return callLogind(QLatin1String(c.method), {false});
+        if (c.action == action)
+            return callLogind(QLatin1String(c.method), {false}, [this, action, asked](const ActionReply& reply) {
+                if (mayBeBlocked(reply))
+                    nameBlockers(action, reply, asked.elapsed());
+                else
+                    replied_(reply);
+            });
     if (action == Action::lock) return callLogind(QStringLiteral("LockSession"), {thisSession()});
     logOut(0);
 }

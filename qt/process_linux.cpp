@@ -24,19 +24,34 @@ QByteArray readAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// From /proc/PID/stat: the state letter and the start time (in clock ticks since boot), read after
-// the command's closing parenthesis, which may itself hold spaces and parentheses.
-struct Stat {
-    char state = 0;
-    unsigned long long started = 0;
+std::optional<ProcessStat> statOf(ProcessId pid) { return parseProcessStat(readAll(procFile(pid, "stat"))); }
+
+// A program's file as the kernel knows it for a process running it: the file itself (a start through a
+// link or another name still runs it) and its path, which outlives a file replaced by an upgrade (the
+// kernel then adds " (deleted)" to the path of the one the older process still runs).
+struct Executable {
+    dev_t device = 0;
+    ino_t inode = 0;
+    QByteArray path;
 };
-std::optional<Stat> statOf(ProcessId pid) {
-    const QByteArray stat = readAll(procFile(pid, "stat"));
-    const qsizetype close = stat.lastIndexOf(')');
-    if (close < 0) return std::nullopt;
-    const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-    if (fields.size() < 20) return std::nullopt;
-    return Stat{fields[0].isEmpty() ? '?' : fields[0][0], fields[19].toULongLong()};
+std::optional<Executable> executableOf(const QByteArray& process) {
+    const QByteArray link = "/proc/" + process + "/exe";
+    struct stat info {};
+    char path[4096];
+    const ssize_t length = ::readlink(link.constData(), path, sizeof path);
+    if (length <= 0 || length == static_cast<ssize_t>(sizeof path) || ::stat(link.constData(), &info) != 0)
+        return std::nullopt;
+    QByteArray name(path, length);
+    if (name.endsWith(" (deleted)")) name.chop(10);
+    return Executable{info.st_dev, info.st_ino, name};
+}
+
+bool runsThisProgram(ProcessId pid) {
+    if (pid == ::getpid()) return true;
+    static const std::optional<Executable> self = executableOf("self");
+    const std::optional<Executable> other = executableOf(QByteArray::number(pid));
+    return self && other &&
+           ((other->device == self->device && other->inode == self->inode) || other->path == self->path);
 }
 
 // The names a process goes by: the kernel's (cut to 15 bytes) and its program file's.
@@ -53,18 +68,29 @@ std::optional<uid_t> ownerOf(ProcessId pid) {
 }
 
 bool alive(ProcessId pid) {
-    const std::optional<Stat> stat = statOf(pid);
+    const std::optional<ProcessStat> stat = statOf(pid);
     return stat && stat->state != 'Z' && stat->state != 'X';
 }
 
 }  // namespace
+
+std::optional<ProcessStat> parseProcessStat(QByteArrayView stat) {
+    const qsizetype close = stat.lastIndexOf(')');
+    if (close < 0 || close + 2 > stat.size()) return std::nullopt;
+    const QList<QByteArray> fields = stat.sliced(close + 2).toByteArray().trimmed().split(' ');
+    if (fields.size() < 20 || fields[0].size() != 1) return std::nullopt;
+    bool ok = false;
+    const unsigned long long started = fields[19].toULongLong(&ok);
+    if (!ok) return std::nullopt;
+    return ProcessStat{fields[0][0], started};
+}
 
 ProcessFound findProcess(std::string_view target) {
     const QString text = QString::fromUtf8(target.data(), static_cast<qsizetype>(target.size()));
     bool isPid = false;
     const ProcessId pid = text.toLongLong(&isPid);
     if (isPid && text.front().isDigit()) {
-        if (pid <= 0 || !alive(pid)) return {0, ProcessError::notFound, {}};
+        if (pid <= 0 || !alive(pid) || runsThisProgram(pid)) return {0, ProcessError::notFound, {}};
         if (ownerOf(pid) != ::getuid()) return {pid, ProcessError::otherUser, {}};
         return {pid, ProcessError::none,
                 QString::fromLocal8Bit(readAll(procFile(pid, "comm")).trimmed()).toStdString()};
@@ -76,13 +102,14 @@ ProcessFound findProcess(std::string_view target) {
     for (const QString& entry : entries) {
         bool numeric = false;
         const ProcessId candidate = entry.toLongLong(&numeric);
-        if (!numeric || candidate == ::getpid() || !calledBy(candidate, text)) continue;
-        const std::optional<Stat> stat = statOf(candidate);
+        if (!numeric || !calledBy(candidate, text)) continue;
+        const std::optional<ProcessStat> stat = statOf(candidate);
         if (!stat || stat->state == 'Z' || stat->state == 'X') continue;
         if (ownerOf(candidate) != ::getuid()) {
             if (found.error == ProcessError::notFound) found.error = ProcessError::otherUser;
             continue;
         }
+        if (runsThisProgram(candidate)) continue;
         if (found.error != ProcessError::none || stat->started >= newest) {
             found = {candidate, ProcessError::none, std::string(target)};
             newest = stat->started;

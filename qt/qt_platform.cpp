@@ -20,6 +20,7 @@
 #include "qt/autostart.h"
 #include "qt/clip_player.h"
 #include "qt/clock_watch.h"
+#include "qt/keep_awake.h"
 #include "qt/log.h"
 #include "qt/main_window.h"
 #include "qt/notifier.h"
@@ -188,7 +189,7 @@ void QtPlatform::askForProcess(const QString& trouble) {
     dialog->setLabelText(trouble.isEmpty() ? prompt : trouble + QLatin1Char('\n') + prompt);
     connect(dialog, &QInputDialog::textValueSelected, this, [this](const QString& value) {
         const QString target = value.trimmed();
-        const ProcessError error = whenExits(*app_, target.toStdString());
+        const ProcessError error = whenExits(*app_, target.toStdString(), app_->settings().action);
         if (error != ProcessError::none)
             QTimer::singleShot(0, this, [this, error, target] { askForProcess(processErrorText(error, target)); });
     });
@@ -460,6 +461,15 @@ void QtPlatform::tellTrouble(Action action, const ActionReply& reply) {
     qCWarning(lcVintaro).noquote() << told.title + QStringLiteral(": ") + told.message;
     if (tray_ && tray_->isVisible() && QSystemTrayIcon::supportsMessages())
         tray_->showMessage(told.title, told.message, QSystemTrayIcon::Warning);
+}
+
+// A dry run keeps the machine awake as well: it waits like any other run, and the locks act on nothing
+// but the idle sleep.
+void QtPlatform::keepAwake(std::optional<Action> forRun) {
+    if (options_.trace)
+        printLine(QStringLiteral("keep awake ") + (forRun ? QLatin1String(actionKey(*forRun)) : QLatin1String("off")));
+    if (!keepAwake_) keepAwake_ = std::make_unique<KeepAwake>();
+    keepAwake_->hold(forRun ? std::optional(keepAwakeText(*forRun)) : std::nullopt);
 }
 
 void QtPlatform::endProgram() { QCoreApplication::exit(0); }

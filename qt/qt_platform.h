@@ -21,6 +21,7 @@ class App;
 class ClipPlayer;
 class ClockWatch;
 class MainWindowWidget;
+class KeepAwake;
 class Notifier;
 class PowerOff;
 class SettingsDialog;
@@ -54,6 +55,7 @@ public:
     void popupMenu() override;
     void requestAction(Action action) override;
     void tellTrouble(Action action, const ActionReply& reply) override;
+    void keepAwake(std::optional<Action> forRun) override;
     void warn(TimeLeft left) override;
     void withdrawWarning() override;
     ProcessFound findProcess(std::string_view target) override;
@@ -103,6 +105,7 @@ private:
     std::unique_ptr<ClipPlayer> player_;
     std::unique_ptr<PowerOff> powerOff_;
     std::unique_ptr<ProcessWatch> processWatch_;
+    std::unique_ptr<KeepAwake> keepAwake_;
 
     QTimer wakeTimer_;
     std::unique_ptr<ClockWatch> clockWatch_;

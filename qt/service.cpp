@@ -114,7 +114,7 @@ void Service::ScheduleActionAt(const QString& action, const QString& time) {
         if (!a) return kNotAnAction;
         const std::optional<ClockTime> at = timeArgument(time);
         if (!at) return QStringLiteral("not a time of day HH:MM or HH:MM:SS");
-        scheduleAt(app_, *at, a);
+        scheduleAt(app_, *at, *a);
         return std::nullopt;
     });
 }
@@ -125,16 +125,17 @@ void Service::ScheduleActionIn(const QString& action, uint seconds) {
         if (!a) return kNotAnAction;
         if (seconds < 1 || seconds > kLongestDuration)
             return QStringLiteral("seconds must be 1 to %1").arg(kLongestDuration);
-        scheduleIn(app_, seconds, a);
+        scheduleIn(app_, seconds, *a);
         return std::nullopt;
     });
 }
 
 void Service::WhenExits(const QString& action, const QString& process) {
     asThisUser([this, action, process]() -> std::optional<QString> {
-        const std::optional<Action> a = action.isEmpty() ? std::nullopt : actionArgument(action);
-        if (!action.isEmpty() && !a) return kNotAnAction;
-        const ProcessError error = whenExits(app_, process.toStdString(), a);
+        // No action: power-off, as for ScheduleIn and ScheduleAt, whatever the window has chosen.
+        const std::optional<Action> a = action.isEmpty() ? Action::powerOff : actionArgument(action);
+        if (!a) return kNotAnAction;
+        const ProcessError error = whenExits(app_, process.toStdString(), *a);
         if (error != ProcessError::none) return processErrorText(error, process);
         return std::nullopt;
     });

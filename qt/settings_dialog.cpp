@@ -62,6 +62,15 @@ void SettingsDialog::build() {
     loginTrouble_->hide();
     layout->addWidget(loginTrouble_);
 
+    keepAwake_ = new QCheckBox(translated(QT_TRANSLATE_NOOP("vintaro", "等待期间保持唤醒")), this);
+    keepAwake_->setObjectName(QStringLiteral("keepAwake"));
+    const QString awakeNote = translated(QT_TRANSLATE_NOOP(
+        "vintaro", "到时执行前，桌面不会因无人操作而睡眠、关闭屏幕或锁屏。\n手动睡眠和合上笔记本照常有效。"));
+    keepAwake_->setAccessibleDescription(awakeNote);
+    connect(keepAwake_, &QCheckBox::toggled, this, &SettingsDialog::applyChanges);
+    layout->addWidget(keepAwake_);
+    layout->addWidget(new QLabel(awakeNote, this));
+
     // The days a timed run repeats on: none, every day, or the weekdays ticked below.
     auto* repeat = new QGroupBox(translated(QT_TRANSLATE_NOOP("vintaro", "定时重复")), this);
     auto* repeatLayout = new QVBoxLayout(repeat);
@@ -173,6 +182,10 @@ void SettingsDialog::showSettings() {
         warnings_[static_cast<qsizetype>(i)]->setChecked(std::ranges::find(settings.warnings, kWarningChoices[i]) !=
                                                          settings.warnings.end());
     }
+    {
+        const QSignalBlocker quiet(keepAwake_);
+        keepAwake_->setChecked(settings.keepAwake);
+    }
     showStartAtLogin();
 }
 
@@ -211,6 +224,7 @@ void SettingsDialog::applyChanges() {
     settings.warnings.clear();
     for (std::size_t i = 0; i < kWarningChoices.size(); ++i)
         if (warnings_[static_cast<qsizetype>(i)]->isChecked()) settings.warnings.push_back(kWarningChoices[i]);
+    settings.keepAwake = keepAwake_->isChecked();
     app_.changeSettings(settings);
 }
 

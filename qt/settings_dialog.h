@@ -1,7 +1,7 @@
 #pragma once
-// 设置: what the window has no place for. Start at login, the days a timed run repeats on, the folder
-// of the user's own voice, and the warnings' times before the action. Every change applies at once;
-// the dialog only shows and changes, and 关闭 (or Esc) puts it away.
+// 设置: what the window has no place for. Start at login, keeping the machine awake for a run, the days
+// a timed run repeats on, the folder of the user's own voice, and the warnings' times before the action.
+// Every change applies at once; the dialog only shows and changes, and 关闭 (or Esc) puts it away.
 
 #include <QDialog>
 #include <QList>
@@ -39,12 +39,13 @@ private:
     void showStartAtLogin();
     void switchStartAtLogin(bool on);
     void chooseRepeat(Repeat repeat);
-    // Hands the days and the warnings' times, as the boxes have them, to the program.
+    // Hands the days, the warnings' times and keeping awake, as the boxes have them, to the program.
     void applyChanges();
 
     App& app_;
     QCheckBox* startAtLogin_ = nullptr;
     QLabel* loginTrouble_ = nullptr;  // why the autostart entry could not be written or removed
+    QCheckBox* keepAwake_ = nullptr;
     QRadioButton* once_ = nullptr;
     QRadioButton* everyDay_ = nullptr;
     QRadioButton* chosenDays_ = nullptr;

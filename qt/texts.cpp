@@ -40,6 +40,7 @@ struct Text {
 struct Wording {
     Text heading;
     Text waiting;
+    Text awake;
     Text name;
     Text choice;
     Text noticeLead;
@@ -59,6 +60,7 @@ constexpr Wording kWordings[] = {
     {
         {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置关机时间！）"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "等待 %1 结束后关机"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "等待到时关机"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "关机"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "秒关机!"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "系统将在"), nullptr},
@@ -76,6 +78,7 @@ constexpr Wording kWordings[] = {
     {
         {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置重启时间！）"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "等待 %1 结束后重启"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "等待到时重启"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "重启"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "秒重启!"), nullptr},
         QT_TRANSLATE_NOOP3("vintaro", "系统将在", "reboot"),
@@ -93,6 +96,7 @@ constexpr Wording kWordings[] = {
     {
         {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置睡眠时间！）"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "等待 %1 结束后睡眠"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "等待到时睡眠"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "睡眠"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "秒睡眠!"), nullptr},
         QT_TRANSLATE_NOOP3("vintaro", "系统将在", "suspend"),
@@ -110,6 +114,7 @@ constexpr Wording kWordings[] = {
     {
         {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置休眠时间！）"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "等待 %1 结束后休眠"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "等待到时休眠"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "休眠"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "秒休眠!"), nullptr},
         QT_TRANSLATE_NOOP3("vintaro", "系统将在", "hibernate"),
@@ -127,6 +132,7 @@ constexpr Wording kWordings[] = {
     {
         {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置注销时间！）"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "等待 %1 结束后注销"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "等待到时注销"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "注销"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "秒注销!"), nullptr},
         QT_TRANSLATE_NOOP3("vintaro", "系统将在", "logout"),
@@ -144,6 +150,7 @@ constexpr Wording kWordings[] = {
     {
         {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置锁屏时间！）"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "等待 %1 结束后锁屏"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "等待到时锁屏"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "锁屏"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "秒锁屏!"), nullptr},
         QT_TRANSLATE_NOOP3("vintaro", "系统将在", "lock"),
@@ -201,6 +208,32 @@ QString trayTipText(const std::optional<TimeLeft>& left) {
 
 QString trayTipWaitingText(Action action, const QString& process) {
     return qs(kProductName) + QLatin1Char('\n') + shown(wording(action).waiting).arg(process);
+}
+
+QString keepAwakeText(Action action) { return shown(wording(action).awake); }
+
+QString blockedByText(QList<Blocker> blockers) {
+    // Each name and reason as the holder gave them, without control characters and cut short: they come
+    // from any program on the machine.
+    const auto clean = [](const QString& text) {
+        QString out;
+        for (QChar c : text.simplified())
+            if (c.isPrint()) out += c;
+        return out.size() > 60 ? out.left(60) + QStringLiteral("…") : out;
+    };
+    QList<Blocker> named;
+    for (const Blocker& b : blockers) {
+        const Blocker cleaned{clean(b.who), clean(b.why)};
+        if (!cleaned.who.isEmpty() && !named.contains(cleaned)) named.append(cleaned);
+    }
+    constexpr qsizetype kNamed = 3;  // the first ones, then how many more
+    QStringList each;
+    for (const Blocker& b : named.first(std::min(named.size(), kNamed)))
+        each << (b.why.isEmpty() ? translated(QT_TRANSLATE_NOOP("vintaro", "被 %1 阻止")).arg(b.who)
+                                 : translated(QT_TRANSLATE_NOOP("vintaro", "被 %1 阻止：%2")).arg(b.who, b.why));
+    if (named.size() > kNamed)
+        each << translated(QT_TRANSLATE_NOOP("vintaro", "另有 %1 个程序")).arg(named.size() - kNamed);
+    return each.join(translated(QT_TRANSLATE_NOOP("vintaro", "；")));
 }
 
 QString noTrayText() {

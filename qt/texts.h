@@ -3,6 +3,7 @@
 // answer), in the interface's language. The Chinese texts are the sources; translations/*.ts holds the
 // others.
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -35,6 +36,19 @@ QString unavailableText(Action action, const QString& answer);
 
 // What the user is told when a process-exit run cannot start.
 QString processErrorText(ProcessError error, const QString& target);
+
+// Why the machine is kept awake while a run waits, as the desktop's and the system's lists of idle locks
+// show it: "等待到时关机".
+QString keepAwakeText(Action action);
+
+// A program holding a lock that blocks the action, as the system lists it: its name and its reason.
+struct Blocker {
+    QString who, why;
+    bool operator==(const Blocker&) const = default;
+};
+// Who blocks the action: "被 Brasero 阻止：正在刻录光盘"; several one after the other, "被 Brasero 阻止：
+// 正在刻录光盘；被 apt 阻止：正在升级", of more the first three and "另有 2 个程序". Empty when none has a name.
+QString blockedByText(QList<Blocker> blockers);
 
 // What the user is told once when the desktop has no notification area for the tray icon.
 QString noTrayText();

@@ -719,5 +719,55 @@ For the runs started from now on.</translation>
         <source>--every 只能与 --at 一起使用</source>
         <translation>--every goes only with --at</translation>
     </message>
+    <message>
+        <source>等待期间保持唤醒</source>
+        <translation>Keep awake while waiting</translation>
+    </message>
+    <message>
+        <source>等待到时关机</source>
+        <translation>Waiting to power off</translation>
+    </message>
+    <message>
+        <source>等待到时重启</source>
+        <translation>Waiting to restart</translation>
+    </message>
+    <message>
+        <source>等待到时睡眠</source>
+        <translation>Waiting to sleep</translation>
+    </message>
+    <message>
+        <source>等待到时休眠</source>
+        <translation>Waiting to hibernate</translation>
+    </message>
+    <message>
+        <source>等待到时注销</source>
+        <translation>Waiting to log out</translation>
+    </message>
+    <message>
+        <source>等待到时锁屏</source>
+        <translation>Waiting to lock the screen</translation>
+    </message>
+    <message>
+        <source>被 %1 阻止</source>
+        <translation>blocked by %1</translation>
+    </message>
+    <message>
+        <source>被 %1 阻止：%2</source>
+        <translation>blocked by %1: %2</translation>
+    </message>
+    <message>
+        <source>另有 %1 个程序</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>到时执行前，桌面不会因无人操作而睡眠、关闭屏幕或锁屏。
+手动睡眠和合上笔记本照常有效。</source>
+        <translation>Until the action, the desktop does not sleep, turn the screen off or lock it when left idle.
+Sleeping by hand and closing the lid still work.</translation>
+    </message>
 </context>
 </TS>

@@ -167,7 +167,7 @@ class ActionsTest(harness.WithLogind, unittest.TestCase):
 
         vintaro.SetAction("hibernate")
         self.assertEqual(properties.Get("io.github.kestu.Vintaro", "Action"), "hibernate")
-        vintaro.ScheduleIn(dbus.UInt32(1))
+        vintaro.ScheduleActionIn("hibernate", dbus.UInt32(1))
         with self.assertRaises(dbus.DBusException):
             vintaro.SetAction("reboot")  # a run keeps its action
         harness._poll("a Hibernate call", lambda: self.logind.calls("Hibernate", program.started), 10)

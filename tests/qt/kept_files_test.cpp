@@ -55,6 +55,7 @@ TEST(KeptFiles, SettingsAndARunComeBackAsTheyWereWritten) {
     s.action = Action::hibernate;
     s.repeat = 0b0100101;
     s.warnings = {1800, 10};
+    s.keepAwake = false;
     files.saveSettings(s);
     EXPECT_EQ(KeptFiles(true, false).loadSettings(), s);
 
@@ -96,6 +97,7 @@ TEST(KeptFiles, ADamagedFileIsSetAsideAndTheDefaultsAreUsed) {
         {"a number where a word belongs", "[chime]\nhourly=1\n"},
         {"a warning time not offered", "[warnings]\nbefore=300, 7\n"},
         {"a list where one value belongs", "[run]\nmode=timed, countdown\n"},
+        {"a flag neither true nor false", "[run]\nkeep_awake=no\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -150,6 +150,21 @@ TEST_F(Dialog, OpensShowingTheSettingsInEffect) {
     }
 }
 
+// Keeping the machine awake is on unless the user turns it off; the box shows the setting in effect.
+TEST_F(Dialog, KeepingAwakeIsASettingOnByDefault) {
+    QAbstractButton* box = button(QStringLiteral("等待期间保持唤醒"));
+    EXPECT_TRUE(box->isChecked());
+    box->click();
+    EXPECT_FALSE(app.settings().keepAwake);
+    ASSERT_FALSE(sim.keptSettings.empty());
+    EXPECT_FALSE(sim.keptSettings.back().keepAwake);
+    EXPECT_EQ(app.settings().repeat, 0) << "nothing else changed";
+    dialog.hide();
+    app.changeSettings(Settings{});
+    dialog.present();
+    EXPECT_TRUE(box->isChecked());
+}
+
 // The box is the entry: ticking writes it, unticking removes it, and an entry that came or went
 // meanwhile shows when the dialog opens.
 TEST_F(Dialog, StartAtLoginWritesAndRemovesTheAutostartEntry) {
@@ -211,8 +226,8 @@ TEST_F(Dialog, KeyboardAndScreenReaders) {
     const auto focused = [] {
         return QApplication::focusWidget() ? QApplication::focusWidget()->property("text").toString() : QString();
     };
-    const QStringList chain{"登录时启动", "仅一次", "打开语音文件夹", "30 分钟", "15 分钟",
-                            "5 分钟",     "1 分钟", "10 秒",          "关闭"};
+    const QStringList chain{"登录时启动", "等待期间保持唤醒", "仅一次", "打开语音文件夹", "30 分钟",
+                            "15 分钟",    "5 分钟",           "1 分钟", "10 秒",          "关闭"};
     EXPECT_EQ(focused(), chain.front());
     for (qsizetype i = 1; i <= chain.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -220,6 +235,7 @@ TEST_F(Dialog, KeyboardAndScreenReaders) {
     }
     // The three choices are one stop: the arrow keys choose among them (on the way, 每天 ticks every
     // day); with 按星期 the days join the path.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     EXPECT_EQ(app.settings().repeat, kEveryDay);

@@ -127,6 +127,76 @@ TEST(Texts, EachActionIsNamedWhereverPowerOffWas) {
     }
 }
 
+// What keeps the machine awake says what for, in the desktop's list of idle locks.
+TEST(Texts, TheReasonForKeepingAwakeNamesTheAction) {
+    EXPECT_EQ(keepAwakeText(Action::powerOff).toStdString(), "等待到时关机");
+    EXPECT_EQ(keepAwakeText(Action::lock).toStdString(), "等待到时锁屏");
+    English english;
+    EXPECT_EQ(keepAwakeText(Action::powerOff).toStdString(), "Waiting to power off");
+    EXPECT_EQ(keepAwakeText(Action::hibernate).toStdString(), "Waiting to hibernate");
+}
+
+// The locks logind lists that block an action (in block mode, on what the action needs), and how their
+// holders are named in the refusal the user is told.
+TEST(Blockers, TheLocksOnTheActionAreNamedWithTheirReasons) {
+    const Inhibitor burner{"shutdown:sleep", "Brasero", "正在刻录光盘", "block"};
+    const Inhibitor upgrade{"shutdown", "apt", "正在升级软件包", "block"};
+    const Inhibitor delayOnly{"shutdown:sleep", "NetworkManager", "断开网络", "delay"};
+    const Inhibitor player{"idle", "Videos", "正在播放", "block"};
+    const Inhibitor lidOnly{"handle-lid-switch", "GNOME", "外接显示器", "block"};
+    const Inhibitor sleepOnly{"sleep", "backup", "", "block"};
+    const QList<Inhibitor> locks{burner, upgrade, delayOnly, player, lidOnly, sleepOnly};
+    struct Case {
+        Action action;
+        QList<Blocker> blockers;
+    };
+    const Case cases[] = {
+        {Action::powerOff, {{"Brasero", "正在刻录光盘"}, {"apt", "正在升级软件包"}}},
+        {Action::reboot, {{"Brasero", "正在刻录光盘"}, {"apt", "正在升级软件包"}}},
+        {Action::suspend, {{"Brasero", "正在刻录光盘"}, {"backup", ""}}},
+        {Action::hibernate, {{"Brasero", "正在刻录光盘"}, {"backup", ""}}},
+        {Action::logout, {}},
+        {Action::lock, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(blockersOf(c.action, locks), c.blockers) << actionKey(c.action);
+
+    struct Named {
+        const char* what;
+        QList<Blocker> blockers;
+        const char *chinese, *english;
+    };
+    const Blocker a{"Brasero", "正在刻录光盘"}, b{"apt", "Upgrading"}, c{"backup", ""}, d{"sync", "x"};
+    const Named named[] = {
+        {"one", {a}, "被 Brasero 阻止：正在刻录光盘", "blocked by Brasero: 正在刻录光盘"},
+        {"one without a reason", {c}, "被 backup 阻止", "blocked by backup"},
+        {"the same lock twice", {a, a}, "被 Brasero 阻止：正在刻录光盘", "blocked by Brasero: 正在刻录光盘"},
+        {"two",
+         {a, b},
+         "被 Brasero 阻止：正在刻录光盘；被 apt 阻止：Upgrading",
+         "blocked by Brasero: 正在刻录光盘; blocked by apt: Upgrading"},
+        {"more than three",
+         {a, b, c, d},
+         "被 Brasero 阻止：正在刻录光盘；被 apt 阻止：Upgrading；被 backup 阻止；另有 1 个程序",
+         "blocked by Brasero: 正在刻录光盘; blocked by apt: Upgrading; blocked by backup; and 1 more"},
+        {"control characters and a long reason",
+         {{"evil\n\x1b[31m", QString(100, QLatin1Char('y'))}},
+         "被 evil [31m 阻止：yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy…",
+         nullptr},
+        {"none with a name", {{"", "why"}}, "", ""},
+    };
+    for (const Named& n : named) EXPECT_EQ(blockedByText(n.blockers).toStdString(), n.chinese) << n.what;
+    English english;
+    for (const Named& n : named) {
+        if (!n.english) continue;
+        EXPECT_EQ(blockedByText(n.blockers).toStdString(), n.english) << n.what;
+    }
+    // In the refusal the user is told, on stderr and in the tray.
+    const Trouble told =
+        troubleText(Action::powerOff, {Outcome::refused, Refusal::inhibited, blockedByText({a}).toStdString()});
+    EXPECT_EQ((told.title + QStringLiteral(": ") + told.message).toStdString(),
+              "Cannot power off: a program is blocking the power-off (blocked by Brasero: 正在刻录光盘)");
+}
+
 TEST(ActionReplies, TheSystemsErrorNamesMeanAnOutcomeAndAReason) {
     struct Case {
         const char *name, *message;

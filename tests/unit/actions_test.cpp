@@ -20,17 +20,19 @@ constexpr const char* kKindNames[] = {"timed", "countdown", "process exit"};
 struct Machine : test::Program {
     explicit Machine(LocalMs start) : Program(start) { sim.processes = {{4242, "download"}, {4300, "editor"}}; }
 
-    // Starts a run of `kind` whose action is due in the second 22:30:00 (the machine starts at 22:29:48).
+    // Starts a run of `kind` for the action the window has chosen, due in the second 22:30:00 (the
+    // machine starts at 22:29:48).
     void startDueAtHalfPast(Kind kind) {
+        const Action action = app.settings().action;
         switch (kind) {
             case Kind::timed:
-                scheduleAt(app, {22, 30, 0});
+                scheduleAt(app, {22, 30, 0}, action);
                 break;
             case Kind::countdown:
-                scheduleIn(app, 11);  // shows 11 at 22:29:49, 1 at 22:29:59, asks on the tick after
+                scheduleIn(app, 11, action);  // shows 11 at 22:29:49, 1 at 22:29:59, asks on the tick after
                 break;
             case Kind::processExit:
-                ASSERT_EQ(whenExits(app, "download"), ProcessError::none);
+                ASSERT_EQ(whenExits(app, "download", action), ProcessError::none);
                 runTo(at(22, 29, 49, 500));
                 sim.endProcess(4242);  // 10 seconds' grace from the next tick, asked on the one after
                 break;
@@ -95,7 +97,7 @@ TEST(Actions, AfterASleepTheNextRunAsksAgain) {
     ASSERT_EQ(m.sim.requests.size(), 1u);
     EXPECT_TRUE(m.idle());
     EXPECT_EQ(m.sim.tips.back().second, std::nullopt) << "the tip no longer counts";
-    scheduleIn(m.app, 5);
+    scheduleIn(m.app, 5, Action::suspend);
     m.runTo(at(23, 0, 10, 0));
     ASSERT_EQ(m.sim.requests.size(), 2u);
     EXPECT_EQ(m.sim.requests[1], (std::pair{at(23, 0, 6, kTickDelayMs), Action::suspend}));
@@ -106,7 +108,7 @@ TEST(Actions, AfterASleepTheNextRunAsksAgain) {
 TEST(Actions, TheChoiceWaitsForTheRunToEnd) {
     Machine m(at(22, 29, 48, 300));
     chooseAction(m.app, Action::reboot);
-    scheduleIn(m.app, 400);
+    scheduleIn(m.app, 400, Action::reboot);
     EXPECT_FALSE(chooseAction(m.app, Action::lock));
     m.runTo(at(22, 29, 49, 500));
     EXPECT_EQ(m.sim.tips.back().second, (TimeLeft{400, Action::reboot}));
@@ -166,8 +168,7 @@ TEST(ProcessExit, FindsTheUsersOwnProcessByIdOrNewestByNameAndStartsNothingOther
 // 10 seconds left, and the count runs 10 … 1 before the request.
 TEST(ProcessExit, WarnsOnceAsTheProcessEndsThenCountsTenSeconds) {
     Machine m(at(9, 0, 0, 300));
-    chooseAction(m.app, Action::hibernate);
-    ASSERT_EQ(whenExits(m.app, "download"), ProcessError::none);
+    ASSERT_EQ(whenExits(m.app, "download", Action::hibernate), ProcessError::none);
     EXPECT_EQ(m.sim.waitingTips, (decltype(m.sim.waitingTips){{Action::hibernate, "download"}}));
     m.runTo(at(17, 0, 0, 700));
     EXPECT_TRUE(m.sim.requests.empty());

@@ -70,5 +70,99 @@ TEST(Remote, ASchedulingRequestActsAsTypingAndExecuteCancellingARunningOneFirst)
     EXPECT_TRUE(p.sim.powerOffs.empty());
 }
 
+// A run from outside the window (command line, D-Bus) does its own action, power-off when none is given,
+// whatever the window has chosen; the window shows that action while the run lasts, and its own choice,
+// which the settings keep, comes back when it is over.
+TEST(Remote, ARunFromOutsidePowersOffUnlessToldAndTheWindowKeepsItsOwnChoice) {
+    enum class How { in, at, whenExits };
+    struct Case {
+        const char* what;
+        How how;
+        std::optional<Action> given;
+    };
+    const Case cases[] = {
+        {"--in", How::in, std::nullopt},
+        {"--at", How::at, std::nullopt},
+        {"--when-exits", How::whenExits, std::nullopt},
+        {"--action reboot --in", How::in, Action::reboot},
+        {"--action lock --at", How::at, Action::lock},
+        {"--action hibernate --when-exits", How::whenExits, Action::hibernate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Program p(at(22, 29, 48, 300));
+        p.sim.processes = {{4242, "download"}};
+        std::vector<Action> shown;
+        p.app.actionChosen = [&](Action a) { shown.push_back(a); };
+        ASSERT_TRUE(chooseAction(p.app, Action::suspend));  // the window's, kept
+        const Action expected = c.given.value_or(Action::powerOff);
+        switch (c.how) {
+            case How::in:
+                c.given ? scheduleIn(p.app, 11, *c.given) : scheduleIn(p.app, 11);
+                break;
+            case How::at:
+                c.given ? scheduleAt(p.app, {22, 30, 0}, *c.given) : scheduleAt(p.app, {22, 30, 0});
+                break;
+            case How::whenExits:
+                ASSERT_EQ(c.given ? whenExits(p.app, "download", *c.given) : whenExits(p.app, "download"),
+                          ProcessError::none);
+                p.runTo(at(22, 29, 49, 500));
+                p.sim.endProcess(4242);
+                break;
+        }
+        EXPECT_EQ(p.app.run.action, expected);
+        EXPECT_EQ(shown.back(), expected) << "the window names the run's action while it lasts";
+        p.runTo(at(22, 30, 5, 0));
+        ASSERT_EQ(p.sim.requests.size(), 1u);
+        EXPECT_EQ(p.sim.requests[0].second, expected);
+        for (const Settings& kept : p.sim.keptSettings) EXPECT_EQ(kept.action, Action::suspend);
+        EXPECT_EQ(p.app.settings().action, Action::suspend);
+
+        cancelRun(p.app);  // or over by itself, for those that keep the session
+        EXPECT_EQ(p.app.run.action, Action::suspend) << "the window's own choice is back";
+        EXPECT_EQ(shown.back(), Action::suspend);
+        p.click(countdownModeBox);
+        p.type(secondsField, "5");
+        p.click(executeButton);
+        p.runTo(at(22, 30, 12, 0));
+        ASSERT_EQ(p.sim.requests.size(), 2u);
+        EXPECT_EQ(p.sim.requests[1].second, Action::suspend) << "the window's run does the window's action";
+    }
+}
+
+// A script's run does the same every time: a run that chose an action leaves nothing behind for the next.
+TEST(Remote, AnActionGivenForOneRunIsNotTheNextOnes) {
+    test::Program p(at(22, 29, 48, 300));
+    p.sim.processes = {{4242, "download"}};
+    scheduleIn(p.app, 2, Action::suspend);
+    p.runTo(at(22, 29, 52, 0));
+    ASSERT_EQ(p.sim.requests.size(), 1u);
+    EXPECT_EQ(p.sim.requests[0].second, Action::suspend);
+    EXPECT_FALSE(p.app.run.active()) << "a sleep taken ends its run";
+    EXPECT_EQ(p.app.settings().action, Action::powerOff);
+
+    ASSERT_EQ(whenExits(p.app, "download"), ProcessError::none);
+    p.sim.endProcess(4242);
+    p.runTo(at(22, 30, 10, 0));
+    ASSERT_EQ(p.sim.requests.size(), 2u);
+    EXPECT_EQ(p.sim.requests[1].second, Action::powerOff);
+}
+
+// A run taken up after a kill does its own action too, and leaves the window's choice as it was kept.
+TEST(Remote, ARunTakenUpKeepsItsActionAndTheWindowItsChoice) {
+    test::Program p(at(22, 29, 48, 300));
+    Settings settings;
+    settings.action = Action::lock;
+    p.app.restore(settings, KeptRun{.action = Action::reboot,
+                                    .fields = {"22", "30", "00"},
+                                    .dueSecond = secondOf(at(22, 30, 0)),
+                                    .bootId = p.sim.boot});
+    EXPECT_EQ(p.app.run.action, Action::reboot);
+    EXPECT_EQ(p.app.settings().action, Action::lock);
+    for (const Settings& kept : p.sim.keptSettings) EXPECT_EQ(kept.action, Action::lock);
+    cancelRun(p.app);
+    EXPECT_EQ(p.app.run.action, Action::lock);
+}
+
 }  // namespace
 }  // namespace vintaro
