@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "clock/clock.h"
+#include "core/version.h"
 #include "qt/power_off.h"
 
 namespace vintaro {
@@ -53,9 +54,10 @@ TEST(Texts, TrayTipWarningTroubleAndNoTrayInEachLanguage) {
             return t.title + QStringLiteral(": ") + t.message;
         };
     };
+    const std::string idleChinese = "Kestu Vintaro\n版本号：KV" + std::string(kVersion);
+    const std::string idleEnglish = "Kestu Vintaro\nVersion KV" + std::string(kVersion);
     const Case cases[] = {
-        {"idle tip", [] { return trayTipText(std::nullopt); }, "Kestu Vintaro\n版本号：KV1.4.7.3",
-         "Kestu Vintaro\nVersion KV1.4.7.3"},
+        {"idle tip", [] { return trayTipText(std::nullopt); }, idleChinese.c_str(), idleEnglish.c_str()},
         {"tip", [&] { return trayTipText(left); }, "Kestu Vintaro\n将在 1:29:58 后关机",
          "Kestu Vintaro\nPowering off in 1:29:58"},
         {"warning", [&] { return warningText(left); }, "将在 1:29:58 后关机", "Powering off in 1:29:58"},
