@@ -60,7 +60,7 @@ endforeach()
 configure_file(data/${VINTARO_APP_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/data/${VINTARO_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/data/${VINTARO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The program's D-Bus interface, for scripts and D-Bus browsers.
-install(FILES qt/dbus/${VINTARO_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/interfaces)
+install(FILES qt/bus/dbus/${VINTARO_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/interfaces)
 
 # The manual page and the changelog compressed as Debian ships them: gzip -9n, with no name or time, so
 # the same text gives the same bytes. The program depends on them, so that building it alone (as the

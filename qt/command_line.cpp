@@ -3,9 +3,9 @@
 #include <QCommandLineParser>
 
 #include "core/version.h"
-#include "qt/kept_files.h"
-#include "qt/qtext.h"
-#include "qt/translation.h"
+#include "qt/common/weekdays.h"
+#include "qt/common/qtext.h"
+#include "qt/common/translation.h"
 
 namespace vintaro {
 namespace {

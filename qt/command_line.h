@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "qt/qt_platform.h"
-#include "qt/service.h"
+#include "qt/bus/request.h"
+#include "qt/options.h"
 
 namespace vintaro {
 

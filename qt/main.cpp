@@ -8,14 +8,14 @@
 #include "app/remote.h"
 #include "core/version.h"
 #include "qt/command_line.h"
-#include "qt/exit_signals.h"
-#include "qt/process_watch.h"
+#include "qt/system/exit_signals.h"
+#include "qt/system/process_watch.h"
 #include "qt/qt_platform.h"
-#include "qt/qtext.h"
-#include "qt/service.h"
-#include "qt/texts.h"
+#include "qt/common/qtext.h"
+#include "qt/bus/service.h"
+#include "qt/common/texts.h"
 #include "qt/toolkit.h"
-#include "qt/translation.h"
+#include "qt/common/translation.h"
 
 namespace {
 

@@ -2,44 +2,37 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
-#include <QDBusServiceWatcher>
-#include <QActionGroup>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QInputDialog>
-#include <QMenu>
 #include <QSystemTrayIcon>
 #include <cstdio>
 
 #include "app/app.h"
 #include "core/version.h"
-#include "qt/autostart.h"
-#include "qt/clip_player.h"
-#include "qt/clock_watch.h"
-#include "qt/keep_awake.h"
-#include "qt/log.h"
-#include "qt/main_window.h"
-#include "qt/notifier.h"
-#include "qt/power_off.h"
-#include "qt/process_watch.h"
-#include "qt/qtext.h"
-#include "qt/settings_dialog.h"
-#include "qt/texts.h"
+#include "qt/common/icons.h"
+#include "qt/system/autostart.h"
+#include "qt/system/boot_id.h"
+#include "qt/sound/clip_player.h"
+#include "qt/system/clock_watch.h"
+#include "qt/system/keep_awake.h"
+#include "qt/common/log.h"
+#include "qt/window/main_window.h"
+#include "qt/bus/notifier.h"
+#include "qt/system/power_off.h"
+#include "qt/system/process_watch.h"
+#include "qt/common/qtext.h"
+#include "qt/window/settings_dialog.h"
+#include "qt/window/tray.h"
+#include "qt/common/texts.h"
+#include "qt/sound/voice_folder.h"
 #include "app/remote.h"
-#include "qt/translation.h"
-#include "qt/widgets.h"
+#include "qt/common/translation.h"
+#include "qt/window/widgets.h"
 #include "ui/layout.h"
-
-Q_LOGGING_CATEGORY(lcVintaro, "io.github.kestu.vintaro", QtWarningMsg)
 
 namespace vintaro {
 namespace {
-
-const QString kStatusNotifierWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
 
 // The clock is rendered in the interface's language from the time it shows; every other text as it is.
 QString shownText(const App& app, const Control& c) {
@@ -80,6 +73,13 @@ QtPlatform::QtPlatform(Options options) : options_(options), files_(!options.def
 
 QtPlatform::~QtPlatform() = default;
 
+DesktopPlaces desktopPlaces() {
+    return {.startsAtLogin = [] { return startsAtLogin(); },
+            .setStartsAtLogin = [](bool on) { return setStartsAtLogin(on); },
+            .voiceFolder = voiceFolderPath(),
+            .openVoiceFolder = [] { openVoiceFolder(); }};
+}
+
 void QtPlatform::attach(App& app) {
     app_ = &app;
     window_ = std::make_unique<MainWindowWidget>(
@@ -90,41 +90,24 @@ void QtPlatform::attach(App& app) {
     app.mirror = [this](const Control& c, Prop p) {
         window_->apply(c, p);
         if (c.name == menuCancelCaption && p == Prop::disabled) {
-            cancelItem_->setEnabled(!c.disabled);
             // The action is chosen between runs: a run keeps the one it started with.
+            tray_->setRunActive(!c.disabled);
             window_->setActionChoiceEnabled(c.disabled);
-            actionMenu_->setEnabled(c.disabled);
             if (runStateChanged) runStateChanged(c.disabled ? QStringLiteral("cancelled") : QStringLiteral("started"));
         }
         if (options_.trace) trace(c, p);
     };
 
-    menu_ = std::make_unique<QMenu>();
-    const auto item = [this](ControlName caption) {
-        return menu_->addAction(translated(caption), this, [this, caption] { app_->dispatch(caption, Event::Click); });
-    };
-    item(menuOpenCaption);
-    cancelItem_ = item(menuCancelCaption);
-    cancelItem_->setEnabled(!app.form.disabled(menuCancelCaption));
-    actionMenu_ = menu_->addMenu(translated(QT_TRANSLATE_NOOP("vintaro", "到时执行")));
-    auto* choices = new QActionGroup(actionMenu_);
-    for (Action a : kActions) {
-        QAction* choice = actionMenu_->addAction(actionText(a, ActionWording::name), this,
-                                                 [this, a] { chooseAction(*app_, a); });
-        choice->setCheckable(true);
-        choice->setChecked(a == app.run.action);
-        choice->setData(static_cast<int>(a));
-        choices->addAction(choice);
-    }
-    startAtLoginItem_ = menu_->addAction(translated(QT_TRANSLATE_NOOP("vintaro", "登录时启动")));
-    startAtLoginItem_->setCheckable(true);
-    startAtLoginItem_->setChecked(startsAtLogin());
-    connect(startAtLoginItem_, &QAction::triggered, this, &QtPlatform::switchStartAtLogin);
-    // The autostart entry is the setting, and the user may remove it by hand at any time.
-    connect(menu_.get(), &QMenu::aboutToShow, this, [this] { startAtLoginItem_->setChecked(startsAtLogin()); });
-    menu_->addAction(translated(QT_TRANSLATE_NOOP("vintaro", "设置…")), this, &QtPlatform::showSettings);
-    menu_->addSeparator();
-    item(menuExitCaption);
+    tray_ = std::make_unique<Tray>(
+        Tray::Hooks{.menuClicked = [&app](ControlName n) { app.dispatch(n, Event::Click); },
+                    .activated = [&app](TrayCode code) { app.dispatch(MainWindow, Event::Tray, code); },
+                    .actionChosen = [&app](Action a) { chooseAction(app, a); },
+                    .settingsAsked = [this] { showSettings(); },
+                    .startsAtLogin = [] { return startsAtLogin(); },
+                    .startAtLoginSwitched = [this](bool on) { switchStartAtLogin(on); },
+                    .mayShow = [this] { return window_->isMinimized() || !window_->isVisible(); },
+                    .missing = [this] { notifier_->tell(qs(kProductName), noTrayText()); }},
+        app.run.action, !app.form.disabled(menuCancelCaption));
     app.actionChosen = [this](Action a) { showAction(a); };
     window_->actionChosen = [this](Action a) { chooseAction(*app_, a); };
     window_->processRunAsked = [this] { askForProcess(); };
@@ -132,21 +115,17 @@ void QtPlatform::attach(App& app) {
 
     // The tray icon's first show waits on the display server: it comes after the window's first paint.
     connect(window_.get(), &MainWindowWidget::firstPainted, this, [this] {
-        windowPainted_ = true;
         if (options_.trace) printLine(QStringLiteral("window painted"));
-        if (!trayWanted_) return;
-        showTray();
-        checkTray();
+        tray_->windowPainted();
     });
     notifier_ = std::make_unique<Notifier>(
-        [this] { return tray_ && tray_->isVisible() ? tray_.get() : nullptr; },
+        [this] { return tray_->shownIcon(); },
         Notifier::Actions{.cancel = [this] { app_->dispatch(cancelButton, Event::Click); },
                           .open = [this] { app_->dispatch(menuOpenCaption, Event::Click); }});
 
-    x11_ = QGuiApplication::platformName() == QLatin1String("xcb");
     // Asked when the tip is about to show: on X11 a notification area can appear at any time, and
     // Qt's XEmbed icon moves in without telling.
-    window_->noticeTip = [this] { return trayHostKnown_ && trayWanted_ && !trayAvailable() ? noTrayText() : QString(); };
+    window_->noticeTip = [this] { return tray_->missing() ? noTrayText() : QString(); };
 
     powerOff_ = std::make_unique<PowerOff>([this](const ActionReply& reply) {
         if (actionReplied) actionReplied(reply);
@@ -158,14 +137,9 @@ void QtPlatform::attach(App& app) {
             if (options_.trace) printLine(QStringLiteral("unavailable %1 %2").arg(QLatin1String(actionKey(a)), answer));
             const QString why = unavailableText(a, answer);
             window_->setActionUnavailable(a, why);
-            for (QAction* choice : actionMenu_->actions())
-                if (choice->data().toInt() == static_cast<int>(a)) {
-                    choice->setEnabled(false);
-                    choice->setToolTip(why);
-                }
+            tray_->setActionUnavailable(a, why);
         });
     processWatch_ = std::make_unique<ProcessWatch>();
-    watchTrayHost();
     showAction(app.run.action);
 }
 
@@ -173,8 +147,7 @@ void QtPlatform::attach(App& app) {
 // tray menu, and the tip and warnings as they are next made.
 void QtPlatform::showAction(Action action) {
     window_->showAction(action);
-    cancelItem_->setText(actionText(action, ActionWording::cancel));
-    for (QAction* choice : actionMenu_->actions()) choice->setChecked(choice->data().toInt() == static_cast<int>(action));
+    tray_->showAction(action);
     notifier_->setCancelCaption(actionText(action, ActionWording::cancel));
 }
 
@@ -199,7 +172,7 @@ void QtPlatform::askForProcess(const QString& trouble) {
 // One dialog: asked for again, it comes to the front as it stands. It has a window of its own, not one
 // over the main window, which may be minimised to the tray.
 void QtPlatform::showSettings() {
-    if (!settings_) settings_ = std::make_unique<SettingsDialog>(*app_);
+    if (!settings_) settings_ = std::make_unique<SettingsDialog>(*app_, desktopPlaces());
     settings_->present();
 }
 
@@ -209,8 +182,9 @@ void QtPlatform::switchStartAtLogin(bool on) {
         qCWarning(lcVintaro).noquote() << *trouble;
         notifier_->tell(qs(kProductName), *trouble);
     }
-    startAtLoginItem_->setChecked(startsAtLogin());
-    if (options_.trace) printLine(QStringLiteral("start at login %1").arg(startAtLoginItem_->isChecked() ? 1 : 0));
+    const bool there = startsAtLogin();
+    tray_->showStartsAtLogin(there);
+    if (options_.trace) printLine(QStringLiteral("start at login %1").arg(there ? 1 : 0));
 }
 
 ProcessFound QtPlatform::findProcess(std::string_view target) { return vintaro::findProcess(target); }
@@ -221,82 +195,6 @@ bool QtPlatform::watchProcess(ProcessId pid, std::function<void()> ended) {
 }
 
 void QtPlatform::unwatchProcess() { processWatch_->stop(); }
-
-// Whether the tray is a StatusNotifierItem host is followed as the watcher comes and goes, without ever
-// waiting for the bus: one asynchronous question at start, then its owner changes.
-void QtPlatform::watchTrayHost() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        trayHostKnown_ = true;
-        trayHostChanged();
-        return;
-    }
-    auto* watcher =
-        new QDBusServiceWatcher(kStatusNotifierWatcher, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
-    connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
-            [this](const QString&, const QString&, const QString& owner) {
-                statusNotifierHost_ = !owner.isEmpty();
-                trayHostKnown_ = true;
-                trayHostChanged();
-            });
-    QDBusMessage ask =
-        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
-    ask << kStatusNotifierWatcher;
-    auto* answer = new QDBusPendingCallWatcher(bus.asyncCall(ask, 5000), this);
-    connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
-        w->deleteLater();
-        const QDBusPendingReply<bool> reply = *w;
-        if (trayHostKnown_) return;  // an owner change came first and is newer
-        statusNotifierHost_ = reply.isValid() && reply.value();
-        trayHostKnown_ = true;
-        trayHostChanged();
-    });
-}
-
-// The tray icon is made once the session bus has told whether a StatusNotifierItem host runs, so Qt,
-// which asks the same once per process and keeps the answer, makes a StatusNotifierItem where there is
-// a host. Without one: on X11 an XEmbed icon, which appears whenever a notification area does; on
-// other displays (Wayland) nothing, until a host appears, since Qt's XEmbed icon cannot work there.
-void QtPlatform::trayHostChanged() {
-    if (!trayHostKnown_) return;
-    if (x11_ || statusNotifierHost_) makeTray();
-    checkTray();
-}
-
-void QtPlatform::makeTray() {
-    if (tray_) return;
-    tray_ = std::make_unique<QSystemTrayIcon>(appIcon());
-    tray_->setToolTip(trayTip_);
-    // A StatusNotifierItem exports the menu over D-Bus (com.canonical.dbusmenu) and its host shows it.
-    // An XEmbed icon gets no menu of its own: its right click goes through the program like every
-    // other tray event, and the program pops the menu up.
-    statusNotifierItem_ = statusNotifierHost_;
-    if (statusNotifierItem_) tray_->setContextMenu(menu_.get());
-    connect(tray_.get(), &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason r) { app_->dispatch(MainWindow, Event::Tray, trayCode(r)); });
-    if (trayWanted_ && (windowPainted_ || window_->isMinimized() || !window_->isVisible())) showTray();
-}
-
-// Qt is asked only about an XEmbed icon (on X11, once Qt has made its one check of the session bus):
-// then the answer is one X property, the notification area's owner.
-bool QtPlatform::trayAvailable() const {
-    if (!tray_) return false;
-    if (statusNotifierItem_) return statusNotifierHost_;
-    return QSystemTrayIcon::isSystemTrayAvailable();
-}
-
-// Without a notification area the user is told once in a notification, and the notice's tooltip says
-// so while there is none. A minimised window, --minimized included, keeps its taskbar entry all along,
-// so nothing else changes.
-void QtPlatform::checkTray() {
-    if (!trayHostKnown_ || !trayWanted_ || trayAvailable()) return;
-    if (!std::exchange(noTrayTold_, true)) notifier_->tell(qs(kProductName), noTrayText());
-}
-
-void QtPlatform::showTray() {
-    if (tray_) tray_->show();
-}
 
 LocalMs QtPlatform::nowMs() {
     const QDateTime now = QDateTime::currentDateTime();
@@ -344,16 +242,7 @@ void QtPlatform::playClip(const Clip& clip) {
 
 void QtPlatform::setTrayIcon() {
     setTrayTip(std::nullopt);
-    trayWanted_ = true;
-    // A window started minimised is not painted until it is restored: its icon shows at once. Otherwise
-    // the icon is shown, and the notification area looked for, once the window is up: both wait on the
-    // display server.
-    if (windowPainted_ || window_->isMinimized() || !window_->isVisible()) {
-        QTimer::singleShot(0, this, [this] {
-            if (trayWanted_) showTray();
-        });
-        checkTray();
-    }
+    tray_->want(true);
 }
 
 void QtPlatform::setTrayTip(std::optional<TimeLeft> left) {
@@ -365,7 +254,7 @@ void QtPlatform::setTrayTip(std::optional<TimeLeft> left) {
 void QtPlatform::updateTrayTip() {
     trayTip_ = trayTipText(tipLeft_);
     if (schedule_) trayTip_.insert(trayTip_.indexOf(QLatin1Char('\n')) + 1, scheduleText(*schedule_) + QLatin1Char('\n'));
-    if (tray_) tray_->setToolTip(trayTip_);
+    tray_->setTip(trayTip_);
 }
 
 void QtPlatform::showSchedule(std::optional<Schedule> schedule) {
@@ -404,7 +293,7 @@ void QtPlatform::tellKeptRun(const KeptRun& run, bool resumed) {
 
 void QtPlatform::setTrayTipWaiting(Action action, const std::string& name) {
     trayTip_ = trayTipWaitingText(action, QString::fromStdString(name));
-    if (tray_) tray_->setToolTip(trayTip_);
+    tray_->setTip(trayTip_);
 }
 
 void QtPlatform::warn(TimeLeft left) { notifier_->show(qs(kProductName), warningText(left)); }
@@ -412,37 +301,11 @@ void QtPlatform::warn(TimeLeft left) { notifier_->show(qs(kProductName), warning
 void QtPlatform::withdrawWarning() { notifier_->withdraw(); }
 
 void QtPlatform::removeTrayIcon() {
-    trayWanted_ = false;
     trayTip_.clear();
-    if (!tray_) return;
-    tray_->hide();
-    tray_->setToolTip({});
+    tray_->want(false);
 }
 
-// At the XEmbed icon. A StatusNotifierItem host shows the exported menu itself; one that asks the item
-// instead (ContextMenu) gets it at the pointer, since Qt does not pass on where it asked for it. On
-// Wayland a menu without a parent window cannot be placed at all: there the exported menu is the menu.
-void QtPlatform::popupMenu() {
-    if (!tray_) return;
-    const QRect at = tray_->geometry();
-    if (at.isValid()) return menu_->popup(at.center());
-    if (x11_) menu_->popup(QCursor::pos());
-}
-
-// StatusNotifierItem hosts report a single "activate" gesture and never a double click, so there the
-// activation stands for the double click that restores the window.
-TrayCode QtPlatform::trayCode(QSystemTrayIcon::ActivationReason reason) const {
-    switch (reason) {
-        case QSystemTrayIcon::Context:
-            return TrayCode::rightClick;
-        case QSystemTrayIcon::DoubleClick:
-            return TrayCode::doubleClick;
-        case QSystemTrayIcon::Trigger:
-            return statusNotifierItem_ ? TrayCode::doubleClick : TrayCode::click;
-        default:
-            return TrayCode::other;
-    }
-}
+void QtPlatform::popupMenu() { tray_->popupMenu(); }
 
 void QtPlatform::requestAction(Action action) {
     if (runStateChanged) runStateChanged(actionWord(action) + QStringLiteral("-requested"));
@@ -459,8 +322,8 @@ void QtPlatform::requestAction(Action action) {
 void QtPlatform::tellTrouble(Action action, const ActionReply& reply) {
     const Trouble told = troubleText(action, reply);
     qCWarning(lcVintaro).noquote() << told.title + QStringLiteral(": ") + told.message;
-    if (tray_ && tray_->isVisible() && QSystemTrayIcon::supportsMessages())
-        tray_->showMessage(told.title, told.message, QSystemTrayIcon::Warning);
+    if (QSystemTrayIcon* icon = tray_->shownIcon(); icon && QSystemTrayIcon::supportsMessages())
+        icon->showMessage(told.title, told.message, QSystemTrayIcon::Warning);
 }
 
 // A dry run keeps the machine awake as well: it waits like any other run, and the locks act on nothing

@@ -4,16 +4,13 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <memory>
 #include <vector>
 
 #include "platform/platform.h"
-#include "qt/kept_files.h"
-
-class QAction;
-class QMenu;
+#include "qt/options.h"
+#include "qt/system/kept_files.h"
 
 namespace vintaro {
 
@@ -25,14 +22,12 @@ class KeepAwake;
 class Notifier;
 class PowerOff;
 class SettingsDialog;
+class Tray;
+struct DesktopPlaces;
 class ProcessWatch;
 
-struct Options {
-    bool dryRun = false;  // never ask the operating system to power off; print a line instead
-    // Print every change of the form, every clip started and every action requested to standard output.
-    bool trace = false;
-    bool defaults = false;  // neither read nor write the settings
-};
+// The autostart entry and the voice folder, as the settings dialog shows and changes them.
+DesktopPlaces desktopPlaces();
 
 class QtPlatform : public QObject, public Platform {
     Q_OBJECT
@@ -80,26 +75,15 @@ public:
     std::function<void(const QString&)> runStateChanged;
 
 private:
-    TrayCode trayCode(QSystemTrayIcon::ActivationReason reason) const;
-    void watchTrayHost();
     void showAction(Action action);
     void askForProcess(const QString& trouble = {});
     void showSettings();
     void switchStartAtLogin(bool on);
-    void trayHostChanged();
-    void makeTray();
-    bool trayAvailable() const;
-    void showTray();
-    void checkTray();
 
     Options options_;
     App* app_ = nullptr;
     std::unique_ptr<MainWindowWidget> window_;
-    std::unique_ptr<QSystemTrayIcon> tray_;
-    std::unique_ptr<QMenu> menu_;
-    QAction* cancelItem_ = nullptr;
-    QMenu* actionMenu_ = nullptr;  // the tray menu's choice of action
-    QAction* startAtLoginItem_ = nullptr;
+    std::unique_ptr<Tray> tray_;
     std::unique_ptr<SettingsDialog> settings_;  // made when first asked for
     std::unique_ptr<Notifier> notifier_;
     std::unique_ptr<ClipPlayer> player_;
@@ -116,14 +100,6 @@ private:
     std::optional<TimeLeft> tipLeft_;
     std::optional<Schedule> schedule_;
     KeptFiles files_;
-    bool trayWanted_ = false;
-    bool windowPainted_ = false;
-    // The display is X11's, where Qt's own XEmbed tray icon waits for a notification area to appear.
-    bool x11_ = false;
-    bool trayHostKnown_ = false;       // the session bus has said whether a StatusNotifierItem host runs
-    bool statusNotifierHost_ = false;  // it does
-    bool statusNotifierItem_ = false;  // the tray icon was made as a StatusNotifierItem (see trayCode)
-    bool noTrayTold_ = false;
 };
 
 }  // namespace vintaro

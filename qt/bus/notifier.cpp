@@ -1,4 +1,4 @@
-#include "qt/notifier.h"
+#include "qt/bus/notifier.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -9,10 +9,11 @@
 #include <QSystemTrayIcon>
 
 #include "core/controls.h"
+#include "core/version.h"
 #include "notifications_interface.h"
-#include "qt/service.h"
-#include "qt/translation.h"
-#include "qt/widgets.h"
+#include "qt/common/icons.h"
+#include "qt/common/qtext.h"
+#include "qt/common/translation.h"
 
 namespace vintaro {
 namespace {
@@ -38,7 +39,7 @@ enum class Urgency : uchar { normal = 1, critical = 2 };
 // shells name the program and group its notifications.
 QVariantMap hints(Urgency urgency) {
     return {{QStringLiteral("urgency"), QVariant::fromValue(static_cast<uchar>(urgency))},
-            {QStringLiteral("desktop-entry"), QString::fromLatin1(kBusName)},
+            {QStringLiteral("desktop-entry"), qs(kAppId)},
             {QStringLiteral("image-data"), iconData()}};
 }
 
@@ -65,7 +66,7 @@ void Notifier::send() {
                               cancelCaption_.isEmpty() ? translated(menuCancelCaption) : cancelCaption_};
     sending_ = true;
     auto* watcher = new QDBusPendingCallWatcher(
-        service_->Notify(shown.title, id_, QString::fromLatin1(kBusName), shown.title, shown.body, actions,
+        service_->Notify(shown.title, id_, qs(kAppId), shown.title, shown.body, actions,
                          hints(Urgency::critical), 0),
         this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, shown](QDBusPendingCallWatcher* w) {
@@ -101,7 +102,7 @@ void Notifier::connectService() {
 // Sent and forgotten: its answer is of no interest, and without a service the notice is simply not seen.
 void Notifier::tell(const QString& title, const QString& body) {
     connectService();
-    service_->Notify(title, 0, QString::fromLatin1(kBusName), title, body, {}, hints(Urgency::normal), -1);
+    service_->Notify(title, 0, qs(kAppId), title, body, {}, hints(Urgency::normal), -1);
 }
 
 void Notifier::withdraw() {

@@ -1,4 +1,4 @@
-#include "qt/service.h"
+#include "qt/bus/service.h"
 
 #include <unistd.h>
 
@@ -10,8 +10,8 @@
 #include <QDBusReply>
 #include <QDBusVariant>
 
-#include "qt/kept_files.h"
-#include "qt/texts.h"
+#include "qt/common/weekdays.h"
+#include "qt/common/texts.h"
 #include "service_adaptor.h"
 
 namespace vintaro {

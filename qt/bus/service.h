@@ -10,24 +10,12 @@
 
 #include "app/remote.h"
 #include "core/version.h"
+#include "qt/bus/request.h"
 
 namespace vintaro {
 
 inline constexpr const char* kBusName = kAppId.data();
 inline constexpr const char* kObjectPath = "/io/github/kestu/Vintaro";
-
-// What one start asks for besides its own options.
-struct Request {
-    std::optional<Action> action;
-    std::optional<ClockTime> at;
-    std::optional<Weekdays> every;  // with `at`: the days it repeats on (0: once)
-    std::optional<std::int64_t> in;
-    std::optional<QString> whenExits;  // a pid or a process name
-    bool cancel = false;
-    bool sayTime = false;
-    bool minimized = false;
-    bool dryRun = false;
-};
 
 class Service : public QObject, protected QDBusContext {
     Q_OBJECT

@@ -1,12 +1,12 @@
-#include "qt/texts.h"
+#include "qt/common/texts.h"
 
 #include <QList>
 #include <QStringList>
 
 #include "core/translatable.h"
 #include "core/version.h"
-#include "qt/qtext.h"
-#include "qt/translation.h"
+#include "qt/common/qtext.h"
+#include "qt/common/translation.h"
 #include "shutdown/shutdown.h"
 
 namespace vintaro {

@@ -1,4 +1,4 @@
-#include "qt/translation.h"
+#include "qt/common/translation.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -1,10 +1,10 @@
-#include "qt/clip_player.h"
+#include "qt/sound/clip_player.h"
 
 #include <QFile>
 
 #include "platform/wav.h"
-#include "qt/log.h"
-#include "qt/qtext.h"
+#include "qt/common/log.h"
+#include "qt/common/qtext.h"
 
 namespace vintaro {
 namespace {

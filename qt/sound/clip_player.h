@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "platform/platform.h"
-#include "qt/sound_output.h"
-#include "qt/voice_folder.h"
+#include "qt/sound/sound_output.h"
+#include "qt/sound/voice_folder.h"
 
 namespace vintaro {
 

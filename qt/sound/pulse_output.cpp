@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "qt/log.h"
-#include "qt/sound_output.h"
+#include "qt/common/log.h"
+#include "qt/sound/sound_output.h"
 
 namespace vintaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "qt/voice_folder.h"
+#include "qt/sound/voice_folder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,10 +13,10 @@
 #include <cstring>
 #include <span>
 
+#include "core/version.h"
 #include "platform/wav.h"
-#include "qt/log.h"
-#include "qt/qtext.h"
-#include "qt/service.h"
+#include "qt/common/log.h"
+#include "qt/common/qtext.h"
 
 namespace vintaro {
 namespace {
@@ -61,7 +61,7 @@ QByteArray readSmallFile(const QByteArray& path, QString& error) {
 
 QString voiceFolderPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') +
-           QLatin1String(kBusName) + QStringLiteral("/voice");
+           qs(kAppId) + QStringLiteral("/voice");
 }
 
 bool openVoiceFolder() {

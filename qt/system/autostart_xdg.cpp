@@ -1,4 +1,4 @@
-#include "qt/autostart_xdg.h"
+#include "qt/system/autostart_xdg.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,9 +9,9 @@
 #include <algorithm>
 
 #include "core/version.h"
-#include "qt/autostart.h"
-#include "qt/qtext.h"
-#include "qt/translation.h"
+#include "qt/system/autostart.h"
+#include "qt/common/qtext.h"
+#include "qt/common/translation.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "qt/kept_files.h"
+#include "qt/system/boot_id.h"
 
 namespace vintaro {
 

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "qt/clock_watch.h"
-#include "qt/log.h"
+#include "qt/system/clock_watch.h"
+#include "qt/common/log.h"
 
 namespace vintaro {
 

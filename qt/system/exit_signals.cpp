@@ -1,4 +1,4 @@
-#include "qt/exit_signals.h"
+#include "qt/system/exit_signals.h"
 
 #include <QSocketNotifier>
 

@@ -5,9 +5,9 @@
 
 #include "core/version.h"
 #include "platform/platform.h"
-#include "qt/keep_awake.h"
-#include "qt/log.h"
-#include "qt/qtext.h"
+#include "qt/system/keep_awake.h"
+#include "qt/common/log.h"
+#include "qt/common/qtext.h"
 
 namespace vintaro {
 namespace {

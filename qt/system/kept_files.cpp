@@ -1,4 +1,4 @@
-#include "qt/kept_files.h"
+#include "qt/system/kept_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +10,9 @@
 #include <utility>
 
 #include "core/version.h"
-#include "qt/log.h"
-#include "qt/qtext.h"
+#include "qt/common/log.h"
+#include "qt/common/qtext.h"
+#include "qt/common/weekdays.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +20,6 @@ namespace vintaro {
 namespace {
 
 const char* const kFieldKeys[] = {"run/hours", "run/minutes", "run/seconds"};  // the three time fields
-const char* const kDays[] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
 
 // Every key the program writes, read strictly: anything else than it writes makes the file damaged.
 struct Reader {
@@ -123,28 +123,6 @@ QString stateHome() {
 }
 
 }  // namespace
-
-QString weekdaysText(Weekdays days) {
-    days &= kEveryDay;
-    if (days == kEveryDay) return u"daily"_s;
-    QStringList names;
-    for (int d = 0; d < 7; ++d)
-        if (days >> d & 1) names.append(QLatin1String(kDays[d]));
-    return names.join(u',');
-}
-
-std::optional<Weekdays> weekdaysOf(const QString& text) {
-    if (text == u"daily") return kEveryDay;
-    Weekdays days = 0;
-    for (const QString& name : text.split(u',', Qt::SkipEmptyParts)) {
-        const QString n = name.trimmed();
-        int d = 0;
-        while (d < 7 && n != QLatin1String(kDays[d])) ++d;
-        if (d == 7) return std::nullopt;
-        days |= Weekdays(1u << d);
-    }
-    return days;
-}
 
 KeptFiles::KeptFiles(bool settings, bool dryRun) : settings_(settings), dryRun_(dryRun) {}
 

@@ -38,11 +38,4 @@ private:
     bool runTrouble_ = false;
 };
 
-// This boot's id (/proc/sys/kernel/random/boot_id on Linux); empty where the system has none.
-std::string currentBootId();
-
-// "mon,wed", "daily" or "" (once): how the days a run repeats on are written, and read back.
-QString weekdaysText(Weekdays days);
-std::optional<Weekdays> weekdaysOf(const QString& text);
-
 }  // namespace vintaro

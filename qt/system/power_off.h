@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "platform/platform.h"
-#include "qt/texts.h"
+#include "qt/common/texts.h"
 
 namespace vintaro {
 

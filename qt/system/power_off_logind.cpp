@@ -7,8 +7,8 @@
 #include <array>
 #include <utility>
 
-#include "qt/log.h"
-#include "qt/power_off.h"
+#include "qt/common/log.h"
+#include "qt/system/power_off.h"
 
 namespace vintaro {
 namespace {

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <cerrno>
 
-#include "qt/process_watch.h"
+#include "qt/system/process_watch.h"
 
 namespace vintaro {
 namespace {

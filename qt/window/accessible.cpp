@@ -1,9 +1,9 @@
-#include "qt/accessible.h"
+#include "qt/window/accessible.h"
 
 #include <QAccessibleWidget>
 
-#include "qt/main_window.h"
-#include "qt/widgets.h"
+#include "qt/window/main_window.h"
+#include "qt/window/widgets.h"
 
 namespace vintaro {
 namespace {

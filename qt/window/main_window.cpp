@@ -1,4 +1,4 @@
-#include "qt/main_window.h"
+#include "qt/window/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,10 +21,11 @@
 #include <utility>
 
 #include "core/version.h"
-#include "qt/accessible.h"
-#include "qt/texts.h"
-#include "qt/translation.h"
-#include "qt/widgets.h"
+#include "qt/common/icons.h"
+#include "qt/window/accessible.h"
+#include "qt/common/texts.h"
+#include "qt/common/translation.h"
+#include "qt/window/widgets.h"
 #include "ui/layout.h"
 
 namespace vintaro {

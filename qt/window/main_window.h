@@ -10,7 +10,7 @@
 
 #include "core/form.h"
 #include "platform/platform.h"
-#include "qt/qtext.h"
+#include "qt/common/qtext.h"
 
 namespace vintaro {
 

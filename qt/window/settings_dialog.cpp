@@ -1,4 +1,4 @@
-#include "qt/settings_dialog.h"
+#include "qt/window/settings_dialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,12 +15,11 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
-#include "qt/autostart.h"
-#include "qt/log.h"
-#include "qt/texts.h"
-#include "qt/translation.h"
-#include "qt/voice_folder.h"
-#include "qt/widgets.h"
+#include "qt/common/icons.h"
+#include "qt/common/log.h"
+#include "qt/common/texts.h"
+#include "qt/common/translation.h"
+#include "qt/window/widgets.h"
 
 namespace vintaro {
 namespace {
@@ -39,8 +38,8 @@ QString shownPath(const QString& path) {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(App& app, QWidget* parent) : QDialog(parent), app_(app) {
-    openVoiceFolder = [] { vintaro::openVoiceFolder(); };
+SettingsDialog::SettingsDialog(App& app, DesktopPlaces places, QWidget* parent)
+    : QDialog(parent), openVoiceFolder(places.openVoiceFolder), app_(app), places_(std::move(places)) {
     build();
 }
 
@@ -112,12 +111,12 @@ void SettingsDialog::build() {
     auto* voiceLayout = new QVBoxLayout(voice);
     voiceLayout->addWidget(
         new QLabel(translated(QT_TRANSLATE_NOOP("vintaro", "文件夹中与内置语音同名的 WAV 文件代替内置语音：")), voice));
-    auto* path = new QLabel(shownPath(voiceFolderPath()), voice);
+    auto* path = new QLabel(shownPath(places_.voiceFolder), voice);
     path->setTextInteractionFlags(Qt::TextSelectableByMouse);
     voiceLayout->addWidget(path);
     auto* open = new QPushButton(translated(QT_TRANSLATE_NOOP("vintaro", "打开语音文件夹")), voice);
     open->setObjectName(QStringLiteral("openVoiceFolder"));
-    open->setAccessibleDescription(voiceFolderPath());
+    open->setAccessibleDescription(places_.voiceFolder);
     open->setAutoDefault(false);
     connect(open, &QPushButton::clicked, this, [this] {
         if (openVoiceFolder) openVoiceFolder();
@@ -191,11 +190,11 @@ void SettingsDialog::showSettings() {
 
 void SettingsDialog::showStartAtLogin() {
     const QSignalBlocker quiet(startAtLogin_);
-    startAtLogin_->setChecked(startsAtLogin());
+    startAtLogin_->setChecked(places_.startsAtLogin());
 }
 
 void SettingsDialog::switchStartAtLogin(bool on) {
-    const std::optional<QString> trouble = setStartsAtLogin(on);
+    const std::optional<QString> trouble = places_.setStartsAtLogin(on);
     if (trouble) qCWarning(lcVintaro).noquote() << *trouble;
     loginTrouble_->setText(trouble.value_or(QString()));
     loginTrouble_->setVisible(trouble.has_value());

@@ -5,7 +5,9 @@
 
 #include <QDialog>
 #include <QList>
+#include <QString>
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QCheckBox;
@@ -16,10 +18,18 @@ namespace vintaro {
 
 class App;
 
+// What the dialog shows and changes on the desktop, outside the program's own settings.
+struct DesktopPlaces {
+    std::function<bool()> startsAtLogin;                              // whether the autostart entry is there
+    std::function<std::optional<QString>(bool on)> setStartsAtLogin;  // why it could not be changed, if it could not
+    QString voiceFolder;                                              // the folder of the user's own voice
+    std::function<void()> openVoiceFolder;
+};
+
 class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit SettingsDialog(App& app, QWidget* parent = nullptr);
+    SettingsDialog(App& app, DesktopPlaces places, QWidget* parent = nullptr);
 
     // Shows the dialog as the settings are now, or brings it to the front where it is already open.
     void present();
@@ -43,6 +53,7 @@ private:
     void applyChanges();
 
     App& app_;
+    DesktopPlaces places_;
     QCheckBox* startAtLogin_ = nullptr;
     QLabel* loginTrouble_ = nullptr;  // why the autostart entry could not be written or removed
     QCheckBox* keepAwake_ = nullptr;

@@ -1,4 +1,4 @@
-#include "qt/widgets.h"
+#include "qt/window/widgets.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -15,7 +15,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "qt/qtext.h"
+#include "qt/common/qtext.h"
 #include "ui/layout.h"
 
 namespace vintaro {
@@ -145,28 +145,6 @@ QPixmap picture(const QString& path) {
         }
     }
     return read(path);
-}
-
-const QIcon& appIcon() {
-    static const QIcon icon = [] {
-        // The icon's frames as raw pixels (pixel for pixel those of the icon file): the window shows the
-        // icon before its first frame, and these need no image reader, which would first look through
-        // every image plugin. The window, its taskbar entry, the tray and the notifications use three
-        // sizes (Qt scales from the nearest), and a scaled screen takes the larger ones as well.
-        const bool scaled = qApp->devicePixelRatio() > 1.0;
-        QIcon icon;
-        for (int size : ui::kAppIconSizes)
-            if (size <= 48 || scaled) icon.addPixmap(QPixmap::fromImage(iconFrame(size)));
-        return icon;
-    }();
-    return icon;
-}
-
-QImage iconFrame(int size) {
-    QFile file(qs(ui::kAppIconFrame).arg(size));
-    if (!file.open(QIODevice::ReadOnly) || file.size() != qint64(size) * size * 4) return {};
-    const QByteArray pixels = file.readAll();
-    return QImage(reinterpret_cast<const uchar*>(pixels.constData()), size, size, QImage::Format_RGBA8888).copy();
 }
 
 ImageButton::ImageButton(const QPixmap& normal, QString hover, QWidget* parent)

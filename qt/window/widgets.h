@@ -52,10 +52,6 @@ QFont fontOf(const ui::Font& font);
 QPalette windowPalette();
 QStyle* controlStyle();
 
-// The program's icon, one object for the window and the tray, with the sizes they use.
-const QIcon& appIcon();
-// One frame of the program's icon, `size` pixels square; none where it has no frame of that size.
-QImage iconFrame(int size);
 
 // A centred one-line time field. Typing takes only what can be part of a number; the arrow keys, the mouse wheel and the adjuster beside
 // it step the value within the field's range (no wrapping) and show it with two digits. Its frame is

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "core/version.h"
-#include "qt/qtext.h"
+#include "qt/common/qtext.h"
 
 namespace vintaro {
 namespace {

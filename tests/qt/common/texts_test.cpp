@@ -1,7 +1,7 @@
 // The texts the Qt side makes from what the logic hands it, in Chinese and in English, and what the
 // system's answers to a power-off request mean.
 
-#include "qt/texts.h"
+#include "qt/common/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "clock/clock.h"
 #include "core/version.h"
-#include "qt/power_off.h"
+#include "qt/system/power_off.h"
 
 namespace vintaro {
 namespace {

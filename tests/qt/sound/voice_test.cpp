@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "qt/voice_folder.h"
+#include "qt/sound/voice_folder.h"
 #include "speech/clips.h"
 
 namespace vintaro {

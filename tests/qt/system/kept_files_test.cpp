@@ -8,7 +8,8 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
-#include "qt/kept_files.h"
+#include "qt/common/weekdays.h"
+#include "qt/system/kept_files.h"
 
 namespace vintaro {
 namespace {

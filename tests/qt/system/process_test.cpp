@@ -14,7 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "qt/process_watch.h"
+#include "qt/system/process_watch.h"
 
 namespace vintaro {
 namespace {

@@ -17,9 +17,9 @@
 #include <set>
 
 #include "core/version.h"
-#include "qt/texts.h"
-#include "qt/translation.h"
-#include "qt/widgets.h"
+#include "qt/common/texts.h"
+#include "qt/common/translation.h"
+#include "qt/window/widgets.h"
 #include "window_fixture.h"
 
 namespace vintaro {

@@ -18,7 +18,8 @@
 #include <set>
 
 #include "core/version.h"
-#include "qt/widgets.h"
+#include "qt/common/icons.h"
+#include "qt/window/widgets.h"
 #include "speech/clips.h"
 #include "window_fixture.h"
 

@@ -18,10 +18,11 @@
 #include <QTranslator>
 #include <map>
 
-#include "qt/autostart.h"
-#include "qt/autostart_xdg.h"
-#include "qt/settings_dialog.h"
-#include "qt/translation.h"
+#include "qt/system/autostart.h"
+#include "qt/system/autostart_xdg.h"
+#include "qt/qt_platform.h"
+#include "qt/window/settings_dialog.h"
+#include "qt/common/translation.h"
 #include "window_fixture.h"
 
 namespace vintaro {
@@ -70,7 +71,7 @@ struct Dialog : ::testing::Test {
     XdgHome home;
     SimPlatform sim{toLocalMs({2024, 5, 1, 12, 0, 0}) + 500};
     App app{sim};
-    SettingsDialog dialog{app};
+    SettingsDialog dialog{app, desktopPlaces()};
     int voiceFolderOpened = 0;
 };
 
@@ -264,7 +265,7 @@ TEST(SettingsDialogEnglish, EveryTextIsTranslated) {
     QApplication::installTranslator(&english);
     SimPlatform sim{toLocalMs({2024, 5, 1, 12, 0, 0})};
     App app{sim};
-    SettingsDialog dialog(app);
+    SettingsDialog dialog(app, desktopPlaces());
     dialog.present();
     const QRegularExpression chinese(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
     QStringList texts{dialog.windowTitle()};

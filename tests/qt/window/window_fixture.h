@@ -9,8 +9,8 @@
 
 #include "app/app.h"
 #include "platform/sim_platform.h"
-#include "qt/main_window.h"
-#include "qt/qtext.h"
+#include "qt/window/main_window.h"
+#include "qt/common/qtext.h"
 #include "ui/layout.h"
 
 namespace vintaro {
