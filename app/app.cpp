@@ -64,7 +64,15 @@ void App::settle(bool cancelled) {
         form.setChecked(halfHourChimeBox, startChimes_.second);
     }
     keep();
+    lookAtNewRun();
     armWake();  // the window or the run may have changed
+}
+
+// A run begun is looked at as it begins: a sleep before its first tick is a lapse like any other.
+void App::lookAtNewRun() {
+    if (!run.active() || (looked_ && looked_->serial == run.serial)) return;
+    looked_ = Look{run.serial, platform.nowMs(), platform.monotonicMs()};
+    slept_ = clockSet_ = false;
 }
 
 // The next look at the run takes it into account. A resting grid waits for its chime on a clock that a

@@ -110,6 +110,7 @@ private:
     void takeMissedAction(Action action);
     // Told by the platform between two wakeups: a sleep, the clock set.
     void heard(bool slept, bool clockSet);
+    void lookAtNewRun();
     // After every event: what cancel reset that the user keeps, what is kept, and the next wakeup.
     void settle(bool cancelled);
     void onFormChange(const Control& control, Prop prop);

@@ -90,6 +90,7 @@ void App::restore(const Settings& kept, const std::optional<KeptRun>& keptRun) {
     run.warnAt = kept.warnings;
     if (keptRun) takeUp(*keptRun);
     keep();
+    lookAtNewRun();
 }
 
 void App::takeUp(const KeptRun& kept) {

@@ -210,6 +210,17 @@ TEST(Missed, ARunMissedByASleepAStallAClockSetOrTheProgramGoneIsActedOnOnlyWithi
     }
 }
 
+// The machine may go to sleep the moment a run is started, before its first tick.
+TEST(Missed, ASleepBeforeARunsFirstTickIsOneLikeAnyOther) {
+    Program p(at(2024, 5, 1, 22, 59, 40, 200));
+    scheduleAt(p.app, {23, 0, 30});
+    p.sim.suspend(9 * 3'600'000LL);
+    p.run(5'000);
+    EXPECT_TRUE(p.sim.requests.empty());
+    ASSERT_EQ(p.sim.missedRuns.size(), 1u);
+    EXPECT_EQ(p.sim.missedRuns[0].second.why, MissReason::asleep);
+}
+
 // The user, told that a one-off run was missed, takes the action the notice offers: it is asked for at
 // once, and again each second while the system refuses it, like any run's.
 TEST(Missed, TheActionOfferedIsAskedForWhenTheUserTakesIt) {
