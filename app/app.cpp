@@ -176,8 +176,10 @@ void App::wake() {
                               .monotonicMs = monotonic - looked_->monotonicMs,
                               .slept = slept_ || asleep_,
                               .clockSet = clockSet_};
+            const std::uint64_t serial = run.serial;
             afterLapse(form, platform, cd, run, lapse);
-            settle(!run.active());  // a one-off missed ends as cancel ends it
+            // A one-off missed ends as cancel ends it; a repeating one begins again for its next day.
+            if (!run.active() || run.serial != serial) settle(!run.active());
         }
         slept_ = clockSet_ = false;
         const std::uint64_t generation = ++generation_;
