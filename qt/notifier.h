@@ -2,7 +2,8 @@
 // The warning before the action as a desktop notification (org.freedesktop.Notifications on the session
 // bus), one notification replaced in place, with the action 取消关机. Where no notification service
 // answers, the tray's own message stands in. Nothing here waits for the service: a hung one delays the
-// warning, never the program. A notice (`tell`) is a notification of its own, without actions.
+// warning, never the program. A notice (`tell`) is a notification of its own, without actions; an offer
+// is one with a single action (a missed run's 立即关机).
 
 #include <QObject>
 #include <QString>
