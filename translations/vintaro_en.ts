@@ -768,6 +768,8 @@ For the runs started from now on.</translation>
 手动睡眠和合上笔记本照常有效。</source>
         <translation>Until the action, the desktop does not sleep, turn the screen off or lock it when left idle.
 Sleeping by hand and closing the lid still work.</translation>
+    </message>
+    <message>
         <source>立即关机</source>
         <translation>Power off now</translation>
     </message>

@@ -225,8 +225,7 @@ TEST(Missed, ASleepBeforeARunsFirstTickIsOneLikeAnyOther) {
 // once, and again each second while the system refuses it, like any run's.
 TEST(Missed, TheActionOfferedIsAskedForWhenTheUserTakesIt) {
     Program p(at(2024, 5, 1, 22, 0, 0, 500));
-    chooseAction(p.app, Action::reboot);
-    scheduleAt(p.app, {22, 10, 0});
+    scheduleAt(p.app, {22, 10, 0}, Action::reboot);
     p.runTo(at(2024, 5, 1, 22, 5, 0, 500));
     p.sim.suspend(9 * 3'600'000LL);
     p.run(2'000);
