@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/remote.h"
 #include "app/window_commands.h"
 #include "clock/clock.h"
 #include "shutdown/shutdown.h"
@@ -15,19 +16,24 @@ App::App(Platform& p) : platform(p) {
         onActionReply(form, platform, run, reply);
         settle(wasActive && !run.active());  // a sleep taken ends its run as cancel does
     };
-    // A resting grid waits for its chime on a clock that a clock change or a suspend does not move: it
-    // works the wait out again. Awake, the next second's wakeup comes soon enough.
-    platform.clockChanged = [this] {
-        if (!resting_) return;
-        wakeArmed_.reset();
-        armWake();
+    platform.clockChanged = [this] { heard(false, true); };
+    platform.sleeping = [this] {
+        if (!ended_) asleep_ = true;
     };
+    platform.woke = [this](std::int64_t) {
+        asleep_ = false;
+        heard(true, false);
+    };
+    platform.missedActionTaken = [this](Action action) { takeMissedAction(action); };
 }
 
 App::~App() {
     platform.cancelPending();
     platform.actionReplied = nullptr;
     platform.clockChanged = nullptr;
+    platform.sleeping = nullptr;
+    platform.woke = nullptr;
+    platform.missedActionTaken = nullptr;
     form.onChange = nullptr;
     running_.clear();  // paused handlers are dropped where they stand
 }
@@ -58,7 +64,36 @@ void App::settle(bool cancelled) {
         form.setChecked(halfHourChimeBox, startChimes_.second);
     }
     keep();
+    lookAtNewRun();
     armWake();  // the window or the run may have changed
+}
+
+// A run begun is looked at as it begins: a sleep before its first tick is a lapse like any other.
+void App::lookAtNewRun() {
+    if (!run.active() || (looked_ && looked_->serial == run.serial)) return;
+    looked_ = Look{run.serial, platform.nowMs(), platform.monotonicMs()};
+    slept_ = clockSet_ = false;
+}
+
+// The next look at the run takes it into account. A resting grid waits for its chime on a clock that a
+// clock change or a suspend does not move: it works the wait out again. Awake, the next second's wakeup
+// comes soon enough.
+void App::heard(bool slept, bool clockSet) {
+    if (ended_) return;
+    slept_ = slept_ || slept;
+    clockSet_ = clockSet_ || clockSet;
+    if (!resting_) return;
+    wakeArmed_.reset();
+    armWake();
+}
+
+// Only while no run stands: one started since (by the user, or a repeating one's next day) is not
+// replaced by an offer made before it.
+void App::takeMissedAction(Action action) {
+    if (ended_ || exiting_ || run.active()) return;
+    chooseAction(*this, action);
+    actNow(form, platform, run);
+    settle(false);
 }
 
 void App::typed(ControlName field, std::string text) {
@@ -140,17 +175,37 @@ void App::onFormChange(const Control& c, Prop prop) {
 // that second's ticks as usual. What it skips meanwhile nobody sees: the clock label's text (the
 // window is minimised; it is brought up to date when the window is restored) and the ticks of the
 // chimes in seconds that are not a full or half hour, which do nothing without a run.
+//
+// Before the ticks, the run is looked at in the light of the time since its last look: a due second
+// that went by unseen long ago is not acted on (afterLapse).
 void App::wake() {
     wakeArmed_.reset();
     if (ended_) return;
-    const std::int64_t second = secondOf(platform.nowMs());
+    const LocalMs now = platform.nowMs();
+    const std::int64_t second = secondOf(now);
     if (second != lastSecond_) {
         lastSecond_ = second;
-        const std::uint64_t now = ++generation_;
+        const std::int64_t monotonic = platform.monotonicMs();
+        if (run.active() && looked_ && looked_->serial == run.serial) {
+            const Lapse lapse{.wallMs = now - looked_->at,
+                              .monotonicMs = monotonic - looked_->monotonicMs,
+                              .slept = slept_ || asleep_,
+                              .clockSet = clockSet_};
+            const std::uint64_t serial = run.serial;
+            afterLapse(form, platform, cd, run, lapse);
+            // A one-off missed ends as cancel ends it; a repeating one begins again for its next day.
+            if (!run.active() || run.serial != serial) settle(!run.active());
+        }
+        slept_ = clockSet_ = false;
+        const std::uint64_t generation = ++generation_;
         for (ControlName name : kTimerOrder) {
             const TimerState& t = timers_.find(name)->second;
-            if (t.running && t.startedAt < now) dispatch(name, Event::Tick);
+            if (t.running && t.startedAt < generation) dispatch(name, Event::Tick);
         }
+        if (run.active())
+            looked_ = Look{run.serial, now, monotonic};
+        else
+            looked_.reset();
     }
     armWake();
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/form.h"
 #include "core/task.h"
@@ -32,6 +33,15 @@ const std::vector<Binding>& eventTable();
 
 // Ticks land this long after each whole second, never before it.
 inline constexpr int kTickDelayMs = 1;
+
+// Why the times of a kept run cannot be what the program wrote, read at local time `now` and monotonic
+// `monotonicMs` in the boot `bootId`: a number no clock of the program gives, or a due time further
+// ahead than the run could ever be (a countdown more than its duration, a timed run more than a day or,
+// repeating, a week past its clock time, with an hour to spare for a clock set back). Nothing when
+// they can be. A due time behind now is not wrong: the program may have been gone a long while.
+enum class KeptTimeFault { dueSecond, dueMonotonic };
+std::optional<KeptTimeFault> keptTimeFault(const KeptRun& kept, LocalMs now, std::int64_t monotonicMs,
+                                           std::string_view bootId);
 
 // When the grid, resting, next has to wake after `now`: the first tick of a full hour (`hourly`) or a
 // half hour (`halfHour`) still to come, or none when neither chime is wanted.
@@ -100,6 +110,11 @@ private:
     void takeUp(const KeptRun& kept);
     // Keeps the machine awake while a run is still to act, unless the settings say not to.
     void holdAwake();
+    // The action a missed run's notice offered, which the user took.
+    void takeMissedAction(Action action);
+    // Told by the platform between two wakeups: a sleep, the clock set.
+    void heard(bool slept, bool clockSet);
+    void lookAtNewRun();
     // After every event: what cancel reset that the user keeps, what is kept, and the next wakeup.
     void settle(bool cancelled);
     void onFormChange(const Control& control, Prop prop);
@@ -118,6 +133,16 @@ private:
     std::int64_t lastSecond_ = INT64_MIN;
     std::optional<LocalMs> wakeArmed_;  // the wake asked of the platform
     bool resting_ = false;              // the grid wakes for the chimes only (see mayRest)
+    // Where the active run was last looked at (the grid's last tick), and what the platform told since.
+    struct Look {
+        std::uint64_t serial;
+        LocalMs at;
+        std::int64_t monotonicMs;
+    };
+    std::optional<Look> looked_;
+    bool asleep_ = false;  // told the machine is going to sleep, and not yet that it woke
+    bool slept_ = false;
+    bool clockSet_ = false;
 
     Settings settings_;
     Settings settingsKept_;  // as last written

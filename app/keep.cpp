@@ -1,6 +1,7 @@
 // What the program keeps between starts: the settings it restores, and the run it takes up again after
 // it was killed or crashed.
 
+#include <algorithm>
 #include <utility>
 
 #include "app/app.h"
@@ -33,6 +34,28 @@ void showFields(App& app, bool countdown, const std::array<std::string, 3>& fiel
     }
 }
 
+// A kept field as the window would take it (showFields): a number, else zero.
+double keptNumber(const std::string& field) { return field.size() <= 8 ? readNumber(field).value_or(0) : 0; }
+
+// The latest local second any clock of the program gives (9999-12-31 23:59:59), and as much again of
+// the monotonic clock: beyond them a kept time is no time at all, and arithmetic on it could overflow.
+constexpr std::int64_t kLatestSecond = 253'402'300'799;
+constexpr std::int64_t kLatestMonotonicMs = kLatestSecond * 1000;
+
+// A clock set back after the run was kept puts its due time further ahead by as much: up to an hour is
+// a daylight-saving change.
+constexpr std::int64_t kClockSetBackSpare = 3600;
+
+// How far ahead of now a kept run's due time can lie, in seconds: a countdown's duration (or the grace a
+// run caught up counts), a timed run's clock time on the next of its days.
+std::int64_t longestWait(const KeptRun& kept) {
+    const std::array<double, 3> f{keptNumber(kept.fields[0]), keptNumber(kept.fields[1]), keptNumber(kept.fields[2])};
+    if (kept.countdown)
+        return std::max<std::int64_t>(truncToInt(f[0] * 3600 + f[1] * 60 + f[2]), kProcessExitGrace) + 2;
+    const std::int64_t target = std::int64_t{truncToInt(f[0] * 3600)} + truncToInt(f[1] * 60) + truncToInt(f[2]);
+    return std::max<std::int64_t>(target, 0) + 86'400 + (kept.repeat ? 6 * 86'400 : 0) + kClockSetBackSpare;
+}
+
 // The clock time of a timed run, as the target engine reads it from the (locked) fields.
 Schedule scheduleOf(const RunState& run, const Form& form) {
     const std::int64_t total = targetOf(form).total();
@@ -41,6 +64,19 @@ Schedule scheduleOf(const RunState& run, const Form& form) {
 }
 
 }  // namespace
+
+std::optional<KeptTimeFault> keptTimeFault(const KeptRun& kept, LocalMs now, std::int64_t monotonicMs,
+                                           std::string_view bootId) {
+    if (kept.dueSecond < 0 || kept.dueSecond > kLatestSecond) return KeptTimeFault::dueSecond;
+    if (kept.dueMonotonicMs < 0 || kept.dueMonotonicMs > kLatestMonotonicMs) return KeptTimeFault::dueMonotonic;
+    // A countdown's due second only names its time: sleeps and clock changes move it. Its due time on the
+    // monotonic clock counts, in the boot it belongs to.
+    if (kept.countdown)
+        return kept.bootId == bootId && kept.dueMonotonicMs - monotonicMs > longestWait(kept) * 1000
+                   ? std::optional(KeptTimeFault::dueMonotonic)
+                   : std::nullopt;
+    return kept.dueSecond - secondOf(now) > longestWait(kept) ? std::optional(KeptTimeFault::dueSecond) : std::nullopt;
+}
 
 void App::restore(const Settings& kept, const std::optional<KeptRun>& keptRun) {
     settings_ = kept;
@@ -54,9 +90,16 @@ void App::restore(const Settings& kept, const std::optional<KeptRun>& keptRun) {
     run.warnAt = kept.warnings;
     if (keptRun) takeUp(*keptRun);
     keep();
+    lookAtNewRun();
 }
 
 void App::takeUp(const KeptRun& kept) {
+    const LocalMs now = platform.nowMs();
+    // The platform sets such a file aside as it reads it; none that slips through is acted on either.
+    if (keptTimeFault(kept, now, platform.monotonicMs(), platform.bootId())) {
+        platform.keepRun(std::nullopt);
+        return;
+    }
     const bool sameBoot = kept.bootId == platform.bootId();
     if (!sameBoot && (kept.countdown || !kept.repeat)) {
         // A run of an earlier boot is over: the machine went down, maybe by the run's own doing.
@@ -68,20 +111,32 @@ void App::takeUp(const KeptRun& kept) {
     actionForRun(*this, kept.action);
     if (!kept.countdown) run.repeat = kept.repeat & kEveryDay;
 
-    const LocalMs now = platform.nowMs();
-    // The local second the action is due in: a countdown's from its place on the monotonic clock.
-    const std::int64_t due =
-        kept.countdown ? secondOf(now + (kept.dueMonotonicMs - platform.monotonicMs())) : kept.dueSecond;
+    // When the action is due, in local time: a countdown's from its place on the monotonic clock.
+    const LocalMs dueMs = kept.countdown ? now + (kept.dueMonotonicMs - platform.monotonicMs()) : kept.dueSecond * 1000;
+    const std::int64_t due = secondOf(dueMs);
     // A countdown shows its count on the next tick and acts on the tick after "( 1 )".
     const bool passed = sameBoot && due <= secondOf(now) + (kept.countdown ? 1 : 0);
-    if (passed) {
+    // Passed while the program was gone: a moment ago (a kill and a restart) it is still done, after a
+    // warning; longer ago it is not.
+    const bool missed = passed && now - dueMs > kMissedGraceSeconds * 1000LL;
+    if (missed) {
+        const bool repeats = !kept.countdown && run.repeat != 0;
+        if (repeats)
+            dispatch(executeButton, Event::Click);  // counts on to its next day
+        else
+            platform.keepRun(std::nullopt);
+        platform.tellMissed(
+            {.action = kept.action, .dueSecond = due, .why = MissReason::notRunning, .repeats = repeats});
+    } else if (passed) {
         catchUp(form, platform, cd, run, kept.countdown ? RunKind::countdown : RunKind::timed);
     } else {
         dispatch(executeButton, Event::Click);
         if (kept.countdown && run.kind == RunKind::countdown)
             resumeCountdown(form, platform, cd, run, static_cast<std::int32_t>(due - secondOf(now) - 1));
+        // Fields edited to a countdown of nothing start no run: nothing to take up.
+        if (!run.active()) platform.keepRun(std::nullopt);
     }
-    if (sameBoot) platform.tellKeptRun(kept, true);
+    if (sameBoot && run.active() && !missed) platform.tellKeptRun(kept, true);
     keep();
 }
 

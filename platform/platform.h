@@ -101,6 +101,24 @@ struct Schedule {
 // How long the platform waits for the system to answer an action request before it replies noAnswer.
 inline constexpr int kRequestTimeoutMs = 40'000;
 
+// Why a run's due second went by unseen.
+enum class MissReason {
+    asleep,           // the machine slept over it
+    notRunning,       // the program was not running (killed, crashed, or the session ended)
+    clockSetForward,  // the wall clock was set forward across it
+    stalled,          // the program was held up (stopped, or the machine too busy to run it)
+};
+
+// A run that was not acted on because its due second had passed too long ago when the program saw it.
+struct MissedRun {
+    Action action = Action::powerOff;
+    std::int64_t dueSecond = 0;  // the local second it was due in (LocalMs / 1000)
+    MissReason why = MissReason::asleep;
+    // It counts on to its next day. Otherwise it has ended, and the notice offers its action now.
+    bool repeats = false;
+    bool operator==(const MissedRun&) const = default;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -112,12 +130,17 @@ public:
     // Calls `wake` once at (or just after) local time `at`. A later call replaces an earlier one.
     // The timer grid uses this to wake once per second, or once at the next chime while it sleeps.
     // The wait runs on a clock that neither a clock change nor a suspend moves, so `at` is missed by
-    // as much as either shifted local time; clockChanged tells when that happened.
+    // as much as either shifted local time; clockChanged and woke tell when that happened, before the
+    // first wakeup after it.
     virtual void wakeAt(LocalMs at, std::function<void()> wake) = 0;
     // Forgets the wake asked for, if any.
     virtual void cancelWake() = 0;
-    // Told after the wall clock was set or the machine resumed from a suspend.
+    // Told after the wall clock was set (not for a daylight-saving change, which only moves local time).
     std::function<void()> clockChanged;
+    // Told as the machine is about to sleep (when the system says so beforehand), and after it woke from
+    // a sleep of `ms` milliseconds of the wall clock. Until then the wall clock's moving on is a sleep.
+    std::function<void()> sleeping;
+    std::function<void(std::int64_t ms)> woke;
 
     // Resumes `paused` after `ms` milliseconds, dispatching other events meanwhile.
     virtual void resumeAfter(int ms, std::coroutine_handle<> paused) = 0;
@@ -176,6 +199,10 @@ public:
     // Tells the user that a run kept by an earlier start was taken up (`resumed`), or left because it
     // belonged to an earlier boot.
     virtual void tellKeptRun(const KeptRun& run, bool resumed) = 0;
+    // Tells the user that `missed` was not acted on, and why. A one-off's notice offers its action now:
+    // the user taking it arrives through missedActionTaken.
+    virtual void tellMissed(const MissedRun& missed) = 0;
+    std::function<void(Action)> missedActionTaken;
 
     // Leaves the event loop; the exit clean-up runs before the process ends.
     virtual void endProgram() = 0;

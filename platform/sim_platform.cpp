@@ -104,7 +104,21 @@ void SimPlatform::setClock(LocalMs to) {
     if (clockChanged) clockChanged();
 }
 
-void SimPlatform::suspend(std::int64_t ms) { setClock(now_ + ms); }
+void SimPlatform::suspend(std::int64_t ms) {
+    if (sleeping) sleeping();
+    jumpTo(now_ + ms);
+    if (woke) woke(ms);
+}
+
+void SimPlatform::tellMissed(const MissedRun& missed) {
+    missedRuns.emplace_back(now_, missed);
+    calls.push_back("tell missed");
+}
+
+void SimPlatform::takeMissedOffer() {
+    if (!missedRuns.empty() && !missedRuns.back().second.repeats && missedActionTaken)
+        missedActionTaken(missedRuns.back().second.action);
+}
 
 void SimPlatform::cancelPending() {
     wake_.reset();

@@ -48,6 +48,7 @@ public:
         toldKeptRuns.emplace_back(run, resumed);
         calls.push_back(resumed ? "tell resumed" : "tell left");
     }
+    void tellMissed(const MissedRun& missed) override;
     void endProgram() override;
     void cancelPending() override;
 
@@ -60,9 +61,12 @@ public:
     void jumpTo(LocalMs to);
     // Sets the wall clock as the user or a time service does, then tells the program (clockChanged).
     void setClock(LocalMs to);
-    // A suspend of `ms`: the wall clock moves on while the monotonic clock stands, so every pending
-    // timer fires that much later on the wall clock (as after setClock); on resume the program is told.
+    // A suspend of `ms`: the program is told it is about to sleep, the wall clock moves on while the
+    // monotonic clock stands, so every pending timer fires that much later on the wall clock, and on
+    // resume the program is told how long it slept.
     void suspend(std::int64_t ms);
+    // The user takes the action the last notice of a missed one-off run offered.
+    void takeMissedOffer();
     // Where the monotonic clock stands (a program started again in the same boot finds it moved on).
     void setMonotonic(std::int64_t ms) { monotonic_ = ms; }
     // The wakeups of the timer grid so far, and the time the next one is asked for.
@@ -105,6 +109,7 @@ public:
     std::vector<Settings> keptSettings;                                  // each write of the settings
     std::vector<std::pair<LocalMs, std::optional<KeptRun>>> keptRuns;    // each write of the run kept
     std::vector<std::pair<KeptRun, bool>> toldKeptRuns;
+    std::vector<std::pair<LocalMs, MissedRun>> missedRuns;  // each missed run told, when
     std::string boot = "boot-1";  // this boot's id
     // The kept run as the program last wrote it.
     std::optional<KeptRun> keptRun() const { return keptRuns.empty() ? std::nullopt : keptRuns.back().second; }

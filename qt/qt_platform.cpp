@@ -46,6 +46,12 @@ QString actionWord(Action action) {
     return action == Action::powerOff ? QStringLiteral("power-off") : QString::fromLatin1(actionKey(action));
 }
 
+// How the trace names why a run was missed.
+QString missReasonWord(MissReason why) {
+    constexpr const char* words[] = {"asleep", "not-running", "clock-set-forward", "stalled"};
+    return QString::fromLatin1(words[static_cast<int>(why)]);
+}
+
 void printLine(const QString& line) {
     std::printf("%s\n", line.toUtf8().constData());
     std::fflush(stdout);
@@ -64,11 +70,21 @@ QtPlatform::QtPlatform(Options options) : options_(options), files_(!options.def
     wakeTimer_.setSingleShot(true);
     wakeTimer_.setTimerType(Qt::PreciseTimer);
     connect(&wakeTimer_, &QTimer::timeout, this, [this] {
+        clockWatch_->check();  // a clock set or a resume is heard of before the tick that follows it
         if (auto wake = std::exchange(wake_, nullptr)) wake();
     });
-    clockWatch_ = std::make_unique<ClockWatch>([this] {
-        if (clockChanged) clockChanged();
-    });
+    clockWatch_ = std::make_unique<ClockWatch>(ClockWatch::Told{
+        .set = [this] {
+            if (clockChanged) clockChanged();
+        },
+        .sleeping = [this] {
+            if (options_.trace) printLine(QStringLiteral("machine sleeping"));
+            if (sleeping) sleeping();
+        },
+        .woke = [this](std::int64_t ms) {
+            if (options_.trace) printLine(QStringLiteral("machine woke after %1 s").arg(ms / 1000));
+            if (woke) woke(ms);
+        }});
 }
 
 QtPlatform::~QtPlatform() = default;
@@ -115,6 +131,7 @@ void QtPlatform::attach(App& app) {
 
     // The tray icon's first show waits on the display server: it comes after the window's first paint.
     connect(window_.get(), &MainWindowWidget::firstPainted, this, [this] {
+        clockWatch_->listenForSleep();
         if (options_.trace) printLine(QStringLiteral("window painted"));
         tray_->windowPainted();
     });
@@ -243,6 +260,9 @@ void QtPlatform::playClip(const Clip& clip) {
 void QtPlatform::setTrayIcon() {
     setTrayTip(std::nullopt);
     tray_->want(true);
+    // A window started minimised is not painted until it is restored: no first paint to wait for.
+    if (window_->isMinimized())
+        QTimer::singleShot(0, this, [this] { clockWatch_->listenForSleep(); });
 }
 
 void QtPlatform::setTrayTip(std::optional<TimeLeft> left) {
@@ -289,6 +309,18 @@ void QtPlatform::tellKeptRun(const KeptRun& run, bool resumed) {
         std::fflush(stdout);
     }
     notifier_->tell(qs(kProductName), text);
+}
+
+void QtPlatform::tellMissed(const MissedRun& missed) {
+    const QString text = missedRunText(missed);
+    qCWarning(lcVintaro).noquote() << text;
+    if (options_.trace) printLine(QStringLiteral("missed run told ") + missReasonWord(missed.why));
+    if (missed.repeats) return notifier_->tell(qs(kProductName), text);
+    const Action action = missed.action;
+    notifier_->offer(qs(kProductName), text, actionText(action, ActionWording::now), [this, action] {
+        if (options_.trace) printLine(QStringLiteral("missed run offer taken"));
+        if (missedActionTaken) missedActionTaken(action);
+    });
 }
 
 void QtPlatform::setTrayTipWaiting(Action action, const std::string& name) {

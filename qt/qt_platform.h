@@ -62,6 +62,7 @@ public:
     std::int64_t monotonicMs() override;
     std::string bootId() override;
     void tellKeptRun(const KeptRun& run, bool resumed) override;
+    void tellMissed(const MissedRun& missed) override;
     void endProgram() override;
     void cancelPending() override;
 

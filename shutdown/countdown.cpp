@@ -60,7 +60,7 @@ void resumeCountdown(Form& form, Platform& platform, CountdownState& cd, RunStat
     cd.cdSecond = cd.cdStartTotal % 60;
     cd.cdTicksLeft = cd.cdStartTotal;
     // The next tick shows the total and the one after "( 1 )" is the trigger's: the action is due
-    // total + 1 ticks from now. A countdown of 0 stops at "( 0 )" and does nothing.
+    // total + 1 ticks from now. (Execute starts no countdown of 0 or less.)
     if (cd.cdStartTotal > 0) run.dueSecond = secondOf(platform.nowMs()) + cd.cdStartTotal + 1;
 }
 

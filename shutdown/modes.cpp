@@ -33,6 +33,14 @@ void onExecuteClick(Form& form, Platform& platform, CountdownState& cd, RunState
     if (!form.checked(timedModeBox) && !form.checked(countdownModeBox)) return;
     if (!fieldsReadable(form)) return;
     const bool timed = form.checked(timedModeBox);
+    const bool allZero = form.text(hoursField) == fieldZero && form.text(minutesField) == fieldZero &&
+                         form.text(secondsField) == fieldZero;
+    // A countdown of no time at all, or less ("0", empty fields, "-5"), could never act: it starts
+    // nothing, and the fields are marked as a field that is not a number is.
+    if (!timed && !allZero && fieldsTotalSeconds(form) <= 0) {
+        for (ControlName field : kTimeFields) form.setInvalid(field, true);
+        return;
+    }
     run.begin(timed ? RunKind::timed : RunKind::countdown);
     if (timed) {
         lockForRun(form);
@@ -40,8 +48,6 @@ void onExecuteClick(Form& form, Platform& platform, CountdownState& cd, RunState
         return;
     }
     form.setDisabled({menuCancelCaption}, false);
-    const bool allZero = form.text(hoursField) == fieldZero && form.text(minutesField) == fieldZero &&
-                         form.text(secondsField) == fieldZero;
     if (allZero) {
         // Nothing entered: the default run of 10 hours 30 minutes, locked like a timed run.
         form.setText(hoursField, "10");

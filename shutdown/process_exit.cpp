@@ -24,6 +24,8 @@ void onWatchedProcessEnded(Form& form, Platform& platform, CountdownState& cd, R
 void countGrace(Form& form, Platform& platform, CountdownState& cd, RunState& run) {
     cd = {.cdSecond = kProcessExitGrace, .cdTicksLeft = kProcessExitGrace, .cdStartTotal = kProcessExitGrace};
     form.start(countdownTimer);
+    // The count starts again: no "( 1 )" shown before stands for the trigger any more.
+    run.shownLeft.reset();
     run.dueSecond = secondOf(platform.nowMs()) + kProcessExitGrace + 1;
     run.firstLeft = kProcessExitGrace;
     run.lastWarning = kProcessExitGrace;

@@ -53,7 +53,8 @@ void lockForRun(Form& form);
 
 void onTimedModeClick(Form& form);
 void onCountdownModeClick(Form& form);
-// Starts the ticked mode. A time field whose text is not a number is marked and starts nothing.
+// Starts the ticked mode. A time field whose text is not a number is marked and starts nothing, and
+// so are all three for a countdown of zero seconds or less (all of them "00" is the default run).
 void onExecuteClick(Form& form, Platform& platform, CountdownState& cd, RunState& run);
 void onCancelClick(Form& form, Platform& platform, RunState& run);
 
@@ -108,5 +109,35 @@ void resumeCountdown(Form& form, Platform& platform, CountdownState& cd, RunStat
 
 // The next day a repeating run comes on: the run begins again, warnings and all, and counts to it.
 void nextOccurrence(Form& form, Platform& platform, RunState& run);
+
+// The time between two looks at the active run (two ticks of the grid, a second apart unless something
+// held them up), and what the platform told of it.
+struct Lapse {
+    std::int64_t wallMs = 0;       // how far local time moved on
+    std::int64_t monotonicMs = 0;  // and the monotonic clock, which stands still while the machine sleeps
+    bool slept = false;            // the machine slept in it (or was going to sleep)
+    bool clockSet = false;         // the wall clock was set in it
+};
+
+// Why a due second `lateMs` behind now, passed in `lapse`, is not to be acted on; nothing when it is:
+// it is at most kMissedGraceSeconds behind, or local time moved on by itself as much as a
+// daylight-saving change moves it (an hour skipped in spring), which the run catches up.
+std::optional<MissReason> missedBecause(const Lapse& lapse, std::int64_t lateMs);
+
+// Before the ticks of a second that follows `lapse`: a timed run whose due second went by in it more
+// than the grace ago, and a run whose action was asked for and not yet taken, after a sleep or stall
+// longer than the grace, are missed (missRun). A countdown counts only the ticks the program sees, so a
+// sleep or stall does not bring its end nearer; after a long one, with kProcessExitGrace seconds or
+// fewer left, it warns again and counts them anew, so it never acts the moment the user comes back.
+void afterLapse(Form& form, Platform& platform, CountdownState& cd, RunState& run, const Lapse& lapse);
+
+// A run that is not acted on: one that repeats counts on to its next day, a one-off ends as after
+// cancel. The user is told why (and offered a one-off's action now).
+void missRun(Form& form, Platform& platform, RunState& run, MissReason why, std::int64_t dueSecond);
+
+// A run that acts at once because the user asked for it (the action a missed run's notice offered): the
+// window is locked as for a timed run, the notice shows "( 1 )", and the action goes out as the
+// trigger's does, asked again each second until the system takes it.
+void actNow(Form& form, Platform& platform, RunState& run);
 
 }  // namespace vintaro

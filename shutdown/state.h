@@ -23,6 +23,14 @@ struct CountdownState {
 enum class RunKind { none, timed, countdown, processExit };
 inline constexpr int kProcessExitGrace = 10;
 
+// A due second that went by unseen (the machine asleep, the program held up or not running, the clock
+// set forward across it) is still acted on when the program sees it at most this long after it, and
+// never when later. A minute is longer than anything a running desktop does to a timer: a busy
+// machine's late wakeups and stalls of a few seconds, a time service stepping a drifted clock by
+// seconds. It is shorter than any sleep or absence worth the name: by then the user may have walked
+// away, or come back to work, and an action out of the blue would be a surprise.
+inline constexpr int kMissedGraceSeconds = 60;
+
 // One run, from execute to cancel (or exit). Everything that follows the run (the notice, the tray
 // tip, the warnings, the trigger, what D-Bus reports) reads these numbers; text is made only where it
 // is shown.

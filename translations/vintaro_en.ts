@@ -769,5 +769,49 @@ For the runs started from now on.</translation>
         <translation>Until the action, the desktop does not sleep, turn the screen off or lock it when left idle.
 Sleeping by hand and closing the lid still work.</translation>
     </message>
+    <message>
+        <source>立即关机</source>
+        <translation>Power off now</translation>
+    </message>
+    <message>
+        <source>立即重启</source>
+        <translation>Restart now</translation>
+    </message>
+    <message>
+        <source>立即睡眠</source>
+        <translation>Sleep now</translation>
+    </message>
+    <message>
+        <source>立即休眠</source>
+        <translation>Hibernate now</translation>
+    </message>
+    <message>
+        <source>立即注销</source>
+        <translation>Log out now</translation>
+    </message>
+    <message>
+        <source>立即锁屏</source>
+        <translation>Lock the screen now</translation>
+    </message>
+    <message>
+        <source>计算机当时处于睡眠状态</source>
+        <translation>the computer was asleep</translation>
+    </message>
+    <message>
+        <source>本程序当时没有运行</source>
+        <translation>the program was not running</translation>
+    </message>
+    <message>
+        <source>系统时钟被调快，越过了这个时间</source>
+        <translation>the clock was set forward past it</translation>
+    </message>
+    <message>
+        <source>本程序当时停止了响应</source>
+        <translation>the program was not responding</translation>
+    </message>
+    <message>
+        <source>错过了 %1：%2</source>
+        <translation>Missed %1: %2</translation>
+    </message>
 </context>
 </TS>

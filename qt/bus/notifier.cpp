@@ -19,6 +19,7 @@ namespace vintaro {
 namespace {
 
 const QString kCancelAction = QStringLiteral("cancel");
+const QString kOfferAction = QStringLiteral("offer");
 const QString kDefaultAction = QStringLiteral("default");
 
 // The icon as the "image-data" hint: (width, height, rowstride, has alpha, bits per sample, channels,
@@ -96,6 +97,7 @@ void Notifier::connectService() {
     connect(service_.get(), &OrgFreedesktopNotificationsInterface::ActionInvoked, this, &Notifier::onActionInvoked);
     connect(service_.get(), &OrgFreedesktopNotificationsInterface::NotificationClosed, this, [this](uint id, uint) {
         if (id == id_) id_ = 0;
+        if (id == offerId_) offerId_ = 0;
     });
 }
 
@@ -103,6 +105,24 @@ void Notifier::connectService() {
 void Notifier::tell(const QString& title, const QString& body) {
     connectService();
     service_->Notify(title, 0, qs(kAppId), title, body, {}, hints(Urgency::normal), -1);
+}
+
+void Notifier::offer(const QString& title, const QString& body, const QString& caption, std::function<void()> taken) {
+    connectService();
+    offerId_ = 0;
+    offerTaken_ = std::move(taken);
+    const std::uint64_t serial = ++offerSerial_;
+    auto* watcher = new QDBusPendingCallWatcher(
+        service_->Notify(title, 0, QString::fromLatin1(kBusName), title, body,
+                         {kDefaultAction, translated(menuOpenCaption), kOfferAction, caption}, hints(Urgency::normal),
+                         0),
+        this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, serial](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        const QDBusPendingReply<uint> reply = *w;
+        // Without a service the notice is not seen, and nothing is offered.
+        if (!reply.isError() && serial == offerSerial_) offerId_ = reply.value();
+    });
 }
 
 void Notifier::withdraw() {
@@ -118,6 +138,11 @@ void Notifier::withdraw() {
 }
 
 void Notifier::onActionInvoked(uint id, const QString& action) {
+    if (id != 0 && id == offerId_) {
+        if (action == kOfferAction && offerTaken_) std::exchange(offerTaken_, nullptr)();
+        if (action == kDefaultAction && actions_.open) actions_.open();
+        return;
+    }
     if (id == 0 || id != id_) return;
     if (action == kCancelAction && actions_.cancel) actions_.cancel();
     if (action == kDefaultAction && actions_.open) actions_.open();

@@ -2,10 +2,12 @@
 // The warning before the action as a desktop notification (org.freedesktop.Notifications on the session
 // bus), one notification replaced in place, with the action 取消关机. Where no notification service
 // answers, the tray's own message stands in. Nothing here waits for the service: a hung one delays the
-// warning, never the program. A notice (`tell`) is a notification of its own, without actions.
+// warning, never the program. A notice (`tell`) is a notification of its own, without actions; an offer
+// is one with a single action (a missed run's 立即关机).
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,6 +34,10 @@ public:
     void setCancelCaption(const QString& caption) { cancelCaption_ = caption; }
     // A notice that stays apart from the warning: no actions, never replaced or withdrawn.
     void tell(const QString& title, const QString& body);
+    // A notice of its own with one action, `caption`, which calls `taken` when the user chooses it. It
+    // stays until the user acts on it or closes it; a later offer leaves it, and only the later one's
+    // action is taken.
+    void offer(const QString& title, const QString& body, const QString& caption, std::function<void()> taken);
 
     // How long a call to the service may take before the warning goes to the tray instead.
     static constexpr int kCallTimeoutMs = 5000;
@@ -52,6 +58,9 @@ private:
     std::optional<Shown> next_;  // the warning to show once the call out has answered
     bool withdrawn_ = false;     // withdrawn while a call was out
     QString cancelCaption_;
+    uint offerId_ = 0;  // the notification of the last offer, once the service gave its id
+    std::uint64_t offerSerial_ = 0;
+    std::function<void()> offerTaken_;
 };
 
 }  // namespace vintaro

@@ -54,6 +54,7 @@ struct Wording {
     Text notPermitted;
     Text inhibited;
     Text unsupported;
+    Text now;
 };
 // clang-format off
 constexpr Wording kWordings[] = {
@@ -74,6 +75,7 @@ constexpr Wording kWordings[] = {
         {QT_TRANSLATE_NOOP("vintaro", "没有关机的权限"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "有程序阻止关机"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "系统不支持关机"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "立即关机"), nullptr},
     },
     {
         {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置重启时间！）"), nullptr},
@@ -92,6 +94,7 @@ constexpr Wording kWordings[] = {
         {QT_TRANSLATE_NOOP("vintaro", "没有重启的权限"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "有程序阻止重启"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "系统不支持重启"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "立即重启"), nullptr},
     },
     {
         {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置睡眠时间！）"), nullptr},
@@ -110,6 +113,7 @@ constexpr Wording kWordings[] = {
         {QT_TRANSLATE_NOOP("vintaro", "没有睡眠的权限"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "有程序阻止睡眠"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "系统不支持睡眠"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "立即睡眠"), nullptr},
     },
     {
         {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置休眠时间！）"), nullptr},
@@ -128,6 +132,7 @@ constexpr Wording kWordings[] = {
         {QT_TRANSLATE_NOOP("vintaro", "没有休眠的权限"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "有程序阻止休眠"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "系统不支持休眠"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "立即休眠"), nullptr},
     },
     {
         {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置注销时间！）"), nullptr},
@@ -146,6 +151,7 @@ constexpr Wording kWordings[] = {
         {QT_TRANSLATE_NOOP("vintaro", "没有注销的权限"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "有程序阻止注销"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "系统不支持注销"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "立即注销"), nullptr},
     },
     {
         {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置锁屏时间！）"), nullptr},
@@ -164,6 +170,7 @@ constexpr Wording kWordings[] = {
         {QT_TRANSLATE_NOOP("vintaro", "没有锁屏的权限"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "有程序阻止锁屏"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "系统不支持锁屏"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "立即锁屏"), nullptr},
     },
 };
 // clang-format on
@@ -253,6 +260,8 @@ QString actionText(Action action, ActionWording which) {
             return shown(w.noticeTail);
         case ActionWording::cancel:
             return shown(w.cancel);
+        case ActionWording::now:
+            return shown(w.now);
         case ActionWording::name:
             break;
     }
@@ -321,12 +330,41 @@ QString scheduleText(const Schedule& schedule) {
              actionText(schedule.action, ActionWording::name));
 }
 
+namespace {
+
+// "23:30 关机": a run's clock time and its action.
+QString dueText(std::int64_t dueSecond, Action action) {
+    const DateTime due = toDateTime(dueSecond * 1000);
+    return QStringLiteral("%1 %2").arg(clockTime(due.hour, due.minute, due.second),
+                                       actionText(action, ActionWording::name));
+}
+
+}  // namespace
+
 QString keptRunText(const KeptRun& run, bool resumed) {
-    const DateTime due = toDateTime(run.dueSecond * 1000);
-    const QString what = QStringLiteral("%1 %2").arg(clockTime(due.hour, due.minute, due.second),
-                                                     actionText(run.action, ActionWording::name));
+    const QString what = dueText(run.dueSecond, run.action);
     return resumed ? translated(QT_TRANSLATE_NOOP("vintaro", "已恢复: %1")).arg(what)
                    : translated(QT_TRANSLATE_NOOP("vintaro", "未恢复上次开机时的 %1")).arg(what);
+}
+
+QString missedRunText(const MissedRun& missed) {
+    QString why;
+    switch (missed.why) {
+        case MissReason::asleep:
+            why = translated(QT_TRANSLATE_NOOP("vintaro", "计算机当时处于睡眠状态"));
+            break;
+        case MissReason::notRunning:
+            why = translated(QT_TRANSLATE_NOOP("vintaro", "本程序当时没有运行"));
+            break;
+        case MissReason::clockSetForward:
+            why = translated(QT_TRANSLATE_NOOP("vintaro", "系统时钟被调快，越过了这个时间"));
+            break;
+        case MissReason::stalled:
+            why = translated(QT_TRANSLATE_NOOP("vintaro", "本程序当时停止了响应"));
+            break;
+    }
+    // The run's clock time and action as %1, why as %2.
+    return translated(QT_TRANSLATE_NOOP("vintaro", "错过了 %1：%2")).arg(dueText(missed.dueSecond, missed.action), why);
 }
 
 QString warningText(const TimeLeft& left) {

@@ -24,8 +24,8 @@ QString trayTipWaitingText(Action action, const QString& process);
 // Where the window and the tray name the action: the heading of the time fields ("（请在下面选项设置关机
 // 时间！）"), the chooser's entry ("秒关机!"), the notice's two
 // captions around the count ("系统将在" … "秒后关机！"), the cancel item ("取消关机"), and the action
-// itself ("关机"), in the interface's language.
-enum class ActionWording { heading, choice, noticeLead, noticeTail, cancel, name };
+// itself ("关机"), and the action offered at once ("立即关机"), in the interface's language.
+enum class ActionWording { heading, choice, noticeLead, noticeTail, cancel, name, now };
 QString actionText(Action action, ActionWording wording);
 
 // A caption of the window in the interface's language, worded for `action` where it names it.
@@ -63,6 +63,8 @@ QString scheduleText(const Schedule& schedule);
 // A run kept by a program that ended while it was active: "已恢复: 23:30 关机" when it was taken up,
 // "未恢复上次开机时的 23:30 关机" when it belonged to an earlier boot.
 QString keptRunText(const KeptRun& run, bool resumed);
+// A run not acted on because its time went by unseen: "错过了 23:00 关机：计算机当时处于睡眠状态".
+QString missedRunText(const MissedRun& missed);
 
 // What the user is told when the system refused the action or did not answer: a title and a message.
 struct Trouble {

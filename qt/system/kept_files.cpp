@@ -1,6 +1,8 @@
 #include "qt/system/kept_files.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/app.h"
 #include "core/version.h"
 #include "qt/common/log.h"
 #include "qt/common/qtext.h"
@@ -198,6 +201,14 @@ void KeptFiles::saveSettings(const Settings& s) {
 }
 
 std::optional<KeptRun> KeptFiles::loadRun() {
+    const QDateTime now = QDateTime::currentDateTime();
+    QElapsedTimer monotonic;
+    monotonic.start();
+    return loadRun(now.toMSecsSinceEpoch() + now.offsetFromUtc() * 1000LL, monotonic.msecsSinceReference(),
+                   currentBootId());
+}
+
+std::optional<KeptRun> KeptFiles::loadRun(LocalMs now, std::int64_t monotonicMs, const std::string& bootId) {
     const QString path = runPath();
     if (!QFileInfo::exists(path)) return std::nullopt;
     QSettings file(path, QSettings::IniFormat);
@@ -213,6 +224,10 @@ std::optional<KeptRun> KeptFiles::loadRun() {
         k.dueSecond = r.number("run/due_second");
         k.dueMonotonicMs = r.number("run/due_monotonic_ms");
         k.bootId = r.text("run/boot_id", {}).toStdString();
+        if (r.fault.isEmpty()) {
+            if (const std::optional<KeptTimeFault> f = keptTimeFault(k, now, monotonicMs, bootId))
+                r.wrong(*f == KeptTimeFault::dueSecond ? "run/due_second" : "run/due_monotonic_ms");
+        }
     }
     if (r.fault.isEmpty()) return k;
     setAside(path, r.fault);

@@ -20,7 +20,11 @@ public:
 
     Settings loadSettings();
     void saveSettings(const Settings& settings);
+    // The run, read at local time `now` and monotonic `monotonicMs` in the boot `bootId` (without them,
+    // as the clocks and the system give them): times the program cannot have written make the file
+    // damaged (keptTimeFault).
     std::optional<KeptRun> loadRun();
+    std::optional<KeptRun> loadRun(LocalMs now, std::int64_t monotonicMs, const std::string& bootId);
     // Writes the run (none: removes the file).
     void saveRun(const std::optional<KeptRun>& run);
 

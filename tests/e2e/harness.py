@@ -5,8 +5,8 @@ A `Session` owns one temporary folder and everything started in it, and stops al
 - an X server (Xvfb) on a free display, optionally with openbox as window manager;
 - a private D-Bus session bus, and on request private "system" buses, one of which can carry a
   python-dbusmock logind that records the PowerOff calls (`LogindMock`), answering them at once or, with
-  tests/e2e/logind_answers.py, late, never or with an error; each mock can be stopped (SIGSTOP), let go
-  on, or killed, and started again;
+  tests/e2e/logind_answers.py, late, never or with an error, and that emits PrepareForSleep on request;
+  each mock can be stopped (SIGSTOP), let go on, or killed, and started again;
 - on request a PulseAudio server whose only sink is a null sink "rec", recorded with parec (`Recorder`);
 - on request the accessibility (AT-SPI) bus of a session bus (`AccessibilityBus`);
 - on request desktop parts: Xfce's panel with its notification area, a StatusNotifierItem host
@@ -27,7 +27,8 @@ Faked clock: `fake_clock_env("2026-12-13 12:59:57")` starts the program's wall c
 speed faking it as well also gives one clock tick per second, but there is nothing to gain from it (a
 sped-up clock needs it: see tools/soak-day.py). With an absolute
 start nothing has to be re-read, so libfaketime's cache is left on. The program runs with TZ=UTC so the
-faked local time and the clock label are the same numbers.
+faked local time and the clock label are the same numbers. A test that moves the clock while the
+program runs (a sleep as the program sees it) uses `MovableClock`, a timestamp file read at every call.
 
 Set VINTARO_E2E_KEEP=1 to keep the temporary folder (logs, recordings) after a run.
 """
@@ -134,6 +135,39 @@ def fake_clock_env(start, speed=1):
         "FAKETIME_DONT_RESET": "1",
         "FAKETIME_DONT_FAKE_MONOTONIC": "1",
     }
+
+
+class MovableClock:
+    """The program's wall clock read from a libfaketime timestamp file, so a test can move it while the
+    program runs: it starts at `start` ("YYYY-MM-DD HH:MM:SS", local time) and runs at normal speed, and
+    `move(seconds)` sets it that much forward (or back) at once, as the wall clock looks to a program
+    after a sleep or a clock set. CLOCK_MONOTONIC stays real, as it does over a sleep. libfaketime reads
+    the file again at every call (FAKETIME_NO_CACHE), so the program sees the move at its next look.
+    """
+
+    def __init__(self, path, start):
+        self.path = Path(path)
+        self.start = parse_time(start)
+        self._write()
+
+    def env(self):
+        return {
+            "LD_PRELOAD": LIBFAKETIME,
+            "FAKETIME_TIMESTAMP_FILE": str(self.path),
+            "FAKETIME_NO_CACHE": "1",
+            "FAKETIME_DONT_RESET": "1",
+            "FAKETIME_DONT_FAKE_MONOTONIC": "1",
+        }
+
+    def move(self, seconds):
+        self.start += datetime.timedelta(seconds=seconds)
+        self._write()
+
+    def _write(self):
+        # Whole or not at all: libfaketime may read it at any moment.
+        partial = self.path.with_name(self.path.name + ".new")
+        partial.write_text("@" + self.start.strftime("%Y-%m-%d %H:%M:%S") + "\n")
+        os.replace(partial, self.path)
 
 
 def parse_time(text):
@@ -260,6 +294,16 @@ class LogindMock(MockLog):
 
     def wait_for_power_off(self, since=0.0, timeout=10.0):
         return _poll("a PowerOff call", lambda: self.power_off_calls(since), timeout)[0]
+
+    def prepare_for_sleep(self, start):
+        """Emits PrepareForSleep(start), as logind does before a sleep (True) and after the wake (False)."""
+        connection = self.bus.connect()
+        try:
+            mock = dbus.Interface(connection.get_object("org.freedesktop.login1", "/org/freedesktop/login1"),
+                                  "org.freedesktop.DBus.Mock")
+            mock.EmitSignal("org.freedesktop.login1.Manager", "PrepareForSleep", "b", [dbus.Boolean(start)])
+        finally:
+            connection.close()
 
 
 class NotificationMock(MockLog):

@@ -10,6 +10,7 @@ import os
 import signal
 import time
 import unittest
+from pathlib import Path
 
 import harness
 
@@ -117,6 +118,31 @@ class KeepTest(harness.WithLogind, unittest.TestCase):
         self.assertEqual(defaults.state()[("text", "编辑框_秒钟")], "00")
         defaults.stop()
         self.start(home=home).wait_for(r"^checked 选择框_半点报时 0$", 5)
+
+    def test_a_run_file_edited_to_a_time_no_clock_gives_is_set_aside_and_nothing_acts(self):
+        # A countdown of this boot due at the largest 64-bit millisecond: once taken for a time long
+        # passed (the sum wrapped around), and a power-off 10 s after the start.
+        home = "edited"
+        state = self.session.dir / home / "state" / "io.github.kestu.Vintaro"
+        state.mkdir(parents=True)
+        boot = Path("/proc/sys/kernel/random/boot_id").read_text().strip()
+        run = state / "run.ini"
+        run.write_text("[run]\nmode=countdown\naction=poweroff\nhours=00\nminutes=10\nseconds=00\nrepeat=\n"
+                       f"due_second={int(time.time())}\ndue_monotonic_ms=9223372036854775807\nboot_id={boot}\n")
+        edited = run.read_bytes()
+        program = self.start(home=home)
+        # stderr is read apart from the trace: the warning may come in after "restored".
+        program.wait_for(r"is damaged \(run/due_monotonic_ms\)", 5, stream="err")
+        self.assertEqual(len(program.lines("is damaged", stream="err")), 1, program.lines(stream="err"))
+        self.assertFalse(run.exists())
+        self.assertEqual((state / "run.ini.broken").read_bytes(), edited, "the user's file is kept as it was")
+        self.assertFalse(program.lines(r"^kept run"))
+        # Nothing counts: no run is there to act, now or later.
+        shown = program.wait_for(harness.CLOCK_LINE.pattern, 3)
+        program.wait_for(harness.CLOCK_LINE.pattern, 3, after=shown.t + 0.01)
+        self.assertEqual(notices(program), [])
+        self.assertEqual(program.state()[("text", "透明标签_提示关机")], harness.IDLE_NOTICE)
+        self.assertEqual(self.logind.power_off_calls(program.started), [])
 
     def test_a_damaged_settings_file_is_told_once_and_set_aside(self):
         home = "damaged"

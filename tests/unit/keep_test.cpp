@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/remote.h"
 #include "sim_fixture.h"
 
@@ -122,10 +124,10 @@ TEST(Keep, AKilledRunIsTakenUpFromItsDueTimeInTheSameBootOnly) {
     // The run: a countdown of 0:10:00 started at 12:00:00.5 (due 12:10:01), or a timed run for 12:10:00.
     const Case cases[] = {
         {"countdown, due still ahead", true, 30'000, "boot-1", at(12, 10, 1, 1), "tell resumed"},
-        {"countdown, due passed while gone", true, 600'000, "boot-1", at(12, 15, 11, 1), "tell resumed"},
+        {"countdown, due passed while gone", true, 320'000, "boot-1", at(12, 10, 31, 1), "tell resumed"},
         {"countdown, due in the second of the restart", true, 301'000, "boot-1", at(12, 10, 12, 1), "tell resumed"},
         {"timed, due still ahead", false, 30'000, "boot-1", at(12, 10, 0, 1), "tell resumed"},
-        {"timed, due passed while gone", false, 600'000, "boot-1", at(12, 15, 11, 1), "tell resumed"},
+        {"timed, due passed while gone", false, 320'000, "boot-1", at(12, 10, 31, 1), "tell resumed"},
         {"countdown of an earlier boot", true, 30'000, "boot-2", std::nullopt, "tell left"},
         {"timed run of an earlier boot", false, 30'000, "boot-2", std::nullopt, "tell left"},
     };
@@ -159,6 +161,60 @@ TEST(Keep, AKilledRunIsTakenUpFromItsDueTimeInTheSameBootOnly) {
             ASSERT_FALSE(p.sim.warnings.empty());
             EXPECT_EQ(p.sim.warnings.front().second, (TimeLeft{kProcessExitGrace, Action::powerOff}));
         }
+    }
+}
+
+// A kept run the program cannot have written (the file edited between a kill and the next start): a
+// time no clock gives, or further ahead than the run could ever be. Nothing is taken up, nothing acts,
+// and what was kept is forgotten.
+TEST(Keep, AKeptRunWithTimesTheProgramNeverWritesIsNotTakenUp) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    const LocalMs now = at(12, 0, 0, 500);
+    const std::int64_t second = secondOf(now);
+    constexpr std::int64_t kMonotonic = 5'000'000;  // where the monotonic clock stands at the start
+    struct Case {
+        const char* name;
+        bool countdown;
+        std::array<std::string, 3> fields;
+        Weekdays repeat;
+        std::int64_t dueSecond, dueMonotonicMs;
+        const char* boot;
+    };
+    const Case cases[] = {
+        {"timed, due at the largest 64-bit number", false, {"12", "10", "00"}, 0, kMax, 0, "boot-1"},
+        {"timed, due at the smallest", false, {"12", "10", "00"}, 0, kMin, 0, "boot-1"},
+        {"timed, due before 1970", false, {"12", "10", "00"}, 0, -1, 0, "boot-1"},
+        {"timed, due two days ahead", false, {"12", "10", "00"}, 0, second + 2 * 86'400, 0, "boot-1"},
+        {"repeating, due eight days ahead", false, {"12", "10", "00"}, kEveryDay, second + 8 * 86'400, 0, "boot-1"},
+        {"repeating of another boot, due at the largest", false, {"12", "10", "00"}, kEveryDay, kMax, 0, "boot-0"},
+        {"countdown, due at the largest monotonic", true, {"0", "10", "0"}, 0, second, kMax, "boot-1"},
+        {"countdown, due at the smallest monotonic", true, {"0", "10", "0"}, 0, second, kMin, "boot-1"},
+        {"countdown, due at a negative monotonic", true, {"0", "10", "0"}, 0, second, -5, "boot-1"},
+        {"countdown of 10 min, due a day ahead", true, {"0", "10", "0"}, 0, second, kMonotonic + 86'400'000, "boot-1"},
+        {"countdown of nothing, due 20 s ahead", true, {"0", "0", "0"}, 0, second, kMonotonic + 20'000, "boot-1"},
+        // Within the grace a caught-up run counts, but the fields say there is nothing to count.
+        {"countdown of nothing, due 5 s ahead", true, {"0", "0", "0"}, 0, second, kMonotonic + 5'000, "boot-1"},
+        {"countdown of another boot, due at the largest 64-bit second", true, {"0", "10", "0"}, 0, kMax, 0, "boot-0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program p(now);
+        p.sim.setMonotonic(kMonotonic);
+        p.app.restore(Settings{}, KeptRun{.countdown = c.countdown,
+                                          .fields = c.fields,
+                                          .repeat = c.repeat,
+                                          .dueSecond = c.dueSecond,
+                                          .dueMonotonicMs = c.dueMonotonicMs,
+                                          .bootId = c.boot});
+        EXPECT_FALSE(p.app.run.active());
+        ASSERT_FALSE(p.sim.keptRuns.empty());
+        EXPECT_FALSE(p.sim.keptRun()) << "forgotten";
+        EXPECT_TRUE(p.sim.toldKeptRuns.empty());
+        EXPECT_TRUE(p.sim.missedRuns.empty());
+        p.run(3'600'000);
+        EXPECT_TRUE(p.sim.requests.empty());
+        EXPECT_TRUE(p.sim.warnings.empty());
     }
 }
 
@@ -227,9 +283,9 @@ TEST(Keep, ARepeatingRunActsOnEachOfItsDays) {
     }
 }
 
-// A day's time passed while the program was not looking is caught up at once, as a one-off run's is,
-// and the next day comes as usual.
-TEST(Keep, ARepeatingRunCatchesUpADayItMissedAndGoesOnTheNextDay) {
+// A day whose time went by a quarter of an hour before the program saw it is not acted on, and the next
+// day comes as usual.
+TEST(Keep, ARepeatingRunThatMissedADayGoesOnTheNextDay) {
     const std::pair<const char*, void (*)(SimPlatform&)> cases[] = {
         {"the clock set forward across it", [](SimPlatform& s) { s.setClock(at(2024, 5, 1, 23, 45, 0, 500)); }},
         {"a suspend across it", [](SimPlatform& s) { s.suspend(35 * 60'000); }},
@@ -242,9 +298,10 @@ TEST(Keep, ARepeatingRunCatchesUpADayItMissedAndGoesOnTheNextDay) {
         p.runTo(at(2024, 5, 1, 23, 10, 0, 500));
         happen(p.sim);
         p.runTo(at(2024, 5, 2, 23, 40, 0));
-        ASSERT_EQ(p.sim.powerOffs.size(), 2u);
-        EXPECT_EQ(secondOf(p.sim.powerOffs[0]), secondOf(at(2024, 5, 1, 23, 45, 1)));
-        EXPECT_EQ(p.sim.powerOffs[1], at(2024, 5, 2, 23, 30, 0, 1));
+        ASSERT_EQ(p.sim.powerOffs.size(), 1u);
+        EXPECT_EQ(p.sim.powerOffs[0], at(2024, 5, 2, 23, 30, 0, 1));
+        ASSERT_EQ(p.sim.missedRuns.size(), 1u);
+        EXPECT_EQ(p.sim.missedRuns[0].second.dueSecond, secondOf(at(2024, 5, 1, 23, 30, 0)));
     }
 }
 

@@ -107,23 +107,39 @@ TEST(Countdown, AnyDurationCountsItsTrueSecondsToAPowerOff) {
     }
 }
 
-TEST(Countdown, ZeroOrNegativeDurationsEndAtOnceWithoutPowerOff) {
+// A countdown that could never act starts nothing (no locked window waiting for ever on "( 0 )"): its
+// fields are marked as a field that is not a number is, until edited. Only all three exactly "00" is the
+// default run.
+TEST(Countdown, ZeroOrNegativeDurationsStartNothingAndAreMarked) {
     struct Case {
         const char *h, *m, *s;
-        const char* shown;
     };
     const Case cases[] = {
-        {"0", "0", "0", "( 0 )"},         {"000", "", "", "( 0 )"},    {" ", " 0 ", "-0.5", "( 0 )"},
-        {"-5", "00", "00", "( -18000 )"}, {"0", "-1", "0", "( -60 )"},
+        {"0", "0", "0"},    {"000", "", ""},  {"", "", ""},      {" ", " 0 ", "-0.5"},
+        {"-5", "00", "00"}, {"0", "-1", "0"}, {"1", "-60", "0"}, {"00", "00", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.h) + ":" + c.m + ":" + c.s);
         Machine r;
         r.countdown(c.h, c.m, c.s);
         r.run(5'000);
-        EXPECT_EQ(r.notices, std::vector<std::string>{c.shown});
+        EXPECT_EQ(r.notices, std::vector<std::string>{});
+        EXPECT_FALSE(r.app.run.active());
         EXPECT_FALSE(r.running(countdownTimer));
+        EXPECT_TRUE(r.app.form.disabled(menuCancelCaption)) << "nothing to cancel";
+        EXPECT_FALSE(r.app.form.disabled(executeButton));
+        for (ControlName f : {hoursField, minutesField, secondsField}) EXPECT_TRUE(r.app.form.invalid(f)) << f;
+        EXPECT_FALSE(r.sim.keptRun());
         EXPECT_TRUE(r.sim.powerOffs.empty());
+
+        // An edit unmarks the field; a duration then starts as usual.
+        r.app.typed(secondsField, "3");
+        EXPECT_FALSE(r.app.form.invalid(secondsField));
+        r.fields("00", "00", "03");
+        r.click(executeButton);
+        for (ControlName f : {hoursField, minutesField, secondsField}) EXPECT_FALSE(r.app.form.invalid(f));
+        r.run(5'000);
+        EXPECT_EQ(r.sim.powerOffs.size(), 1u);
     }
 }
 
@@ -332,10 +348,7 @@ TEST(TimedShutdown, ATargetPassedWhileTheRunWasActivePowersOffAtTheFirstTickAfte
     const Case cases[] = {
         {"a 3 s stall over the target", at(22, 29, 55, 300), "22", "30", "00", stallFrom(at(22, 29, 56, 500), 3'500),
          at(22, 30, 1, 501)},
-        {"a 2 h suspend", at(22, 29, 55, 300), "22", "30", "00", jumpAt(at(22, 29, 57, 500), 7'200'000),
-         at(0, 29, 58, 1) + 86'400'000},
-        {"the clock set forward 1 h across the target", at(22, 29, 55, 300), "22", "30", "00",
-         jumpAt(at(22, 29, 57, 500), 3'600'000), at(23, 29, 58, 1)},
+        // Longer ones, and a sleep, are in missed_test.cpp.
         {"the clock set back 1 h", at(22, 29, 55, 300), "22", "30", "00", jumpAt(at(22, 29, 57, 500), -3'600'000),
          std::nullopt},
         {"a run started after its target: tomorrow", at(22, 31, 0, 300), "22", "30", "00", [](Machine&) {},

@@ -56,6 +56,12 @@ TEST(Texts, TrayTipWarningTroubleAndNoTrayInEachLanguage) {
     };
     const std::string idleChinese = "Kestu Vintaro\n版本号：KV" + std::string(kVersion);
     const std::string idleEnglish = "Kestu Vintaro\nVersion KV" + std::string(kVersion);
+    const auto missed = [](MissReason why, Action action) {
+        return [=] {
+            return missedRunText(
+                {.action = action, .dueSecond = toLocalMs({2026, 12, 13, 23, 0, 0}) / 1000, .why = why});
+        };
+    };
     const Case cases[] = {
         {"idle tip", [] { return trayTipText(std::nullopt); }, idleChinese.c_str(), idleEnglish.c_str()},
         {"tip", [&] { return trayTipText(left); }, "Kestu Vintaro\n将在 1:29:58 后关机",
@@ -69,6 +75,16 @@ TEST(Texts, TrayTipWarningTroubleAndNoTrayInEachLanguage) {
         {"no answer", trouble({Outcome::noAnswer, Refusal::other, "Did not receive a reply."}),
          "关机请求没有回应: 系统没有回应，关机请求可能仍在进行",
          "No answer to the power-off request: The system did not answer; the power-off may still be under way"},
+        {"missed asleep", missed(MissReason::asleep, Action::powerOff), "错过了 23:00 关机：计算机当时处于睡眠状态",
+         "Missed 23:00 Power off: the computer was asleep"},
+        {"missed gone", missed(MissReason::notRunning, Action::reboot), "错过了 23:00 重启：本程序当时没有运行",
+         "Missed 23:00 Restart: the program was not running"},
+        {"missed clock set", missed(MissReason::clockSetForward, Action::lock),
+         "错过了 23:00 锁屏：系统时钟被调快，越过了这个时间",
+         "Missed 23:00 Lock the screen: the clock was set forward past it"},
+        {"missed stalled", missed(MissReason::stalled, Action::suspend), "错过了 23:00 睡眠：本程序当时停止了响应",
+         "Missed 23:00 Sleep: the program was not responding"},
+        {"offered", [] { return actionText(Action::hibernate, ActionWording::now); }, "立即休眠", "Hibernate now"},
         {"no tray", noTrayText, "桌面没有通知区域，托盘图标无法显示。最小化的窗口可从任务栏恢复。",
          "The desktop has no notification area, so the tray icon cannot be shown. A minimised window comes back "
          "from the taskbar."},

@@ -119,6 +119,63 @@ TEST(KeptFiles, ADamagedFileIsSetAsideAndTheDefaultsAreUsed) {
     EXPECT_TRUE(QFile::exists(files.runPath() + QStringLiteral(".broken")));
 }
 
+// A run file edited between a kill and the next start, with times the program never writes: a number
+// no clock gives, or a due time further ahead than the run could ever be. It is set aside as damaged,
+// so nothing acts on it. Times behind now are the program's own (it may have been gone all night): they
+// are read, and the run is told as missed.
+TEST(KeptFiles, ARunFileWithTimesTheProgramNeverWritesIsSetAside) {
+    const LocalMs now = toLocalMs({2026, 12, 13, 12, 0, 0});
+    const std::int64_t second = now / 1000;
+    constexpr std::int64_t kMonotonic = 5'000'000;
+    const std::string boot = "this-boot";
+    struct Case {
+        const char* name;
+        QByteArray run;  // the [run] section's lines beside mode, the fields and the boot
+        bool countdown;
+        const char* bootId;
+        bool setAside;
+    };
+    const auto n = [](std::int64_t v) { return QByteArray::number(static_cast<qlonglong>(v)); };
+    const Case cases[] = {
+        {"countdown due at the largest 64-bit number",
+         "due_second=" + n(second) + "\ndue_monotonic_ms=9223372036854775807\n", true, "this-boot", true},
+        {"countdown due at the smallest", "due_second=" + n(second) + "\ndue_monotonic_ms=-9223372036854775808\n", true,
+         "this-boot", true},
+        {"countdown due past 64 bits", "due_second=" + n(second) + "\ndue_monotonic_ms=9223372036854775808\n", true,
+         "this-boot", true},
+        {"countdown of 10 minutes due a day ahead",
+         "due_second=" + n(second) + "\ndue_monotonic_ms=" + n(kMonotonic + 86'400'000) + "\n", true, "this-boot",
+         true},
+        {"countdown of another boot due at the largest second", "due_second=9223372036854775807\ndue_monotonic_ms=1\n",
+         true, "earlier-boot", true},
+        {"timed run due at the largest 64-bit number", "due_second=9223372036854775807\n", false, "this-boot", true},
+        {"timed run due before 1970", "due_second=-1\n", false, "this-boot", true},
+        {"timed run due three days ahead", "due_second=" + n(second + 3 * 86'400) + "\n", false, "this-boot", true},
+        {"timed run of another boot due at the smallest", "due_second=-9223372036854775808\n", false, "earlier-boot",
+         true},
+        {"a due time that is not a number", "due_second=1e9\n", false, "this-boot", true},
+        {"an empty due time", "due_second=\n", false, "this-boot", true},
+        // What the program writes.
+        {"countdown due in 5 minutes",
+         "due_second=" + n(second + 300) + "\ndue_monotonic_ms=" + n(kMonotonic + 300'000) + "\n", true, "this-boot",
+         false},
+        {"countdown of another boot", "due_second=" + n(second) + "\ndue_monotonic_ms=" + n(kMonotonic * 9) + "\n",
+         true, "earlier-boot", false},
+        {"timed run due in 10 minutes", "due_second=" + n(second + 600) + "\n", false, "this-boot", false},
+        {"timed run due 9 hours ago", "due_second=" + n(second - 9 * 3600) + "\n", false, "this-boot", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempHome home;
+        KeptFiles files(true, false);
+        const QByteArray text = QByteArray("[run]\nmode=") + (c.countdown ? "countdown" : "timed") +
+                                "\nhours=00\nminutes=10\nseconds=00\nboot_id=" + c.bootId + "\n" + c.run;
+        write(files.runPath(), text);
+        EXPECT_EQ(!files.loadRun(now, kMonotonic, boot), c.setAside);
+        EXPECT_EQ(QFile::exists(files.runPath() + QStringLiteral(".broken")), c.setAside);
+    }
+}
+
 TEST(KeptFiles, AFileWithKeysOfALaterVersionOrMissingOnesIsRead) {
     TempHome home;
     write(KeptFiles::settingsPath(), "[chime]\nhalf_hour=false\nvolume=7\n[later]\nx=y\n");
