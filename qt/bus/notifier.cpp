@@ -113,7 +113,7 @@ void Notifier::offer(const QString& title, const QString& body, const QString& c
     offerTaken_ = std::move(taken);
     const std::uint64_t serial = ++offerSerial_;
     auto* watcher = new QDBusPendingCallWatcher(
-        service_->Notify(title, 0, QString::fromLatin1(kBusName), title, body,
+        service_->Notify(title, 0, qs(kAppId), title, body,
                          {kDefaultAction, translated(menuOpenCaption), kOfferAction, caption}, hints(Urgency::normal),
                          0),
         this);

@@ -16,6 +16,7 @@
 #include "qt/common/log.h"
 #include "qt/common/qtext.h"
 #include "qt/common/weekdays.h"
+#include "qt/system/boot_id.h"
 
 using namespace Qt::StringLiterals;
 
