@@ -3,7 +3,6 @@
 #include <QCommandLineParser>
 
 #include "core/version.h"
-#include "qt/common/weekdays.h"
 #include "qt/common/qtext.h"
 #include "qt/common/translation.h"
 
@@ -105,14 +104,14 @@ Parsed parseCommandLine(const QStringList& arguments) {
     r.sayTime = parser.isSet(QStringLiteral("say-time"));
     if (parser.isSet(QStringLiteral("at"))) {
         const QString value = parser.value(QStringLiteral("at"));
-        r.at = value.size() <= 8 ? parseClockTime(value.toStdString()) : std::nullopt;
+        r.at = timeArgument(value);
         if (!r.at)
             return bad(translated(QT_TRANSLATE_NOOP("vintaro", "--at %1 不是有效的时刻（HH:MM 或 HH:MM:SS）"))
                            .arg(quoted(value)));
     }
     if (parser.isSet(QStringLiteral("in"))) {
         const QString value = parser.value(QStringLiteral("in"));
-        r.in = value.size() <= 16 ? parseDuration(value.toStdString()) : std::nullopt;
+        r.in = durationArgument(value);
         if (!r.in)
             return bad(
                 translated(QT_TRANSLATE_NOOP("vintaro",
@@ -121,7 +120,7 @@ Parsed parseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(QStringLiteral("action"))) {
         const QString value = parser.value(QStringLiteral("action"));
-        r.action = value.size() <= 16 ? actionOfKey(value.toStdString()) : std::nullopt;
+        r.action = actionArgument(value);
         if (!r.action)
             return bad(translated(QT_TRANSLATE_NOOP("vintaro",
                                                     "--action %1 不是 poweroff、reboot、suspend、hibernate、logout、lock 之一"))
@@ -129,13 +128,13 @@ Parsed parseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(QStringLiteral("when-exits"))) {
         const QString value = parser.value(QStringLiteral("when-exits"));
-        if (!plausibleProcessTarget(value.toStdString()))
+        if (!processArgument(value))
             return bad(translated(QT_TRANSLATE_NOOP("vintaro", "--when-exits %1 不是进程号或进程名")).arg(quoted(value)));
         r.whenExits = value;
     }
     if (parser.isSet(QStringLiteral("every"))) {
         const QString value = parser.value(QStringLiteral("every"));
-        r.every = value == u"once" ? std::optional<Weekdays>(0) : value.size() <= 40 ? weekdaysOf(value) : std::nullopt;
+        r.every = value == u"once" ? std::optional<Weekdays>(0) : daysArgument(value);
         if (!r.every || (value != u"once" && *r.every == 0))
             return bad(translated(QT_TRANSLATE_NOOP("vintaro", "--every %1 不是 daily、once 或 mon,tue,… 这样的星期列表"))
                            .arg(quoted(value)));

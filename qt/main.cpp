@@ -12,6 +12,7 @@
 #include "qt/system/process_watch.h"
 #include "qt/qt_platform.h"
 #include "qt/common/qtext.h"
+#include "qt/bus/request.h"
 #include "qt/bus/service.h"
 #include "qt/common/texts.h"
 #include "qt/toolkit.h"
@@ -23,28 +24,6 @@ QStringList argumentsOf(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
-}
-
-// Acts on what the command line asked for, in the instance that runs. False, with `error`, when the
-// process to wait for is not there (any more).
-bool carryOut(vintaro::App& app, const vintaro::Request& request, QString& error) {
-    using namespace vintaro;
-    if (request.cancel) cancelRun(app);
-    // Alone, --action is the window's choice; with a run, that run's action, power-off when not given.
-    if (request.action && !request.at && !request.in && !request.whenExits) chooseAction(app, *request.action);
-    const Action action = request.action.value_or(Action::powerOff);
-    if (request.every) setRepeat(app, *request.every);
-    if (request.at) scheduleAt(app, *request.at, action);
-    if (request.in) scheduleIn(app, *request.in, action);
-    if (request.whenExits) {
-        const ProcessError e = whenExits(app, request.whenExits->toStdString(), action);
-        if (e != ProcessError::none) {
-            error = processErrorText(e, *request.whenExits);
-            return false;
-        }
-    }
-    if (request.sayTime) sayTime(app);
-    return true;
 }
 
 void printError(const QString& error) { std::fprintf(stderr, "vintaro: %s\n", error.toUtf8().constData()); }
@@ -81,7 +60,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(qs(kVersion));
     QApplication::setQuitOnLastWindowClosed(false);  // the program lives on in the tray
     // Wayland desktops match the window to its desktop entry (and icon) by this name.
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(kBusName));
+    QGuiApplication::setDesktopFileName(qs(kAppId));
     installTranslation(language);
 
     // A later start hands its request to the instance already running in this session.
@@ -110,8 +89,8 @@ int main(int argc, char* argv[]) {
         std::puts("restored");  // what the files held is in the window from here on
         std::fflush(stdout);
     }
-    if (QString error; !carryOut(app, line.request, error)) {
-        printError(error);
+    if (const std::optional<QString> error = carryOut(app, line.request)) {
+        printError(*error);
         return 2;
     }
     QApplication::exec();

@@ -1,6 +1,7 @@
 #pragma once
-// What a start asks of the program, from its command line: carried out by the instance that runs, or
-// handed over to it over D-Bus.
+// What a start asks of the program, from its command line, and what D-Bus callers ask: carried out by
+// one handler in the instance that runs (a later start hands its request over to it). The checks of
+// each argument are here once, for every way in.
 
 #include <QString>
 #include <cstdint>
@@ -12,15 +13,31 @@ namespace vintaro {
 
 // What one start asks for besides its own options.
 struct Request {
-    std::optional<Action> action;
-    std::optional<ClockTime> at;
-    std::optional<Weekdays> every;  // with `at`: the days it repeats on (0: once)
-    std::optional<std::int64_t> in;
-    std::optional<QString> whenExits;  // a pid or a process name
+    std::optional<Action> action{};
+    std::optional<ClockTime> at{};
+    std::optional<Weekdays> every{};  // with `at`: the days it repeats on (0: once)
+    std::optional<std::int64_t> in{};
+    std::optional<QString> whenExits{};  // a pid or a process name
     bool cancel = false;
     bool sayTime = false;
     bool minimized = false;
     bool dryRun = false;
+
+    bool startsRun() const { return at || in || whenExits; }
 };
+
+// Each argument as it comes from outside, checked strictly (none: not one the program takes). Texts are
+// cut short before they are parsed, so a long one costs nothing.
+std::optional<Action> actionArgument(const QString& text);        // poweroff, reboot, ...
+std::optional<ClockTime> timeArgument(const QString& text);       // HH:MM or HH:MM:SS
+std::optional<std::int64_t> durationArgument(const QString& text);  // 90, 90s, 45m, 1h30m, 1:30:00
+std::optional<std::int64_t> secondsArgument(std::int64_t seconds);  // 1 to kLongestDuration
+std::optional<Weekdays> daysArgument(const QString& text);         // "" (once), daily, mon,wed
+bool processArgument(const QString& text);                         // a pid or a name, never a path
+
+// Carries `request` out in the instance that runs, in one order: cancel, the window's action (--action
+// alone), the repeat days, the run (its own action, power-off unless given), the spoken time. The
+// reason, when a part could not be done (the parts before it are done).
+std::optional<QString> carryOut(App& app, const Request& request);
 
 }  // namespace vintaro

@@ -56,44 +56,36 @@ void Service::asThisUser(std::function<std::optional<QString>()> act) {
             });
 }
 
+namespace {
+
+const QString kNotAnAction = QStringLiteral("not an action: poweroff, reboot, suspend, hibernate, logout or lock");
+const QString kNotATime = QStringLiteral("not a time of day HH:MM or HH:MM:SS");
+const QString kNotSeconds = QStringLiteral("seconds must be 1 to %1").arg(kLongestDuration);
+
+}  // namespace
+
+// Each method is one request, checked as every request is and carried out by the one handler.
 void Service::ScheduleAt(const QString& time) {
     asThisUser([this, time]() -> std::optional<QString> {
-        const std::optional<ClockTime> at = time.size() <= 8 ? parseClockTime(time.toStdString()) : std::nullopt;
-        if (!at) return QStringLiteral("not a time of day HH:MM or HH:MM:SS");
-        scheduleAt(app_, *at);
-        return std::nullopt;
+        const std::optional<ClockTime> at = timeArgument(time);
+        if (!at) return kNotATime;
+        return carryOut(app_, {.at = at});
     });
 }
 
 void Service::ScheduleIn(uint seconds) {
     asThisUser([this, seconds]() -> std::optional<QString> {
-        if (seconds < 1 || seconds > kLongestDuration)
-            return QStringLiteral("seconds must be 1 to %1").arg(kLongestDuration);
-        scheduleIn(app_, seconds);
-        return std::nullopt;
+        const std::optional<std::int64_t> in = secondsArgument(seconds);
+        if (!in) return kNotSeconds;
+        return carryOut(app_, {.in = in});
     });
 }
-
-namespace {
-
-const QString kNotAnAction = QStringLiteral("not an action: poweroff, reboot, suspend, hibernate, logout or lock");
-
-std::optional<Action> actionArgument(const QString& action) {
-    return action.size() <= 16 ? actionOfKey(action.toStdString()) : std::nullopt;
-}
-
-std::optional<ClockTime> timeArgument(const QString& time) {
-    return time.size() <= 8 ? parseClockTime(time.toStdString()) : std::nullopt;
-}
-
-}  // namespace
 
 void Service::SetAction(const QString& action) {
     asThisUser([this, action]() -> std::optional<QString> {
         const std::optional<Action> a = actionArgument(action);
         if (!a) return kNotAnAction;
-        if (!chooseAction(app_, *a)) return QStringLiteral("a run is active; its action is chosen before it starts");
-        return std::nullopt;
+        return carryOut(app_, {.action = a});
     });
 }
 
@@ -101,10 +93,9 @@ QString Service::repeat() const { return weekdaysText(app_.settings().repeat); }
 
 void Service::SetRepeat(const QString& days) {
     asThisUser([this, days]() -> std::optional<QString> {
-        const std::optional<Weekdays> d = days.size() <= 40 ? weekdaysOf(days) : std::nullopt;
+        const std::optional<Weekdays> d = daysArgument(days);
         if (!d) return QStringLiteral("not \"\" (once), \"daily\" or days such as \"mon,wed\"");
-        setRepeat(app_, *d);
-        return std::nullopt;
+        return carryOut(app_, {.every = d});
     });
 }
 
@@ -113,9 +104,8 @@ void Service::ScheduleActionAt(const QString& action, const QString& time) {
         const std::optional<Action> a = actionArgument(action);
         if (!a) return kNotAnAction;
         const std::optional<ClockTime> at = timeArgument(time);
-        if (!at) return QStringLiteral("not a time of day HH:MM or HH:MM:SS");
-        scheduleAt(app_, *at, *a);
-        return std::nullopt;
+        if (!at) return kNotATime;
+        return carryOut(app_, {.action = a, .at = at});
     });
 }
 
@@ -123,10 +113,9 @@ void Service::ScheduleActionIn(const QString& action, uint seconds) {
     asThisUser([this, action, seconds]() -> std::optional<QString> {
         const std::optional<Action> a = actionArgument(action);
         if (!a) return kNotAnAction;
-        if (seconds < 1 || seconds > kLongestDuration)
-            return QStringLiteral("seconds must be 1 to %1").arg(kLongestDuration);
-        scheduleIn(app_, seconds, *a);
-        return std::nullopt;
+        const std::optional<std::int64_t> in = secondsArgument(seconds);
+        if (!in) return kNotSeconds;
+        return carryOut(app_, {.action = a, .in = in});
     });
 }
 
@@ -135,24 +124,16 @@ void Service::WhenExits(const QString& action, const QString& process) {
         // No action: power-off, as for ScheduleIn and ScheduleAt, whatever the window has chosen.
         const std::optional<Action> a = action.isEmpty() ? Action::powerOff : actionArgument(action);
         if (!a) return kNotAnAction;
-        const ProcessError error = whenExits(app_, process.toStdString(), *a);
-        if (error != ProcessError::none) return processErrorText(error, process);
-        return std::nullopt;
+        return carryOut(app_, {.action = a, .whenExits = process});
     });
 }
 
 void Service::Cancel() {
-    asThisUser([this] {
-        cancelRun(app_);
-        return std::nullopt;
-    });
+    asThisUser([this] { return carryOut(app_, {.cancel = true}); });
 }
 
 void Service::SayTime() {
-    asThisUser([this] {
-        sayTime(app_);
-        return std::nullopt;
-    });
+    asThisUser([this] { return carryOut(app_, {.sayTime = true}); });
 }
 
 void Service::Show() {

@@ -1,0 +1,48 @@
+#include "qt/bus/request.h"
+
+#include "qt/common/texts.h"
+#include "qt/common/weekdays.h"
+
+namespace vintaro {
+
+std::optional<Action> actionArgument(const QString& text) {
+    return text.size() <= 16 ? actionOfKey(text.toStdString()) : std::nullopt;
+}
+
+std::optional<ClockTime> timeArgument(const QString& text) {
+    return text.size() <= 8 ? parseClockTime(text.toStdString()) : std::nullopt;
+}
+
+std::optional<std::int64_t> durationArgument(const QString& text) {
+    return text.size() <= 16 ? parseDuration(text.toStdString()) : std::nullopt;
+}
+
+std::optional<std::int64_t> secondsArgument(std::int64_t seconds) {
+    if (seconds < 1 || seconds > kLongestDuration) return std::nullopt;
+    return seconds;
+}
+
+std::optional<Weekdays> daysArgument(const QString& text) {
+    return text.size() <= 40 ? weekdaysOf(text) : std::nullopt;
+}
+
+bool processArgument(const QString& text) { return plausibleProcessTarget(text.toStdString()); }
+
+std::optional<QString> carryOut(App& app, const Request& request) {
+    if (request.cancel) cancelRun(app);
+    // Alone, --action is the window's choice; with a run, that run's action.
+    if (request.action && !request.startsRun() && !chooseAction(app, *request.action))
+        return QStringLiteral("a run is active; its action is chosen before it starts");
+    const Action action = request.action.value_or(Action::powerOff);
+    if (request.every) setRepeat(app, *request.every);
+    if (request.at) scheduleAt(app, *request.at, action);
+    if (request.in) scheduleIn(app, *request.in, action);
+    if (request.whenExits) {
+        const ProcessError e = whenExits(app, request.whenExits->toStdString(), action);
+        if (e != ProcessError::none) return processErrorText(e, *request.whenExits);
+    }
+    if (request.sayTime) sayTime(app);
+    return std::nullopt;
+}
+
+}  // namespace vintaro

@@ -1,0 +1,70 @@
+// One request, one handler: what a start's command line and the D-Bus methods ask is carried out in
+// the same order with the same rules, on the simulated platform.
+
+#include "qt/bus/request.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/sim_platform.h"
+
+namespace vintaro {
+namespace {
+
+struct Running {
+    SimPlatform sim{toLocalMs({2024, 5, 1, 12, 0, 0}) + 500};
+    App app{sim};
+    Running() { app.start(); }
+};
+
+TEST(Request, ArgumentsFromOutsideAreCheckedOnceForEveryWayIn) {
+    EXPECT_EQ(actionArgument(QStringLiteral("reboot")), Action::reboot);
+    EXPECT_EQ(actionArgument(QStringLiteral("poweroff").repeated(3)), std::nullopt);
+    EXPECT_EQ(actionArgument(QString()), std::nullopt);
+    EXPECT_EQ(timeArgument(QStringLiteral("7:05")), (ClockTime{7, 5, 0}));
+    EXPECT_EQ(timeArgument(QStringLiteral("07:05:00 ")), std::nullopt);
+    EXPECT_EQ(durationArgument(QStringLiteral("1h30m")), 5400);
+    EXPECT_EQ(durationArgument(QStringLiteral("1").repeated(17)), std::nullopt);
+    EXPECT_EQ(secondsArgument(0), std::nullopt);
+    EXPECT_EQ(secondsArgument(1), 1);
+    EXPECT_EQ(secondsArgument(kLongestDuration), kLongestDuration);
+    EXPECT_EQ(secondsArgument(kLongestDuration + 1), std::nullopt);
+    EXPECT_EQ(daysArgument(QString()), Weekdays(0));
+    EXPECT_EQ(daysArgument(QStringLiteral("daily")), kEveryDay);
+    EXPECT_EQ(daysArgument(QStringLiteral("mon,").repeated(11)), std::nullopt);
+    EXPECT_TRUE(processArgument(QStringLiteral("wget")));
+    EXPECT_FALSE(processArgument(QStringLiteral("/usr/bin/wget")));
+}
+
+TEST(Request, ARunFromOutsideDoesItsOwnActionAndTheWindowKeepsItsChoice) {
+    Running r;
+    ASSERT_EQ(carryOut(r.app, {.action = Action::suspend}), std::nullopt);  // --action alone: the window's
+    EXPECT_EQ(r.app.settings().action, Action::suspend);
+
+    ASSERT_EQ(carryOut(r.app, {.in = 600}), std::nullopt);
+    EXPECT_EQ(r.app.run.action, Action::powerOff) << "power-off unless the request says otherwise";
+    EXPECT_EQ(r.app.settings().action, Action::suspend);
+
+    // A run is active: its action is not changed from outside, and the caller is told.
+    const std::optional<QString> refused = carryOut(r.app, {.action = Action::reboot});
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->contains(QStringLiteral("a run is active")));
+    EXPECT_EQ(r.app.run.action, Action::powerOff);
+
+    // Cancel comes first, so one request can replace the run with another.
+    ASSERT_EQ(carryOut(r.app, {.action = Action::reboot, .at = ClockTime{23, 0, 0}, .cancel = true}), std::nullopt);
+    EXPECT_EQ(r.app.run.kind, RunKind::timed);
+    EXPECT_EQ(r.app.run.action, Action::reboot);
+    ASSERT_EQ(carryOut(r.app, {.cancel = true}), std::nullopt);
+    EXPECT_FALSE(r.app.run.active());
+}
+
+TEST(Request, AProcessThatIsNotThereStartsNothingAndSaysWhy) {
+    Running r;
+    const std::optional<QString> error = carryOut(r.app, {.whenExits = QStringLiteral("no-such-program")});
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->contains(QStringLiteral("no-such-program")));
+    EXPECT_FALSE(r.app.run.active());
+}
+
+}  // namespace
+}  // namespace vintaro
