@@ -22,6 +22,7 @@
 
 #include "core/version.h"
 #include "qt/common/icons.h"
+#include "qt/common/look.h"
 #include "qt/window/accessible.h"
 #include "qt/common/texts.h"
 #include "qt/common/translation.h"

@@ -47,10 +47,6 @@ QPixmap picture(const QString& path);
 // installed CJK font stands in.
 QFont fontOf(const ui::Font& font);
 
-// The window's own colours, every role of every group set, so a dark or unusual desktop theme changes
-// nothing in it; and the style its controls are drawn with whatever style the desktop picks.
-QPalette windowPalette();
-QStyle* controlStyle();
 
 
 // A centred one-line time field. Typing takes only what can be part of a number; the arrow keys, the mouse wheel and the adjuster beside

@@ -21,9 +21,9 @@
 #include "qt/system/autostart.h"
 #include "qt/system/autostart_xdg.h"
 #include "qt/qt_platform.h"
-#include "qt/window/settings_dialog.h"
+#include "qt/tray/settings_dialog.h"
 #include "qt/common/translation.h"
-#include "window_fixture.h"
+#include "window/window_fixture.h"
 
 namespace vintaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "qt/window/tray.h"
+#include "qt/tray/tray.h"
 
 #include <QActionGroup>
 #include <QCursor>

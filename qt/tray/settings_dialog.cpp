@@ -1,4 +1,4 @@
-#include "qt/window/settings_dialog.h"
+#include "qt/tray/settings_dialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,10 +16,10 @@
 
 #include "app/app.h"
 #include "qt/common/icons.h"
+#include "qt/common/look.h"
 #include "qt/common/log.h"
 #include "qt/common/texts.h"
 #include "qt/common/translation.h"
-#include "qt/window/widgets.h"
 
 namespace vintaro {
 namespace {
