@@ -459,6 +459,24 @@ class Program:
         """The monotonic time at which the program's clock reads `shown` (a naive datetime)."""
         return (shown - self.shown_time(0.0)).total_seconds()
 
+    def shown_at(self, line):
+        """What the clock label read when the program printed `line`: its last change printed before it.
+
+        The order of the output, not the lines' arrival: on a busy machine a line printed late in one
+        second can arrive in the next.
+        """
+        shown = None
+        for earlier in self.lines():
+            if earlier is line:
+                break
+            if m := CLOCK_LINE.match(earlier.text):
+                shown = datetime.datetime(*map(int, m.groups()))
+        else:
+            raise AssertionError(f"{line!r} is not a line of this program's output")
+        if shown is None:
+            raise AssertionError(f"the program had not shown the time when it printed {line.text!r}")
+        return shown
+
     # --- process ------------------------------------------------------------------------------------
     def running(self):
         return self.proc.poll() is None
