@@ -27,8 +27,15 @@ Faked clock: `fake_clock_env("2026-12-13 12:59:57")` starts the program's wall c
 speed faking it as well also gives one clock tick per second, but there is nothing to gain from it (a
 sped-up clock needs it: see tools/soak-day.py). With an absolute
 start nothing has to be re-read, so libfaketime's cache is left on. The program runs with TZ=UTC so the
-faked local time and the clock label are the same numbers. A test that moves the clock while the
-program runs (a sleep as the program sees it) uses `MovableClock`, a timestamp file read at every call.
+faked local time and the clock label are the same numbers. File times stay real (NO_FAKE_STAT=1): with them
+shifted, fontconfig takes every font cache for stale and scans the fonts again at each start.
+
+Fonts: each session has a fontconfig configuration of its own (the machine's, with a cache folder in the
+session first), so whatever fontconfig writes (a cache it found stale) goes there; run as root it would
+otherwise rewrite the machine's /var/cache/fontconfig under every other program on it, sessions of
+other tests run at the same time included.
+A test that moves the clock while the program runs (a sleep as the program sees it) uses `MovableClock`,
+a timestamp file read at every call.
 
 Set VINTARO_E2E_KEEP=1 to keep the temporary folder (logs, recordings) after a run.
 """
@@ -94,6 +101,16 @@ INITIAL_STATE = {
 }
 
 
+# The machine's fontconfig configuration with the session's cache folder first: fontconfig reads a valid
+# cache from any of its folders and writes to the first it may write to.
+FONTCONFIG = """<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <cachedir>{cache}</cachedir>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+</fontconfig>
+"""
+
 XFCONFD = "/usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd"
 # One panel along the top of the screen holding only the notification area.
 XFCE_PANEL_SETTINGS = """<?xml version="1.0" encoding="UTF-8"?>
@@ -134,6 +151,7 @@ def fake_clock_env(start, speed=1):
         "FAKETIME": "@" + start + (f" x{speed:g}" if speed != 1 else ""),
         "FAKETIME_DONT_RESET": "1",
         "FAKETIME_DONT_FAKE_MONOTONIC": "1",
+        "NO_FAKE_STAT": "1",
     }
 
 
@@ -486,6 +504,24 @@ class Program:
         """The monotonic time at which the program's clock reads `shown` (a naive datetime)."""
         return (shown - self.shown_time(0.0)).total_seconds()
 
+    def shown_at(self, line):
+        """What the clock label read when the program printed `line`: its last change printed before it.
+
+        The order of the output, not the lines' arrival: on a busy machine a line printed late in one
+        second can arrive in the next.
+        """
+        shown = None
+        for earlier in self.lines():
+            if earlier is line:
+                break
+            if m := CLOCK_LINE.match(earlier.text):
+                shown = datetime.datetime(*map(int, m.groups()))
+        else:
+            raise AssertionError(f"{line!r} is not a line of this program's output")
+        if shown is None:
+            raise AssertionError(f"the program had not shown the time when it printed {line.text!r}")
+        return shown
+
     # --- process ------------------------------------------------------------------------------------
     def running(self):
         return self.proc.poll() is None
@@ -577,9 +613,11 @@ class Session:
             # libpulse must never start a sound server of its own for a client.
             self.pulse_client_conf = self.dir / "pulse-client.conf"
             self.pulse_client_conf.write_text("autospawn = no\n")
+            self.fontconfig_file = self.dir / "fonts.conf"
+            self.fontconfig_file.write_text(FONTCONFIG.format(cache=self.dir / "fontconfig-cache"))
             self.display = self._start_x()
             self.x_env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": self.display,
-                          "HOME": str(self.dir / "home")}
+                          "HOME": str(self.dir / "home"), "FONTCONFIG_FILE": str(self.fontconfig_file)}
             if window_manager:
                 self._start_window_manager()
             self.session_bus = self.start_bus("session")
@@ -800,7 +838,7 @@ class Session:
         name = "wayland-vintaro"
         socket_path = self.runtime_dir / name
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.dir / "home"),
-               "XDG_RUNTIME_DIR": str(self.runtime_dir)}
+               "XDG_RUNTIME_DIR": str(self.runtime_dir), "FONTCONFIG_FILE": str(self.fontconfig_file)}
         proc = self.spawn("weston", ["weston", "--backend=headless-backend.so", f"--socket={name}", "--idle-time=0",
                                      "--width=1280", "--height=800", "--no-config"], env)
 
@@ -869,6 +907,7 @@ class Session:
             "DBUS_SYSTEM_BUS_ADDRESS": system_bus.address if system_bus else f"unix:path={self.dir / 'no-system-bus'}",
             "PULSE_SERVER": sound.server if sound else f"unix:{self.dir / 'no-sound-server'}",
             "PULSE_CLIENTCONFIG": str(self.pulse_client_conf),
+            "FONTCONFIG_FILE": str(self.fontconfig_file),
         }
         for key, value in (env or {}).items():
             if value is None:

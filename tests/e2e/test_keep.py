@@ -47,7 +47,7 @@ class KeepTest(harness.WithLogind, unittest.TestCase):
         program.click("图形按钮_执行")
         first = program.wait_for(harness.NOTICE_LINE.pattern, 5)
         # The second the action is due in, on the program's own clock: it shows N at due - N.
-        return program.shown_time(first.t).replace(microsecond=0) + datetime.timedelta(seconds=int(first.match[1]))
+        return program.shown_at(first) + datetime.timedelta(seconds=int(first.match[1]))
 
     def test_a_countdown_killed_and_started_again_acts_at_its_due_time_once(self):
         home = "countdown"
