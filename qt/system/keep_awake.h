@@ -23,7 +23,9 @@ public:
     void hold(const std::optional<QString>& reason);
 
 private:
-    void release();
+    // On the way out (`atExit`) the desktop is waited for, briefly, so the inhibition does not outlive the
+    // program for want of a message sent.
+    void release(bool atExit = false);
 
     quint64 generation_ = 0;            // each hold and release; an answer for an earlier one is stale
     QDBusUnixFileDescriptor idleLock_;  // logind's: closing it lets go

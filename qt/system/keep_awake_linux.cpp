@@ -25,15 +25,22 @@ QDBusMessage screenSaverCall(const QString& method) {
                                           QStringLiteral("org.freedesktop.ScreenSaver"), method);
 }
 
-void giveBack(uint cookie) {
+// How long the program, on its way out, waits for the desktop to take the inhibition back: a message
+// only queued when the process ends may never be sent.
+constexpr int kGiveBackAtExitMs = 1000;
+
+void giveBack(uint cookie, bool atExit) {
     QDBusMessage call = screenSaverCall(QStringLiteral("UnInhibit"));
     call << cookie;
-    QDBusConnection::sessionBus().asyncCall(call, kRequestTimeoutMs);  // nothing to do with its answer
+    if (atExit)
+        QDBusConnection::sessionBus().call(call, QDBus::Block, kGiveBackAtExitMs);
+    else
+        QDBusConnection::sessionBus().asyncCall(call, kRequestTimeoutMs);  // nothing to do with its answer
 }
 
 }  // namespace
 
-KeepAwake::~KeepAwake() { release(); }
+KeepAwake::~KeepAwake() { release(true); }
 
 void KeepAwake::hold(const std::optional<QString>& reason) {
     release();
@@ -77,15 +84,15 @@ void KeepAwake::hold(const std::optional<QString>& reason) {
             if (generation == generation_)
                 cookie_ = reply.value();
             else
-                giveBack(reply.value());
+                giveBack(reply.value(), false);
         });
     }
 }
 
-void KeepAwake::release() {
+void KeepAwake::release(bool atExit) {
     ++generation_;
     idleLock_ = QDBusUnixFileDescriptor();
-    if (cookie_) giveBack(*std::exchange(cookie_, std::nullopt));
+    if (cookie_) giveBack(*std::exchange(cookie_, std::nullopt), atExit);
 }
 
 }  // namespace vintaro

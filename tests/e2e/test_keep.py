@@ -62,10 +62,11 @@ class KeepTest(harness.WithLogind, unittest.TestCase):
         # The count goes on where the due time puts it, not from the start of the countdown.
         again.wait_for(r"^text 透明标签_提示关机 \( 1 \)$", 15)
         counted = [n for _, n in notices(again)]
-        call, _ = self.logind.wait_for_power_off(first.started, 5)
-        asked_at = again.shown_time(call)
+        self.logind.wait_for_power_off(first.started, 5)
+        # The second the program asked in, on its own clock: the label it showed before the request.
+        asked_in = again.shown_at(again.wait_for(r"^request power-off$", 5))
         self.assertLessEqual(counted[0], 8, f"counted {counted}")
-        self.assertTrue(due <= asked_at < due + datetime.timedelta(seconds=1), f"asked at {asked_at}, due {due}")
+        self.assertEqual(asked_in, due)
         time.sleep(1.5)
         self.assertEqual(len(self.logind.power_off_calls(first.started)), 1, "asked once")
         # The run the system took is over: a third start takes nothing up.
