@@ -641,6 +641,24 @@ class Session:
         else:
             shutil.rmtree(self.dir, ignore_errors=True)
 
+    def session_mock(self, session_bus, name, path, methods):
+        """A python-dbusmock object `name` at `path` on `session_bus` (interface `name` too), with `methods`:
+        [(method, in signature, out signature, python code)]. Its calls are logged (MockLog)."""
+        log_path = self.dir / f"{name}-{time.monotonic_ns()}.calls"
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.dir / "home"),
+               "DBUS_SESSION_BUS_ADDRESS": session_bus.address}
+        proc = self.spawn(f"mock-{name}", [sys.executable, "-m", "dbusmock", "--session", "--logfile", str(log_path),
+                                           name, path, name], env)
+        connection = session_bus.connect()
+        try:
+            _poll(f"the {name} mock", lambda: connection.name_has_owner(name), 15)
+            mock = dbus.Interface(connection.get_object(name, path), "org.freedesktop.DBus.Mock")
+            for method, in_signature, out_signature, code in methods:
+                mock.AddMethod("", method, in_signature, out_signature, code)
+        finally:
+            connection.close()
+        return MockLog(session_bus, name, log_path, proc)
+
     def spawn(self, name, argv, env, stdout=None, stderr=None, **kwargs):
         """Starts a process in its own session; it is stopped (with its process group) when the session closes."""
         log = open(self.dir / f"{name}.log", "ab")

@@ -39,21 +39,8 @@ class ActionsTest(harness.WithLogind, unittest.TestCase):
 
     def start_session_manager(self, session_bus):
         """A mock org.gnome.SessionManager on `session_bus` whose Logout only writes the call down."""
-        log_path = self.session.dir / f"session-manager-{time.monotonic_ns()}.calls"
-        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.session.dir / "home"),
-               "DBUS_SESSION_BUS_ADDRESS": session_bus.address}
-        proc = self.session.spawn("session-manager-mock", [
-            sys.executable, "-m", "dbusmock", "--session", "--logfile", str(log_path),
-            "org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager"], env)
-        connection = session_bus.connect()
-        try:
-            harness._poll("the session manager mock", lambda: connection.name_has_owner("org.gnome.SessionManager"), 15)
-            mock = dbus.Interface(connection.get_object("org.gnome.SessionManager", "/org/gnome/SessionManager"),
-                                  "org.freedesktop.DBus.Mock")
-            mock.AddMethod("", "Logout", "u", "", "")
-        finally:
-            connection.close()
-        return harness.MockLog(session_bus, "org.gnome.SessionManager", log_path, proc)
+        return self.session.session_mock(session_bus, "org.gnome.SessionManager", "/org/gnome/SessionManager",
+                                         [("Logout", "u", "", "")])
 
     def test_each_action_reaches_logind_once(self):
         for key, method, ends_run in ACTIONS:

@@ -38,22 +38,8 @@ class LocksTest(unittest.TestCase):
 
     def start_screen_saver(self, session_bus):
         """A mock org.freedesktop.ScreenSaver on `session_bus` whose Inhibit hands out COOKIE."""
-        log_path = self.session.dir / f"screen-saver-{time.monotonic_ns()}.calls"
-        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.session.dir / "home"),
-               "DBUS_SESSION_BUS_ADDRESS": session_bus.address}
-        proc = self.session.spawn("screen-saver-mock", [
-            sys.executable, "-m", "dbusmock", "--session", "--logfile", str(log_path),
-            "org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver"], env)
-        connection = session_bus.connect()
-        try:
-            harness._poll("the ScreenSaver mock", lambda: connection.name_has_owner("org.freedesktop.ScreenSaver"), 15)
-            mock = dbus.Interface(connection.get_object("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver"),
-                                  "org.freedesktop.DBus.Mock")
-            mock.AddMethod("", "Inhibit", "ss", "u", f"ret = {COOKIE}")
-            mock.AddMethod("", "UnInhibit", "u", "", "")
-        finally:
-            connection.close()
-        return harness.MockLog(session_bus, "org.freedesktop.ScreenSaver", log_path, proc)
+        return self.session.session_mock(session_bus, "org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
+                                         [("Inhibit", "ss", "u", f"ret = {COOKIE}"), ("UnInhibit", "u", "", "")])
 
     def vintaro(self, session_bus, method, *args):
         connection = session_bus.connect()
