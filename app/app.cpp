@@ -57,6 +57,23 @@ void App::dispatch(ControlName source, Event event, TrayCode code) {
     settle((source == cancelButton || source == menuCancelCaption) && event == Event::Click);
 }
 
+template <typename Start>
+void App::execute(Start start) {
+    if (ended_ || exiting_ || form.disabled(executeButton)) return;
+    start();
+    running_.remove_if([](const Running& r) { return r.task.done(); });
+    settle(false);
+}
+
+void App::startCountdown(std::int64_t seconds) {
+    if (seconds <= 0) return;
+    execute([&] { startCountdownRun(form, platform, run, seconds, false); });
+}
+
+void App::startTimed(const TimeParts& target) {
+    execute([&] { startTimedRun(form, platform, run, target); });
+}
+
 void App::settle(bool cancelled) {
     // Cancel puts the boxes back as the window started, and the chime boxes started as they were kept.
     if (cancelled) {
@@ -192,7 +209,7 @@ void App::wake() {
                               .slept = slept_ || asleep_,
                               .clockSet = clockSet_};
             const std::uint64_t serial = run.serial;
-            afterLapse(form, platform, cd, run, lapse);
+            afterLapse(form, platform, run, lapse);
             // A one-off missed ends as cancel ends it; a repeating one begins again for its next day.
             if (!run.active() || run.serial != serial) settle(!run.active());
         }

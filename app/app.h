@@ -1,6 +1,6 @@
 #pragma once
-// The running program: the form, the platform, the countdown's globals, the event table and the
-// once-a-second timer grid, plus start and end.
+// The running program: the form, the platform, the run, the event table and the once-a-second timer
+// grid, plus start and end.
 
 #include <cstdint>
 #include <functional>
@@ -56,7 +56,6 @@ public:
 
     Platform& platform;
     Form form;
-    CountdownState cd;
     RunState run;
     DateTime clockShown;  // the date and time the clock label shows
 
@@ -80,6 +79,11 @@ public:
     // Delivers an event to its handler. Clicks on a disabled control are ignored; a checkbox flips
     // its own tick before its handler runs. `code` is the tray event's code.
     void dispatch(ControlName source, Event event, TrayCode code = TrayCode::other);
+
+    // Starts a run from a number, as execute does once it has read the fields: a countdown of `seconds`
+    // (more than 0), or a timed run to the clock time `target`. Ignored where a click on execute is.
+    void startCountdown(std::int64_t seconds);
+    void startTimed(const TimeParts& target);
 
     // What the user typed into a field; a field marked unreadable is unmarked once it is edited.
     void typed(ControlName field, std::string text);
@@ -107,6 +111,9 @@ public:
     std::function<void(Action)> actionChosen;
 
 private:
+    // Runs `start` as the execute button's click runs its handler.
+    template <typename Start>
+    void execute(Start start);
     void takeUp(const KeptRun& kept);
     // Keeps the machine awake while a run is still to act, unless the settings say not to.
     void holdAwake();

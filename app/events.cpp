@@ -14,7 +14,7 @@ const std::vector<Binding>& eventTable() {
         {closeButton, Event::Click, [](App& a, TrayCode) { a.startExit(); }},  // onCloseClick
         {minimizeButton, Event::Click,
          [](App& a, TrayCode) { a.spawn(Routine::minimise, onMinimizeClick(a.form, a.platform)); }},
-        {executeButton, Event::Click, [](App& a, TrayCode) { onExecuteClick(a.form, a.platform, a.cd, a.run); }},
+        {executeButton, Event::Click, [](App& a, TrayCode) { onExecuteClick(a.form, a.platform, a.run); }},
         {cancelButton, Event::Click, [](App& a, TrayCode) { onCancelClick(a.form, a.platform, a.run); }},
         {menuCancelCaption, Event::Click, [](App& a, TrayCode) { onCancelClick(a.form, a.platform, a.run); }},
         {timedModeBox, Event::Click, [](App& a, TrayCode) { onTimedModeClick(a.form); }},
@@ -22,10 +22,10 @@ const std::vector<Binding>& eventTable() {
         {clockTimer, Event::Tick, [](App& a, TrayCode) { refreshClock(a.form, a.platform, a.clockShown); }},
         {hourlyChimeTimer, Event::Tick, [](App& a, TrayCode) { chimeTick(a.form, a.platform, a, a.run); }},
         {halfHourChimeTimer, Event::Tick, [](App& a, TrayCode) { halfHourTick(a.form, a.platform, a); }},
-        {countdownTimer, Event::Tick, [](App& a, TrayCode) { countdownTick(a.form, a.cd, a.run); }},
+        {countdownTimer, Event::Tick, [](App& a, TrayCode) { countdownTick(a.form, a.platform, a.run); }},
         {targetTimer, Event::Tick, [](App& a, TrayCode) { targetTick(a.form, a.platform, a.run); }},
         {MainWindow, Event::ProcessEnded,
-         [](App& a, TrayCode) { onWatchedProcessEnded(a.form, a.platform, a.cd, a.run); }},
+         [](App& a, TrayCode) { onWatchedProcessEnded(a.form, a.platform, a.run); }},
     };
     return table;
 }

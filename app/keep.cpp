@@ -14,11 +14,6 @@ namespace {
 
 constexpr ControlName kFields[] = {hoursField, minutesField, secondsField};
 
-// A countdown's due time on the monotonic clock is kept as the middle of its second: the two clocks are
-// read one after the other, and a due time at the very start of the second could read back a few
-// milliseconds into the second before, and act a second early.
-constexpr std::int64_t kMidSecond = 500;
-
 std::array<std::string, 3> fieldTexts(const Form& form) {
     return {form.text(hoursField), form.text(minutesField), form.text(secondsField)};
 }
@@ -56,9 +51,9 @@ std::int64_t longestWait(const KeptRun& kept) {
     return std::max<std::int64_t>(target, 0) + 86'400 + (kept.repeat ? 6 * 86'400 : 0) + kClockSetBackSpare;
 }
 
-// The clock time of a timed run, as the target engine reads it from the (locked) fields.
-Schedule scheduleOf(const RunState& run, const Form& form) {
-    const std::int64_t total = targetOf(form).total();
+// The clock time of a timed run.
+Schedule scheduleOf(const RunState& run) {
+    const std::int64_t total = run.target.total();
     return {run.repeat, static_cast<int>(total / 3600 % 24), static_cast<int>(total / 60 % 60),
             static_cast<int>(total % 60), run.action};
 }
@@ -128,11 +123,14 @@ void App::takeUp(const KeptRun& kept) {
         platform.tellMissed(
             {.action = kept.action, .dueSecond = due, .why = MissReason::notRunning, .repeats = repeats});
     } else if (passed) {
-        catchUp(form, platform, cd, run, kept.countdown ? RunKind::countdown : RunKind::timed);
+        const TimeParts target{truncToInt(keptNumber(kept.fields[0]) * 3600), truncToInt(keptNumber(kept.fields[1]) * 60),
+                               truncToInt(keptNumber(kept.fields[2]))};
+        catchUp(form, platform, run, kept.countdown ? RunKind::countdown : RunKind::timed, target);
     } else {
+        // The fields say whether and how the window's run starts; a countdown's seconds left are the kept
+        // due time's.
         dispatch(executeButton, Event::Click);
-        if (kept.countdown && run.kind == RunKind::countdown)
-            resumeCountdown(form, platform, cd, run, static_cast<std::int32_t>(due - secondOf(now) - 1));
+        if (kept.countdown && run.kind == RunKind::countdown) countDown(form, platform, run, due - secondOf(now) - 1);
         // Fields edited to a countdown of nothing start no run: nothing to take up.
         if (!run.active()) platform.keepRun(std::nullopt);
     }
@@ -188,13 +186,14 @@ void App::keep() {
                            .fields = fieldTexts(form),
                            .repeat = run.repeats() ? run.repeat : Weekdays{0},
                            .dueSecond = *run.dueSecond,
-                           .dueMonotonicMs = platform.monotonicMs() + (*run.dueSecond * 1000 + kMidSecond - platform.nowMs()),
+                           .dueMonotonicMs = run.dueMonotonicMs ? *run.dueMonotonicMs
+                                                                : platform.monotonicMs() + (*run.dueSecond * 1000 + kMidSecond - platform.nowMs()),
                            .bootId = platform.bootId()};
         platform.keepRun(keptRun_);
     }
 
     std::optional<Schedule> schedule;
-    if (run.repeats()) schedule = scheduleOf(run, form);
+    if (run.repeats()) schedule = scheduleOf(run);
     if (schedule != scheduleShown_) {
         scheduleShown_ = schedule;
         platform.showSchedule(schedule);

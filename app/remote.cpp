@@ -28,7 +28,9 @@ std::vector<std::string_view> splitColons(std::string_view text) {
     return parts;
 }
 
-void typeAndExecute(App& app, bool countdown, std::int64_t h, std::int64_t m, std::int64_t s, Action action) {
+// The window shows a run from outside as if the user had entered it: the mode ticked, the hours,
+// minutes and seconds in the fields (a countdown's duration, a timed run's clock time).
+void showInWindow(App& app, bool countdown, std::int64_t h, std::int64_t m, std::int64_t s, Action action) {
     if (app.run.active()) app.dispatch(cancelButton, Event::Click);
     actionForRun(app, action);
     app.form.setChecked(countdown ? countdownModeBox : timedModeBox, true);
@@ -36,7 +38,6 @@ void typeAndExecute(App& app, bool countdown, std::int64_t h, std::int64_t m, st
     app.typed(hoursField, twoDigits(h));
     app.typed(minutesField, twoDigits(m));
     app.typed(secondsField, twoDigits(s));
-    app.dispatch(executeButton, Event::Click);
 }
 
 }  // namespace
@@ -93,11 +94,13 @@ std::optional<std::int64_t> parseDuration(std::string_view text) {
 }
 
 void scheduleAt(App& app, ClockTime at, Action action) {
-    typeAndExecute(app, false, at.hour, at.minute, at.second, action);
+    showInWindow(app, false, at.hour, at.minute, at.second, action);
+    app.startTimed({at.hour * 3600, at.minute * 60, at.second});
 }
 
 void scheduleIn(App& app, std::int64_t seconds, Action action) {
-    typeAndExecute(app, true, seconds / 3600, seconds / 60 % 60, seconds % 60, action);
+    showInWindow(app, true, seconds / 3600, seconds / 60 % 60, seconds % 60, action);
+    app.startCountdown(seconds);
 }
 
 void cancelRun(App& app) { app.dispatch(cancelButton, Event::Click); }
@@ -153,7 +156,7 @@ std::int64_t runSecondsLeft(const App& app) {
     if (!run.active()) return -1;
     if (run.counted) return run.shownLeft.value_or(-1);
     // A countdown shows its first count on its first tick; until then it has all of it left.
-    return run.kind == RunKind::countdown ? app.cd.cdStartTotal : -1;
+    return run.kind == RunKind::countdown ? run.countFrom : -1;
 }
 
 }  // namespace vintaro

@@ -3,6 +3,8 @@
 // restart, or log out) a machine whose user has just come back to it; not acting loses nothing that
 // cannot be done again. So beyond a short grace it is not acted on, and the user is told.
 
+#include <algorithm>
+
 #include "shutdown/shutdown.h"
 
 namespace vintaro {
@@ -33,7 +35,7 @@ std::optional<MissReason> missedBecause(const Lapse& lapse, std::int64_t lateMs)
     return std::nullopt;
 }
 
-void afterLapse(Form& form, Platform& platform, CountdownState& cd, RunState& run, const Lapse& lapse) {
+void afterLapse(Form& form, Platform& platform, RunState& run, const Lapse& lapse) {
     if (!run.active() || run.accepted || run.watched) return;
     if (run.triggered) {
         // Asked for and not taken yet (refused, or unanswered): each tick asks again, but not across a
@@ -49,8 +51,10 @@ void afterLapse(Form& form, Platform& platform, CountdownState& cd, RunState& ru
             missRun(form, platform, run, *why, *run.dueSecond);
         return;
     }
-    if (away(lapse) && form.running(countdownTimer) && run.shownLeft && *run.shownLeft <= kProcessExitGrace)
-        countGrace(form, platform, cd, run);
+    // Left, as the last tick showed it and as the next will (a stall counted on; a sleep did not).
+    if (away(lapse) && form.running(countdownTimer) && run.shownLeft &&
+        std::min(*run.shownLeft, countdownLeft(run, platform.monotonicMs()) + 1) <= kProcessExitGrace)
+        countGrace(form, platform, run);
 }
 
 void missRun(Form& form, Platform& platform, RunState& run, MissReason why, std::int64_t dueSecond) {
@@ -66,6 +70,7 @@ void missRun(Form& form, Platform& platform, RunState& run, MissReason why, std:
 
 void actNow(Form& form, Platform& platform, RunState& run) {
     run.begin(RunKind::timed);
+    run.target = targetOf(form);  // a repeating run comes again at the time the fields show
     lockForRun(form);
     run.dueSecond = secondOf(platform.nowMs());
     showSecondsLeft(form, run, 1);

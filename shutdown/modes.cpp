@@ -29,35 +29,23 @@ void onTimedModeClick(Form& form) { form.setChecked(countdownModeBox, false); }
 
 void onCountdownModeClick(Form& form) { form.setChecked(timedModeBox, false); }
 
-void onExecuteClick(Form& form, Platform& platform, CountdownState& cd, RunState& run) {
+void onExecuteClick(Form& form, Platform& platform, RunState& run) {
     if (!form.checked(timedModeBox) && !form.checked(countdownModeBox)) return;
     if (!fieldsReadable(form)) return;
-    const bool timed = form.checked(timedModeBox);
-    const bool allZero = form.text(hoursField) == fieldZero && form.text(minutesField) == fieldZero &&
-                         form.text(secondsField) == fieldZero;
+    if (form.checked(timedModeBox)) {
+        startTimedRun(form, platform, run, targetOf(form));
+        return;
+    }
+    const bool nothingEntered = form.text(hoursField) == fieldZero && form.text(minutesField) == fieldZero &&
+                                form.text(secondsField) == fieldZero;
+    const std::int64_t seconds = nothingEntered ? kDefaultCountdownSeconds : fieldsTotalSeconds(form);
     // A countdown of no time at all, or less ("0", empty fields, "-5"), could never act: it starts
     // nothing, and the fields are marked as a field that is not a number is.
-    if (!timed && !allZero && fieldsTotalSeconds(form) <= 0) {
+    if (seconds <= 0) {
         for (ControlName field : kTimeFields) form.setInvalid(field, true);
         return;
     }
-    run.begin(timed ? RunKind::timed : RunKind::countdown);
-    if (timed) {
-        lockForRun(form);
-        targetTick(form, platform, run);
-        return;
-    }
-    form.setDisabled({menuCancelCaption}, false);
-    if (allZero) {
-        // Nothing entered: the default run of 10 hours 30 minutes, locked like a timed run.
-        form.setText(hoursField, "10");
-        form.setText(minutesField, "30");
-        form.setDisabled({countdownModeBox, timedModeBox, hoursField, minutesField, secondsField, executeButton}, true);
-    } else {
-        // An entered duration leaves execute enabled, so the run can be restarted from the fields.
-        form.setDisabled({timedModeBox, hoursField, minutesField, secondsField}, true);
-    }
-    startCountdown(form, platform, cd, run);
+    startCountdownRun(form, platform, run, seconds, nothingEntered);
 }
 
 void onCancelClick(Form& form, Platform& platform, RunState& run) {

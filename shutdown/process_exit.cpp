@@ -15,27 +15,26 @@ void startProcessExitRun(Form& form, Platform& platform, RunState& run, const Pr
 // The count cannot be known before the process ends, so there is one warning, given as it ends, and
 // the countdown engine counts the grace seconds: the notice shows 10 on the next tick and the trigger
 // asks on the tick after it shows 1.
-void onWatchedProcessEnded(Form& form, Platform& platform, CountdownState& cd, RunState& run) {
+void onWatchedProcessEnded(Form& form, Platform& platform, RunState& run) {
     if (run.kind != RunKind::processExit || !run.watched) return;
     run.watched.reset();
-    countGrace(form, platform, cd, run);
+    countGrace(form, platform, run);
 }
 
-void countGrace(Form& form, Platform& platform, CountdownState& cd, RunState& run) {
-    cd = {.cdSecond = kProcessExitGrace, .cdTicksLeft = kProcessExitGrace, .cdStartTotal = kProcessExitGrace};
-    form.start(countdownTimer);
+void countGrace(Form& form, Platform& platform, RunState& run) {
     // The count starts again: no "( 1 )" shown before stands for the trigger any more.
     run.shownLeft.reset();
-    run.dueSecond = secondOf(platform.nowMs()) + kProcessExitGrace + 1;
+    countDown(form, platform, run, kProcessExitGrace);
     run.firstLeft = kProcessExitGrace;
     run.lastWarning = kProcessExitGrace;
     platform.warn({kProcessExitGrace, run.action});
 }
 
-void catchUp(Form& form, Platform& platform, CountdownState& cd, RunState& run, RunKind kind) {
+void catchUp(Form& form, Platform& platform, RunState& run, RunKind kind, const TimeParts& target) {
     run.begin(kind);
+    run.target = target;
     lockForRun(form);
-    countGrace(form, platform, cd, run);
+    countGrace(form, platform, run);
 }
 
 }  // namespace vintaro

@@ -22,18 +22,24 @@ void showSecondsLeft(Form& form, RunState& run, std::int64_t n);
 // Hours × 3600 + minutes × 60 + seconds of the three time fields, summed as reals and cut to an integer.
 std::int32_t fieldsTotalSeconds(const Form& form);
 
-// Countdown (倒时关机): counts the duration in the three fields down once a second.
-void startCountdown(Form& form, Platform& platform, CountdownState& cd, RunState& run);
-void countdownTick(Form& form, CountdownState& cd, RunState& run);
+// The countdown a run with nothing entered counts: 10 hours 30 minutes.
+inline constexpr std::int64_t kDefaultCountdownSeconds = 10 * 3600 + 30 * 60;
 
-// A clock time as the target engine compares it: each part already in seconds (hours × 3600, ...).
-struct TimeParts {
-    std::int64_t hour, minute, second;
-    std::int64_t total() const { return hour + minute + second; }
-};
+// Countdown (倒时关机): a run that counts `seconds` down once a second, the window locked as execute
+// locks it. A countdown from the entered fields leaves execute on, so it can be started again from
+// them; the default run (`defaultRun`, nothing entered) shows its duration in the fields and locks all.
+void startCountdownRun(Form& form, Platform& platform, RunState& run, std::int64_t seconds, bool defaultRun);
+// Counts the active run's `seconds` down from the next tick, which shows them.
+void countDown(Form& form, Platform& platform, RunState& run, std::int64_t seconds);
+// The seconds a countdown has left at monotonic `monotonicMs`, from its due time.
+std::int64_t countdownLeft(const RunState& run, std::int64_t monotonicMs);
+void countdownTick(Form& form, Platform& platform, RunState& run);
 
 // The clock time typed into the three fields.
 TimeParts targetOf(const Form& form);
+
+// Timed run (定时关机) to the clock time `target`, the window locked for it.
+void startTimedRun(Form& form, Platform& platform, RunState& run, const TimeParts& target);
 
 // Seconds from `now` until `target`: later today (part by part, not by total) counts to it; otherwise
 // it counts to tomorrow from the last second of the day, 23:59:59.
@@ -44,8 +50,8 @@ std::int64_t secondsUntilTarget(const TimeParts& target, const TimeParts& now);
 std::int64_t secondsUntilRepeat(const TimeParts& target, LocalMs now, Weekdays days,
                                 std::optional<std::int64_t> after = std::nullopt);
 
-// Timed run (定时关机): shows the seconds until the clock time in the three fields. A target that
-// passed while the run was active is acted on at once.
+// Timed run (定时关机): shows the seconds until the run's clock time. A target that passed while the
+// run was active is acted on at once.
 void targetTick(Form& form, Platform& platform, RunState& run);
 
 // The window while a run is locked in: the cancel item on, the modes, fields and execute off.
@@ -53,9 +59,10 @@ void lockForRun(Form& form);
 
 void onTimedModeClick(Form& form);
 void onCountdownModeClick(Form& form);
-// Starts the ticked mode. A time field whose text is not a number is marked and starts nothing, and
-// so are all three for a countdown of zero seconds or less (all of them "00" is the default run).
-void onExecuteClick(Form& form, Platform& platform, CountdownState& cd, RunState& run);
+// Starts the ticked mode from the fields, read once here. A time field whose text is not a number is
+// marked and starts nothing, and so are all three for a countdown of zero seconds or less (all of them
+// "00" is the default run).
+void onExecuteClick(Form& form, Platform& platform, RunState& run);
 void onCancelClick(Form& form, Platform& platform, RunState& run);
 
 // Speaks the time on the full hour, and asks for the run's action on the second the notice shows 1.
@@ -94,18 +101,16 @@ void onActionReply(Form& form, Platform& platform, RunState& run, const ActionRe
 // A process-exit run (程序结束时): waits for `process` to end with the window locked as for a timed run,
 // then warns once and counts the last kProcessExitGrace seconds down like a countdown.
 void startProcessExitRun(Form& form, Platform& platform, RunState& run, const ProcessFound& process);
-void onWatchedProcessEnded(Form& form, Platform& platform, CountdownState& cd, RunState& run);
+void onWatchedProcessEnded(Form& form, Platform& platform, RunState& run);
 
 // Warns once and counts the last kProcessExitGrace seconds down before the run's action (a process-exit
 // run whose process has ended, a kept run whose time passed while the program was not running).
-void countGrace(Form& form, Platform& platform, CountdownState& cd, RunState& run);
+void countGrace(Form& form, Platform& platform, RunState& run);
 
-// A run of `kind`, kept by a program that ended before its due time and started again after it: the
-// window is locked as for a timed run and the grace seconds are counted at once.
-void catchUp(Form& form, Platform& platform, CountdownState& cd, RunState& run, RunKind kind);
-
-// A countdown taken up again with `total` seconds left: the next tick shows them.
-void resumeCountdown(Form& form, Platform& platform, CountdownState& cd, RunState& run, std::int32_t total);
+// A run of `kind` (a timed one's clock time `target`), kept by a program that ended before its due
+// time and started again after it: the window is locked as for a timed run and the grace seconds are
+// counted at once.
+void catchUp(Form& form, Platform& platform, RunState& run, RunKind kind, const TimeParts& target);
 
 // The next day a repeating run comes on: the run begins again, warnings and all, and counts to it.
 void nextOccurrence(Form& form, Platform& platform, RunState& run);
@@ -126,10 +131,11 @@ std::optional<MissReason> missedBecause(const Lapse& lapse, std::int64_t lateMs)
 
 // Before the ticks of a second that follows `lapse`: a timed run whose due second went by in it more
 // than the grace ago, and a run whose action was asked for and not yet taken, after a sleep or stall
-// longer than the grace, are missed (missRun). A countdown counts only the ticks the program sees, so a
-// sleep or stall does not bring its end nearer; after a long one, with kProcessExitGrace seconds or
-// fewer left, it warns again and counts them anew, so it never acts the moment the user comes back.
-void afterLapse(Form& form, Platform& platform, CountdownState& cd, RunState& run, const Lapse& lapse);
+// longer than the grace, are missed (missRun). A countdown counts only the time the machine is awake,
+// so a sleep does not bring its end nearer; after a long sleep or stall that leaves it
+// kProcessExitGrace seconds or fewer, it warns again and counts them anew, so it never acts the moment
+// the user comes back.
+void afterLapse(Form& form, Platform& platform, RunState& run, const Lapse& lapse);
 
 // A run that is not acted on: one that repeats counts on to its next day, a one-off ends as after
 // cancel. The user is told why (and offered a one-off's action now).

@@ -41,6 +41,13 @@ std::int64_t secondsUntilRepeat(const TimeParts& target, LocalMs now, Weekdays d
     return n;
 }
 
+void startTimedRun(Form& form, Platform& platform, RunState& run, const TimeParts& target) {
+    run.begin(RunKind::timed);
+    run.target = target;
+    lockForRun(form);
+    targetTick(form, platform, run);
+}
+
 void targetTick(Form& form, Platform& platform, RunState& run) {
     if (!form.checked(timedModeBox)) return;
     const LocalMs now = platform.nowMs();
@@ -53,7 +60,7 @@ void targetTick(Form& form, Platform& platform, RunState& run) {
         requestAction(form, platform, run);
         return;
     }
-    const std::int64_t n = secondsUntilRepeat(targetOf(form), now, run.repeat, run.lastOccurrence);
+    const std::int64_t n = secondsUntilRepeat(run.target, now, run.repeat, run.lastOccurrence);
     run.dueSecond = secondOf(now) + n;
     form.start(targetTimer);
     showSecondsLeft(form, run, n);

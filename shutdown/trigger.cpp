@@ -69,7 +69,9 @@ void onActionReply(Form& form, Platform& platform, RunState& run, const ActionRe
 void nextOccurrence(Form& form, Platform& platform, RunState& run) {
     platform.withdrawWarning();
     const std::optional<std::int64_t> acted = run.dueSecond;
+    const TimeParts target = run.target;
     run.begin(RunKind::timed);
+    run.target = target;
     run.lastOccurrence = acted;
     form.stop(countdownTimer);  // a run that caught up counted its last seconds on it
     targetTick(form, platform, run);

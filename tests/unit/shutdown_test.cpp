@@ -7,6 +7,7 @@
 #include <random>
 
 #include "sim_fixture.h"
+#include "app/remote.h"
 #include "shutdown/shutdown.h"
 
 namespace vintaro {
@@ -76,9 +77,35 @@ TEST(Countdown, AllZeroFieldsStartTheDefaultTenHoursThirty) {
     r.countdown("00", "00", "00");
     EXPECT_EQ(r.text(hoursField), "10");
     EXPECT_EQ(r.text(minutesField), "30");
-    EXPECT_EQ(r.app.cd.cdStartTotal, 37'800);
+    EXPECT_EQ(runSecondsLeft(r.app), 37'800);
     r.run(1'000);
     EXPECT_EQ(r.notices.back(), "( 37800 )");
+}
+
+// A tick held up by a busy GUI thread loses no second: the count comes from the due time, and the
+// action comes when it is due. A hold-up over the "( 1 )" second still shows it, so the trigger acts.
+TEST(Countdown, ALateTickLosesNoSecond) {
+    struct Case {
+        const char* what;
+        int lateMs;  // how late the wakeup asked for in 12:00:03 comes (the one for 12:00:04)
+        std::vector<std::string> shown;
+        LocalMs powerOff;
+    };
+    const Case cases[] = {
+        {"0.9 s late", 900, {"( 5 )", "( 4 )", "( 3 )", "( 2 )", "( 1 )", "( 0 )"}, at(12, 0, 6, kTickDelayMs)},
+        {"1.5 s late", 1'500, {"( 5 )", "( 4 )", "( 3 )", "( 1 )", "( 0 )"}, at(12, 0, 6, kTickDelayMs)},
+        {"2.5 s late, over ( 1 )", 2'500, {"( 5 )", "( 4 )", "( 3 )", "( 1 )", "( 0 )"}, at(12, 0, 6, 501)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Machine r(at(12, 0, 0, 400));
+        r.countdown("00", "00", "05");  // "( 5 )" in 12:00:01, "( 1 )" in 12:00:05, the action in 12:00:06
+        const int ms = c.lateMs;
+        r.sim.lateness = [&r, ms] { return secondOf(r.sim.nowMs()) == secondOf(at(12, 0, 3, 0)) ? ms : 0; };
+        r.runTo(at(12, 0, 20, 0));
+        EXPECT_EQ(r.notices, c.shown);
+        EXPECT_EQ(r.sim.powerOffs, std::vector<LocalMs>{c.powerOff});
+    }
 }
 
 // Durations with fields beyond their ranges, and runs of a day or more, still show the true number of
