@@ -44,7 +44,7 @@ const QString kStatusNotifierWatcher = QStringLiteral("org.kde.StatusNotifierWat
 // The clock is rendered in the interface's language from the time it shows; every other text as it is.
 QString shownText(const App& app, const Control& c) {
     const std::string text = c.text.value_or("");
-    if (c.name == clockLabel && !text.empty()) return clockDisplay(app.clockShown);
+    if (c.name == clockLabel && !text.empty()) return clockDisplay(app.clockShown());
     return QString::fromStdString(text);
 }
 
@@ -99,7 +99,7 @@ QtPlatform::~QtPlatform() = default;
 void QtPlatform::attach(App& app) {
     app_ = &app;
     window_ = std::make_unique<MainWindowWidget>(
-        app.form, WindowInput{.clicked = [&app](ControlName n) { app.dispatch(n, Event::Click); },
+        app.form(), WindowInput{.clicked = [&app](ControlName n) { app.dispatch(n, Event::Click); },
                               .typed = [&app](ControlName n, std::string text) { app.typed(n, std::move(text)); },
                               .shown = [&app](const Control& c) { return shownText(app, c); },
                               .windowStateChanged = [&app](WindowState s) { app.followWindowState(s); }});
@@ -121,14 +121,14 @@ void QtPlatform::attach(App& app) {
     };
     item(menuOpenCaption);
     cancelItem_ = item(menuCancelCaption);
-    cancelItem_->setEnabled(!app.form.disabled(menuCancelCaption));
+    cancelItem_->setEnabled(!app.form().disabled(menuCancelCaption));
     actionMenu_ = menu_->addMenu(translated(QT_TRANSLATE_NOOP("vintaro", "到时执行")));
     auto* choices = new QActionGroup(actionMenu_);
     for (Action a : kActions) {
         QAction* choice = actionMenu_->addAction(actionText(a, ActionWording::name), this,
                                                  [this, a] { chooseAction(*app_, a); });
         choice->setCheckable(true);
-        choice->setChecked(a == app.run.action);
+        choice->setChecked(a == app.run().action);
         choice->setData(static_cast<int>(a));
         choices->addAction(choice);
     }
@@ -183,7 +183,7 @@ void QtPlatform::attach(App& app) {
         });
     processWatch_ = std::make_unique<ProcessWatch>();
     watchTrayHost();
-    showAction(app.run.action);
+    showAction(app.run().action);
 }
 
 // Everything that names the action follows the user's choice: the window's captions and chooser, the

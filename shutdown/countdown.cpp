@@ -47,24 +47,16 @@ void startCountdownRun(Form& form, Platform& platform, RunState& run, std::int64
     countDown(form, platform, run, seconds);
 }
 
-namespace {
-
-// The count shows `seconds` in the second of local time `now`, one less each second after, and the
-// trigger acts in the second after "( 1 )".
-void dueFrom(Platform& platform, RunState& run, LocalMs now, std::int64_t seconds) {
-    run.dueSecond = secondOf(now) + seconds;
-    run.dueMonotonicMs = platform.monotonicMs() + (*run.dueSecond * 1000 + kMidSecond - now);
-}
-
-}  // namespace
-
 void countDown(Form& form, Platform& platform, RunState& run, std::int64_t seconds) {
     run.countFrom = seconds;
     run.countShown = false;
     form.start(countdownTimer);
-    // The next tick shows `seconds`, normally in the next second.
+    if (seconds <= 0) return;
+    // The next tick shows `seconds`, one less each second after, and the trigger acts in the second
+    // after "( 1 )": the action is due seconds + 1 ticks from now.
     const LocalMs now = platform.nowMs();
-    if (seconds > 0) dueFrom(platform, run, now, seconds + 1);
+    run.dueSecond = secondOf(now) + seconds + 1;
+    run.dueMonotonicMs = platform.monotonicMs() + (*run.dueSecond * 1000 + kMidSecond - now);
 }
 
 // Ticks land just after the second boundary, so the due time's middle of the second rounds to whole
@@ -75,8 +67,13 @@ std::int64_t countdownLeft(const RunState& run, std::int64_t monotonicMs) {
 }
 
 void countdownTick(Form& form, Platform& platform, RunState& run) {
-    // The first tick shows all of the count, also when it comes in the second the count began in.
-    if (!std::exchange(run.countShown, true) && run.countFrom > 0) dueFrom(platform, run, platform.nowMs(), run.countFrom);
+    // The first tick shows all of the count, also when it comes in the second the count began in (a
+    // wakeup running late when the count was started).
+    if (!std::exchange(run.countShown, true) && run.dueSecond && run.dueMonotonicMs &&
+        secondOf(platform.nowMs()) == *run.dueSecond - run.countFrom - 1) {
+        *run.dueSecond -= 1;
+        *run.dueMonotonicMs -= 1000;
+    }
     const std::int64_t left = std::max<std::int64_t>(countdownLeft(run, platform.monotonicMs()), 0);
     // A tick held up past the "( 1 )" second shows it and acts at once, as a timed run whose target
     // passed does; the next tick shows "( 0 )".

@@ -32,7 +32,7 @@ struct Machine : test::Program {
         click(countdownModeBox);
         click(executeButton);
     }
-    bool running(ControlName timer) const { return app.form.running(timer); }
+    bool running(ControlName timer) const { return app.form().running(timer); }
     std::vector<std::string> notices;
 };
 
@@ -151,20 +151,20 @@ TEST(Countdown, ZeroOrNegativeDurationsStartNothingAndAreMarked) {
         r.countdown(c.h, c.m, c.s);
         r.run(5'000);
         EXPECT_EQ(r.notices, std::vector<std::string>{});
-        EXPECT_FALSE(r.app.run.active());
+        EXPECT_FALSE(r.app.run().active());
         EXPECT_FALSE(r.running(countdownTimer));
-        EXPECT_TRUE(r.app.form.disabled(menuCancelCaption)) << "nothing to cancel";
-        EXPECT_FALSE(r.app.form.disabled(executeButton));
-        for (ControlName f : {hoursField, minutesField, secondsField}) EXPECT_TRUE(r.app.form.invalid(f)) << f;
+        EXPECT_TRUE(r.app.form().disabled(menuCancelCaption)) << "nothing to cancel";
+        EXPECT_FALSE(r.app.form().disabled(executeButton));
+        for (ControlName f : {hoursField, minutesField, secondsField}) EXPECT_TRUE(r.app.form().invalid(f)) << f;
         EXPECT_FALSE(r.sim.keptRun());
         EXPECT_TRUE(r.sim.powerOffs.empty());
 
         // An edit unmarks the field; a duration then starts as usual.
         r.app.typed(secondsField, "3");
-        EXPECT_FALSE(r.app.form.invalid(secondsField));
+        EXPECT_FALSE(r.app.form().invalid(secondsField));
         r.fields("00", "00", "03");
         r.click(executeButton);
-        for (ControlName f : {hoursField, minutesField, secondsField}) EXPECT_FALSE(r.app.form.invalid(f));
+        for (ControlName f : {hoursField, minutesField, secondsField}) EXPECT_FALSE(r.app.form().invalid(f));
         r.run(5'000);
         EXPECT_EQ(r.sim.powerOffs.size(), 1u);
     }
@@ -404,7 +404,7 @@ TEST(TimedShutdown, ATargetPassedWhileTheRunWasActivePowersOffAtTheFirstTickAfte
 TEST(TimedShutdown, UntickedModeBoxFreezesTheLabel) {
     Machine r(at(22, 0, 0, 300));
     r.click(executeButton);
-    r.app.form.setChecked(timedModeBox, false);
+    r.app.formForTest().setChecked(timedModeBox, false);
     r.run(3'000);
     EXPECT_EQ(r.notices, std::vector<std::string>{"( 7199 )"});
     EXPECT_TRUE(r.running(targetTimer));
@@ -454,17 +454,17 @@ TEST(Trigger, APowerOffDueOnTheHourIsNotHeldUpByTheAnnouncement) {
 TEST(Trigger, OnlyACountOfOneTriggers) {
     for (std::int64_t n : {0, 11, -1, 2, 86399}) {
         Machine r;
-        showSecondsLeft(r.app.form, r.app.run, n);
+        showSecondsLeft(r.app.formForTest(), r.app.runForTest(), n);
         r.run(3'000);
         EXPECT_TRUE(r.sim.powerOffs.empty()) << n;
     }
     Machine text;
-    text.app.form.setText(noticeLabel, "( 1 )");
+    text.app.formForTest().setText(noticeLabel, "( 1 )");
     text.run(3'000);
     EXPECT_TRUE(text.sim.powerOffs.empty()) << "the label is only its display";
 
     Machine r;
-    showSecondsLeft(r.app.form, r.app.run, 1);
+    showSecondsLeft(r.app.formForTest(), r.app.runForTest(), 1);
     EXPECT_EQ(r.text(noticeLabel), "( 1 )");
     r.run(1'000);
     ASSERT_EQ(r.sim.powerOffs.size(), 1u);
@@ -507,14 +507,14 @@ TEST(Modes, EachRunStateLocksItsControls) {
         Machine r;
         r.fields(c.h, c.m, c.s);
         if (c.countdownMode) r.click(countdownModeBox);
-        EXPECT_TRUE(r.app.form.disabled(menuCancelCaption)) << "no run, nothing to cancel from the tray";
+        EXPECT_TRUE(r.app.form().disabled(menuCancelCaption)) << "no run, nothing to cancel from the tray";
         r.click(executeButton);
-        EXPECT_EQ(disabledControls(r.app.form), c.disabled);
-        EXPECT_FALSE(r.app.form.disabled(menuCancelCaption));
+        EXPECT_EQ(disabledControls(r.app.form()), c.disabled);
+        EXPECT_FALSE(r.app.form().disabled(menuCancelCaption));
 
         r.click(cancelButton);
-        EXPECT_TRUE(disabledControls(r.app.form).empty());
-        EXPECT_TRUE(r.app.form.disabled(menuCancelCaption));
+        EXPECT_TRUE(disabledControls(r.app.form()).empty());
+        EXPECT_TRUE(r.app.form().disabled(menuCancelCaption));
         EXPECT_FALSE(r.running(countdownTimer) || r.running(targetTimer));
         EXPECT_EQ(r.text(noticeLabel), "( xxxxx )");
         for (ControlName f : {hoursField, minutesField, secondsField}) EXPECT_EQ(r.text(f), "00");
@@ -544,20 +544,20 @@ TEST(Modes, AFieldThatIsNotANumberStartsNoRunAndIsMarked) {
             r.click(executeButton);
             std::vector<std::string> marked;
             for (ControlName f : {hoursField, minutesField, secondsField})
-                if (r.app.form.invalid(f)) marked.emplace_back(f);
+                if (r.app.form().invalid(f)) marked.emplace_back(f);
             EXPECT_EQ(marked, c.marked);
             EXPECT_EQ(r.text(noticeLabel), "( xxxxx )");
             EXPECT_FALSE(r.running(countdownTimer) || r.running(targetTimer));
-            EXPECT_FALSE(r.app.form.disabled(executeButton));
+            EXPECT_FALSE(r.app.form().disabled(executeButton));
             r.run(5'000);
             EXPECT_TRUE(r.sim.powerOffs.empty());
 
             // Editing a marked field unmarks it; a readable execute clears every mark and starts.
             r.app.typed(c.marked.front(), "1");
-            EXPECT_FALSE(r.app.form.invalid(c.marked.front()));
+            EXPECT_FALSE(r.app.form().invalid(c.marked.front()));
             r.fields("00", "00", "07");
             r.click(executeButton);
-            for (ControlName f : {hoursField, minutesField, secondsField}) EXPECT_FALSE(r.app.form.invalid(f));
+            for (ControlName f : {hoursField, minutesField, secondsField}) EXPECT_FALSE(r.app.form().invalid(f));
             EXPECT_TRUE(r.running(countdown ? countdownTimer : targetTimer));
         }
     }
@@ -571,19 +571,19 @@ TEST(Modes, CancelRestoresEveryOptionEvenUntickedChimes) {
     r.click(cancelButton);
     for (auto [box, ticked] :
          {std::pair{timedModeBox, true}, {countdownModeBox, false}, {hourlyChimeBox, true}, {halfHourChimeBox, true}})
-        EXPECT_EQ(r.app.form.checked(box), ticked) << box;
+        EXPECT_EQ(r.app.form().checked(box), ticked) << box;
 }
 
 TEST(Modes, ModeBoxesExcludeEachOtherAndBothMayBeUnticked) {
     Machine r;
     r.click(countdownModeBox);
-    EXPECT_FALSE(r.app.form.checked(timedModeBox));
+    EXPECT_FALSE(r.app.form().checked(timedModeBox));
     r.click(timedModeBox);
-    EXPECT_FALSE(r.app.form.checked(countdownModeBox));
+    EXPECT_FALSE(r.app.form().checked(countdownModeBox));
     r.click(timedModeBox);
-    EXPECT_FALSE(r.app.form.checked(timedModeBox) || r.app.form.checked(countdownModeBox));
+    EXPECT_FALSE(r.app.form().checked(timedModeBox) || r.app.form().checked(countdownModeBox));
     r.click(executeButton);  // neither mode: nothing happens
-    EXPECT_TRUE(disabledControls(r.app.form).empty());
+    EXPECT_TRUE(disabledControls(r.app.form()).empty());
     r.run(3'000);
     EXPECT_TRUE(r.notices.empty());
 }
