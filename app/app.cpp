@@ -13,9 +13,9 @@ App::App(Platform& p) : platform_(p) {
     form_.onChange = [this](const Control& c, Prop prop) { onFormChange(c, prop); };
     platform_.actionReplied = [this](const ActionReply& reply) {
         if (ended_) return;
-        const bool wasActive = run_.active();
-        onActionReply(form_, platform_, run_, reply);
-        settle(wasActive && !run_.active());  // a sleep taken ends its run as cancel does
+        const bool wasActive = run_.state().active();
+        run_.onActionReply(reply);
+        settle(wasActive && !run_.state().active());  // a sleep taken ends its run as cancel does
     };
     platform_.clockChanged = [this] { heard(false, true); };
     platform_.sleeping = [this] {
@@ -67,7 +67,7 @@ void App::execute(Start start) {
 }
 
 void App::showInWindow(bool countdown, std::int64_t h, std::int64_t m, std::int64_t s, Action action) {
-    if (run_.active()) dispatch(cancelButton, Event::Click);
+    if (run_.state().active()) dispatch(cancelButton, Event::Click);
     actionForRun(action);
     form_.setChecked(countdown ? countdownModeBox : timedModeBox, true);
     form_.setChecked(countdown ? timedModeBox : countdownModeBox, false);
@@ -79,17 +79,17 @@ void App::showInWindow(bool countdown, std::int64_t h, std::int64_t m, std::int6
 void App::startCountdown(std::int64_t seconds, Action action) {
     showInWindow(true, seconds / 3600, seconds / 60 % 60, seconds % 60, action);
     if (seconds <= 0) return;
-    execute([&] { startCountdownRun(form_, platform_, run_, seconds, false); });
+    execute([&] { run_.startCountdownRun(seconds, false); });
 }
 
 void App::startTimed(const TimeParts& target, Action action) {
     showInWindow(false, target.hour / 3600, target.minute / 60, target.second, action);
-    execute([&] { startTimedRun(form_, platform_, run_, target); });
+    execute([&] { run_.startTimedRun(target); });
 }
 
 void App::actionForRun(Action action) {
-    if (run_.action == action) return;
-    run_.action = action;
+    if (run_.state().action == action) return;
+    run_.state().action = action;
     if (actionChosen) actionChosen(action);
 }
 
@@ -106,8 +106,8 @@ void App::settle(bool cancelled) {
 
 // A run begun is looked at as it begins: a sleep before its first tick is a lapse like any other.
 void App::lookAtNewRun() {
-    if (!run_.active() || (looked_ && looked_->serial == run_.serial)) return;
-    looked_ = Look{run_.serial, platform_.nowMs(), platform_.monotonicMs()};
+    if (!run_.state().active() || (looked_ && looked_->serial == run_.state().serial)) return;
+    looked_ = Look{run_.state().serial, platform_.nowMs(), platform_.monotonicMs()};
     slept_ = clockSet_ = false;
 }
 
@@ -126,9 +126,9 @@ void App::heard(bool slept, bool clockSet) {
 // Only while no run stands: one started since (by the user, or a repeating one's next day) is not
 // replaced by an offer made before it.
 void App::takeMissedAction(Action action) {
-    if (ended_ || exiting_ || run_.active()) return;
+    if (ended_ || exiting_ || run_.state().active()) return;
     chooseAction(*this, action);
-    actNow(form_, platform_, run_);
+    run_.actNow();
     settle(false);
 }
 
@@ -159,7 +159,7 @@ void App::chooseWindowAction(Action action) {
 // that suspends after some idle minutes would otherwise act first, and the run's time pass in its sleep.
 void App::holdAwake() {
     std::optional<Action> wanted;
-    if (run_.active() && !run_.accepted && !exiting_ && settings_.keepAwake) wanted = run_.action;
+    if (run_.state().active() && !run_.state().accepted && !exiting_ && settings_.keepAwake) wanted = run_.state().action;
     if (wanted == awakeFor_) return;
     awakeFor_ = wanted;
     platform_.keepAwake(wanted);
@@ -193,8 +193,8 @@ void App::onFormChange(const Control& c, Prop prop) {
         refreshClock(form_, platform_, clockShown_);
     // The tray tip and the warnings follow the seconds left, which change with the notice label.
     if (c.name == noticeLabel && prop == Prop::text) {
-        platform_.setTrayTip(timeLeft(run_));
-        warnBeforeAction(platform_, run_);
+        platform_.setTrayTip(timeLeft(run_.state()));
+        run_.warnBeforeAction();
     }
     if (mirror) mirror(c, prop);
     // The grid follows timers, the window's state, the boxes and the run, never a text: the clock's and
@@ -222,15 +222,15 @@ void App::wake() {
     if (second != lastSecond_) {
         lastSecond_ = second;
         const std::int64_t monotonic = platform_.monotonicMs();
-        if (run_.active() && looked_ && looked_->serial == run_.serial) {
+        if (run_.state().active() && looked_ && looked_->serial == run_.state().serial) {
             const Lapse lapse{.wallMs = now - looked_->at,
                               .monotonicMs = monotonic - looked_->monotonicMs,
                               .slept = slept_ || asleep_,
                               .clockSet = clockSet_};
-            const std::uint64_t serial = run_.serial;
-            afterLapse(form_, platform_, run_, lapse);
+            const std::uint64_t serial = run_.state().serial;
+            run_.afterLapse(lapse);
             // A one-off missed ends as cancel ends it; a repeating one begins again for its next day.
-            if (!run_.active() || run_.serial != serial) settle(!run_.active());
+            if (!run_.state().active() || run_.state().serial != serial) settle(!run_.state().active());
         }
         slept_ = clockSet_ = false;
         const std::uint64_t generation = ++generation_;
@@ -238,8 +238,8 @@ void App::wake() {
             const TimerState& t = timers_.find(name)->second;
             if (t.running && t.startedAt < generation) dispatch(name, Event::Tick);
         }
-        if (run_.active())
-            looked_ = Look{run_.serial, now, monotonic};
+        if (run_.state().active())
+            looked_ = Look{run_.state().serial, now, monotonic};
         else
             looked_.reset();
     }
@@ -247,7 +247,7 @@ void App::wake() {
 }
 
 bool App::mayRest() const {
-    if (form_.windowState() != WindowState::minimized || run_.active()) return false;
+    if (form_.windowState() != WindowState::minimized || run_.state().active()) return false;
     for (ControlName engine : {countdownTimer, targetTimer})
         if (timers_.find(engine)->second.running) return false;
     return true;

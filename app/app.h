@@ -14,6 +14,7 @@
 #include "core/form.h"
 #include "core/task.h"
 #include "platform/platform.h"
+#include "shutdown/run.h"
 #include "shutdown/state.h"
 
 namespace vintaro {
@@ -58,7 +59,7 @@ public:
     // What the window and the callers outside show: the form's controls, the run, the clock label's
     // date and time.
     const Form& form() const { return form_; }
-    const RunState& run() const { return run_; }
+    const RunState& run() const { return run_.state(); }
     const DateTime& clockShown() const { return clockShown_; }
 
     // Starts the timers and delivers the window-created event. The toolkit shows the window in between
@@ -119,7 +120,7 @@ public:
 
     // The form and the run as a test drives them: set as the user or an engine would set them.
     Form& formForTest() { return form_; }
-    RunState& runForTest() { return run_; }
+    Run& runForTest() { return run_; }
 
 private:
     friend const std::vector<Binding>& eventTable();
@@ -155,7 +156,7 @@ private:
     };
     Platform& platform_;
     Form form_;
-    RunState run_;
+    Run run_{form_, platform_};
     DateTime clockShown_;  // the date and time the clock label shows
 
     std::map<std::string, TimerState, std::less<>> timers_;

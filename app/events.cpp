@@ -14,18 +14,18 @@ const std::vector<Binding>& eventTable() {
         {closeButton, Event::Click, [](App& a, TrayCode) { a.startExit(); }},  // onCloseClick
         {minimizeButton, Event::Click,
          [](App& a, TrayCode) { a.spawn(Routine::minimise, onMinimizeClick(a.form_, a.platform_)); }},
-        {executeButton, Event::Click, [](App& a, TrayCode) { onExecuteClick(a.form_, a.platform_, a.run_); }},
-        {cancelButton, Event::Click, [](App& a, TrayCode) { onCancelClick(a.form_, a.platform_, a.run_); }},
-        {menuCancelCaption, Event::Click, [](App& a, TrayCode) { onCancelClick(a.form_, a.platform_, a.run_); }},
+        {executeButton, Event::Click, [](App& a, TrayCode) { a.run_.onExecuteClick(); }},
+        {cancelButton, Event::Click, [](App& a, TrayCode) { a.run_.onCancelClick(); }},
+        {menuCancelCaption, Event::Click, [](App& a, TrayCode) { a.run_.onCancelClick(); }},
         {timedModeBox, Event::Click, [](App& a, TrayCode) { onTimedModeClick(a.form_); }},
         {countdownModeBox, Event::Click, [](App& a, TrayCode) { onCountdownModeClick(a.form_); }},
         {clockTimer, Event::Tick, [](App& a, TrayCode) { refreshClock(a.form_, a.platform_, a.clockShown_); }},
-        {hourlyChimeTimer, Event::Tick, [](App& a, TrayCode) { chimeTick(a.form_, a.platform_, a, a.run_); }},
+        {hourlyChimeTimer, Event::Tick, [](App& a, TrayCode) { a.run_.chimeTick(a); }},
         {halfHourChimeTimer, Event::Tick, [](App& a, TrayCode) { halfHourTick(a.form_, a.platform_, a); }},
-        {countdownTimer, Event::Tick, [](App& a, TrayCode) { countdownTick(a.form_, a.platform_, a.run_); }},
-        {targetTimer, Event::Tick, [](App& a, TrayCode) { targetTick(a.form_, a.platform_, a.run_); }},
+        {countdownTimer, Event::Tick, [](App& a, TrayCode) { a.run_.countdownTick(); }},
+        {targetTimer, Event::Tick, [](App& a, TrayCode) { a.run_.targetTick(); }},
         {MainWindow, Event::ProcessEnded,
-         [](App& a, TrayCode) { onWatchedProcessEnded(a.form_, a.platform_, a.run_); }},
+         [](App& a, TrayCode) { a.run_.onWatchedProcessEnded(); }},
     };
     return table;
 }

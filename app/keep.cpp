@@ -81,8 +81,8 @@ void App::restore(const Settings& kept, const std::optional<KeptRun>& keptRun) {
     form_.setChecked(halfHourChimeBox, kept.halfHourChime);
     showKeptFields(kept.countdownMode, kept.fields);
     chooseAction(*this, kept.action);
-    run_.repeat = kept.repeat & kEveryDay;
-    run_.warnAt = kept.warnings;
+    run_.state().repeat = kept.repeat & kEveryDay;
+    run_.state().warnAt = kept.warnings;
     if (keptRun) takeUp(*keptRun);
     keep();
     lookAtNewRun();
@@ -104,7 +104,7 @@ void App::takeUp(const KeptRun& kept) {
     }
     showKeptFields(kept.countdown, kept.fields);
     actionForRun(kept.action);
-    if (!kept.countdown) run_.repeat = kept.repeat & kEveryDay;
+    if (!kept.countdown) run_.state().repeat = kept.repeat & kEveryDay;
 
     // When the action is due, in local time: a countdown's from its place on the monotonic clock.
     const LocalMs dueMs = kept.countdown ? now + (kept.dueMonotonicMs - platform_.monotonicMs()) : kept.dueSecond * 1000;
@@ -115,7 +115,7 @@ void App::takeUp(const KeptRun& kept) {
     // warning; longer ago it is not.
     const bool missed = passed && now - dueMs > kMissedGraceSeconds * 1000LL;
     if (missed) {
-        const bool repeats = !kept.countdown && run_.repeat != 0;
+        const bool repeats = !kept.countdown && run_.state().repeat != 0;
         if (repeats)
             dispatch(executeButton, Event::Click);  // counts on to its next day
         else
@@ -125,16 +125,16 @@ void App::takeUp(const KeptRun& kept) {
     } else if (passed) {
         const TimeParts target{truncToInt(keptNumber(kept.fields[0]) * 3600), truncToInt(keptNumber(kept.fields[1]) * 60),
                                truncToInt(keptNumber(kept.fields[2]))};
-        catchUp(form_, platform_, run_, kept.countdown ? RunKind::countdown : RunKind::timed, target);
+        run_.catchUp(kept.countdown ? RunKind::countdown : RunKind::timed, target);
     } else {
         // The fields say whether and how the window's run starts; a countdown's seconds left are the kept
         // due time's.
         dispatch(executeButton, Event::Click);
-        if (kept.countdown && run_.kind == RunKind::countdown) countDown(form_, platform_, run_, due - secondOf(now) - 1);
+        if (kept.countdown && run_.state().kind == RunKind::countdown) run_.countDown(due - secondOf(now) - 1);
         // Fields edited to a countdown of nothing start no run: nothing to take up.
-        if (!run_.active()) platform_.keepRun(std::nullopt);
+        if (!run_.state().active()) platform_.keepRun(std::nullopt);
     }
-    if (sameBoot && run_.active() && !missed) platform_.tellKeptRun(kept, true);
+    if (sameBoot && run_.state().active() && !missed) platform_.tellKeptRun(kept, true);
     keep();
 }
 
@@ -142,7 +142,7 @@ void App::changeSettings(const Settings& changed) {
     settings_.warnings = changed.warnings;
     settings_.repeat = changed.repeat & kEveryDay;
     settings_.keepAwake = changed.keepAwake;
-    run_.warnAt = settings_.warnings;
+    run_.state().warnAt = settings_.warnings;
     keep();
 }
 
@@ -154,15 +154,15 @@ void App::keep() {
     // started, the action the one chosen between runs.
     settings_.hourlyChime = form_.checked(hourlyChimeBox);
     settings_.halfHourChime = form_.checked(halfHourChimeBox);
-    if (run_.active() && run_.serial != settingsSerial_ && run_.kind != RunKind::processExit) {
-        settingsSerial_ = run_.serial;
-        settings_.countdownMode = run_.kind == RunKind::countdown;
+    if (run_.state().active() && run_.state().serial != settingsSerial_ && run_.state().kind != RunKind::processExit) {
+        settingsSerial_ = run_.state().serial;
+        settings_.countdownMode = run_.state().kind == RunKind::countdown;
         settings_.fields = fieldTexts(form_);
     }
     // Between runs the days and the action chosen are the next run's (a run taken up, or started from
     // outside the window, kept its own while it lasted).
-    if (!run_.active()) {
-        run_.repeat = settings_.repeat;
+    if (!run_.state().active()) {
+        run_.state().repeat = settings_.repeat;
         actionForRun(settings_.action);
     }
     if (settings_ != settingsKept_) {
@@ -173,27 +173,27 @@ void App::keep() {
     // The run, from the moment it has a due time until it is over. Not kept: a process-exit run (the
     // process it waits for is the program's own business only while it runs), a run whose action the
     // system has taken, and one the user ended by closing the program, unless it repeats.
-    const bool wanted = exiting_ ? run_.repeats() : !run_.accepted;  // a schedule outlives the program
-    if (!run_.active() || run_.kind == RunKind::processExit || !run_.dueSecond || !wanted) {
+    const bool wanted = exiting_ ? run_.state().repeats() : !run_.state().accepted;  // a schedule outlives the program
+    if (!run_.state().active() || run_.state().kind == RunKind::processExit || !run_.state().dueSecond || !wanted) {
         if (keptRun_) {
             keptRun_.reset();
             platform_.keepRun(std::nullopt);
         }
-    } else if (!keptRun_ || run_.serial != keptSerial_ || keptRun_->dueSecond != *run_.dueSecond) {
-        keptSerial_ = run_.serial;
-        keptRun_ = KeptRun{.countdown = run_.kind == RunKind::countdown,
-                           .action = run_.action,
+    } else if (!keptRun_ || run_.state().serial != keptSerial_ || keptRun_->dueSecond != *run_.state().dueSecond) {
+        keptSerial_ = run_.state().serial;
+        keptRun_ = KeptRun{.countdown = run_.state().kind == RunKind::countdown,
+                           .action = run_.state().action,
                            .fields = fieldTexts(form_),
-                           .repeat = run_.repeats() ? run_.repeat : Weekdays{0},
-                           .dueSecond = *run_.dueSecond,
-                           .dueMonotonicMs = run_.dueMonotonicMs ? *run_.dueMonotonicMs
-                                                                : platform_.monotonicMs() + (*run_.dueSecond * 1000 + kMidSecond - platform_.nowMs()),
+                           .repeat = run_.state().repeats() ? run_.state().repeat : Weekdays{0},
+                           .dueSecond = *run_.state().dueSecond,
+                           .dueMonotonicMs = run_.state().dueMonotonicMs ? *run_.state().dueMonotonicMs
+                                                                : platform_.monotonicMs() + (*run_.state().dueSecond * 1000 + kMidSecond - platform_.nowMs()),
                            .bootId = platform_.bootId()};
         platform_.keepRun(keptRun_);
     }
 
     std::optional<Schedule> schedule;
-    if (run_.repeats()) schedule = scheduleOf(run_);
+    if (run_.state().repeats()) schedule = scheduleOf(run_.state());
     if (schedule != scheduleShown_) {
         scheduleShown_ = schedule;
         platform_.showSchedule(schedule);

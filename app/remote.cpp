@@ -117,10 +117,10 @@ ProcessError whenExits(App& app, std::string_view target, Action action) {
     if (!plausibleProcessTarget(target)) return ProcessError::notFound;
     const ProcessFound found = app.platform_.findProcess(target);
     if (found.error != ProcessError::none) return found.error;
-    if (app.run_.active()) app.dispatch(cancelButton, Event::Click);
+    if (app.run_.state().active()) app.dispatch(cancelButton, Event::Click);
     actionForRun(app, action);
     // The run first: a process that ends before the watch is in place is reported at once.
-    startProcessExitRun(app.form_, app.platform_, app.run_, found);
+    app.run_.startProcessExitRun(found);
     if (!app.platform_.watchProcess(found.pid, [&app] { app.dispatch(MainWindow, Event::ProcessEnded); })) {
         app.dispatch(cancelButton, Event::Click);
         return ProcessError::cannotWatch;

@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "core/text.h"
-#include "shutdown/shutdown.h"
+#include "shutdown/run.h"
 
 namespace vintaro {
 namespace {
@@ -20,13 +20,13 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b !=
 
 std::string bracketed(std::int64_t n) { return concatTexts("( ", toText(n), " )"); }
 
-void showSecondsLeft(Form& form, RunState& run, std::int64_t n) {
-    run.shownLeft = n;
-    run.counted = true;
+void Run::showSecondsLeft(std::int64_t n) {
+    run_.shownLeft = n;
+    run_.counted = true;
     // A count above one puts the action's second ahead again (a countdown restarted from its fields
     // just after the last one's trigger).
-    if (n > 1) run.triggered = false;
-    form.setText(noticeLabel, bracketed(n));
+    if (n > 1) run_.triggered = false;
+    form_.setText(noticeLabel, bracketed(n));
 }
 
 std::int32_t fieldsTotalSeconds(const Form& form) {
@@ -34,29 +34,29 @@ std::int32_t fieldsTotalSeconds(const Form& form) {
                       toNumber(form.text(secondsField)));
 }
 
-void startCountdownRun(Form& form, Platform& platform, RunState& run, std::int64_t seconds, bool defaultRun) {
-    run.begin(RunKind::countdown);
-    form.setDisabled({menuCancelCaption}, false);
+void Run::startCountdownRun(std::int64_t seconds, bool defaultRun) {
+    run_.begin(RunKind::countdown);
+    form_.setDisabled({menuCancelCaption}, false);
     if (defaultRun) {
-        form.setText(hoursField, toText(seconds / 3600));
-        form.setText(minutesField, toText(seconds / 60 % 60));
-        form.setDisabled({countdownModeBox, timedModeBox, hoursField, minutesField, secondsField, executeButton}, true);
+        form_.setText(hoursField, toText(seconds / 3600));
+        form_.setText(minutesField, toText(seconds / 60 % 60));
+        form_.setDisabled({countdownModeBox, timedModeBox, hoursField, minutesField, secondsField, executeButton}, true);
     } else {
-        form.setDisabled({timedModeBox, hoursField, minutesField, secondsField}, true);
+        form_.setDisabled({timedModeBox, hoursField, minutesField, secondsField}, true);
     }
-    countDown(form, platform, run, seconds);
+    countDown(seconds);
 }
 
-void countDown(Form& form, Platform& platform, RunState& run, std::int64_t seconds) {
-    run.countFrom = seconds;
-    run.countShown = false;
-    form.start(countdownTimer);
+void Run::countDown(std::int64_t seconds) {
+    run_.countFrom = seconds;
+    run_.countShown = false;
+    form_.start(countdownTimer);
     if (seconds <= 0) return;
     // The next tick shows `seconds`, one less each second after, and the trigger acts in the second
     // after "( 1 )": the action is due seconds + 1 ticks from now.
-    const LocalMs now = platform.nowMs();
-    run.dueSecond = secondOf(now) + seconds + 1;
-    run.dueMonotonicMs = platform.monotonicMs() + (*run.dueSecond * 1000 + kMidSecond - now);
+    const LocalMs now = platform_.nowMs();
+    run_.dueSecond = secondOf(now) + seconds + 1;
+    run_.dueMonotonicMs = platform_.monotonicMs() + (*run_.dueSecond * 1000 + kMidSecond - now);
 }
 
 // Ticks land just after the second boundary, so the due time's middle of the second rounds to whole
@@ -66,26 +66,26 @@ std::int64_t countdownLeft(const RunState& run, std::int64_t monotonicMs) {
     return floorDiv(*run.dueMonotonicMs + kMidSecond - monotonicMs, 1000);
 }
 
-void countdownTick(Form& form, Platform& platform, RunState& run) {
+void Run::countdownTick() {
     // The first tick shows all of the count, also when it comes in the second the count began in (a
     // wakeup running late when the count was started).
-    if (!std::exchange(run.countShown, true) && run.dueSecond && run.dueMonotonicMs &&
-        secondOf(platform.nowMs()) == *run.dueSecond - run.countFrom - 1) {
-        *run.dueSecond -= 1;
-        *run.dueMonotonicMs -= 1000;
+    if (!std::exchange(run_.countShown, true) && run_.dueSecond && run_.dueMonotonicMs &&
+        secondOf(platform_.nowMs()) == *run_.dueSecond - run_.countFrom - 1) {
+        *run_.dueSecond -= 1;
+        *run_.dueMonotonicMs -= 1000;
     }
-    const std::int64_t left = std::max<std::int64_t>(countdownLeft(run, platform.monotonicMs()), 0);
+    const std::int64_t left = std::max<std::int64_t>(countdownLeft(run_, platform_.monotonicMs()), 0);
     // A tick held up past the "( 1 )" second shows it and acts at once, as a timed run whose target
     // passed does; the next tick shows "( 0 )".
-    if (left == 0 && !(run.counted && run.shownLeft == 1) && !run.triggered) {
-        showWorkingFields(form, 1);
-        showSecondsLeft(form, run, 1);
-        requestAction(form, platform, run);
+    if (left == 0 && !(run_.counted && run_.shownLeft == 1) && !run_.triggered) {
+        showWorkingFields(form_, 1);
+        showSecondsLeft(1);
+        requestAction();
         return;
     }
-    showWorkingFields(form, left);
-    showSecondsLeft(form, run, left);
-    if (left == 0) form.stop(countdownTimer);
+    showWorkingFields(form_, left);
+    showSecondsLeft(left);
+    if (left == 0) form_.stop(countdownTimer);
 }
 
 }  // namespace vintaro

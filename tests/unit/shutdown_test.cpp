@@ -454,7 +454,7 @@ TEST(Trigger, APowerOffDueOnTheHourIsNotHeldUpByTheAnnouncement) {
 TEST(Trigger, OnlyACountOfOneTriggers) {
     for (std::int64_t n : {0, 11, -1, 2, 86399}) {
         Machine r;
-        showSecondsLeft(r.app.formForTest(), r.app.runForTest(), n);
+        r.app.runForTest().showSecondsLeft(n);
         r.run(3'000);
         EXPECT_TRUE(r.sim.powerOffs.empty()) << n;
     }
@@ -464,7 +464,7 @@ TEST(Trigger, OnlyACountOfOneTriggers) {
     EXPECT_TRUE(text.sim.powerOffs.empty()) << "the label is only its display";
 
     Machine r;
-    showSecondsLeft(r.app.formForTest(), r.app.runForTest(), 1);
+    r.app.runForTest().showSecondsLeft(1);
     EXPECT_EQ(r.text(noticeLabel), "( 1 )");
     r.run(1'000);
     ASSERT_EQ(r.sim.powerOffs.size(), 1u);
