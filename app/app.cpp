@@ -3,53 +3,54 @@
 #include "app/remote.h"
 #include "app/window_commands.h"
 #include "clock/clock.h"
+#include "core/text.h"
 #include "shutdown/shutdown.h"
 
 namespace vintaro {
 
-App::App(Platform& p) : platform(p) {
+App::App(Platform& p) : platform_(p) {
     for (ControlName t : kTimerOrder) timers_.emplace(std::string(t), TimerState{});
-    form.onChange = [this](const Control& c, Prop prop) { onFormChange(c, prop); };
-    platform.actionReplied = [this](const ActionReply& reply) {
+    form_.onChange = [this](const Control& c, Prop prop) { onFormChange(c, prop); };
+    platform_.actionReplied = [this](const ActionReply& reply) {
         if (ended_) return;
-        const bool wasActive = run.active();
-        onActionReply(form, platform, run, reply);
-        settle(wasActive && !run.active());  // a sleep taken ends its run as cancel does
+        const bool wasActive = run_.state().active();
+        run_.onActionReply(reply);
+        settle(wasActive && !run_.state().active());  // a sleep taken ends its run as cancel does
     };
-    platform.clockChanged = [this] { heard(false, true); };
-    platform.sleeping = [this] {
+    platform_.clockChanged = [this] { heard(false, true); };
+    platform_.sleeping = [this] {
         if (!ended_) asleep_ = true;
     };
-    platform.woke = [this](std::int64_t) {
+    platform_.woke = [this](std::int64_t) {
         asleep_ = false;
         heard(true, false);
     };
-    platform.missedActionTaken = [this](Action action) { takeMissedAction(action); };
+    platform_.missedActionTaken = [this](Action action) { takeMissedAction(action); };
 }
 
 App::~App() {
-    platform.cancelPending();
-    platform.actionReplied = nullptr;
-    platform.clockChanged = nullptr;
-    platform.sleeping = nullptr;
-    platform.woke = nullptr;
-    platform.missedActionTaken = nullptr;
-    form.onChange = nullptr;
+    platform_.cancelPending();
+    platform_.actionReplied = nullptr;
+    platform_.clockChanged = nullptr;
+    platform_.sleeping = nullptr;
+    platform_.woke = nullptr;
+    platform_.missedActionTaken = nullptr;
+    form_.onChange = nullptr;
     running_.clear();  // paused handlers are dropped where they stand
 }
 
 void App::start() {
-    for (ControlName t : kTimerOrder) onFormChange(form.control(t), Prop::interval);
-    if (mirror) mirror(form.control(MainWindow), Prop::windowState);
+    for (ControlName t : kTimerOrder) onFormChange(form_.control(t), Prop::interval);
+    if (mirror) mirror(form_.control(MainWindow), Prop::windowState);
     dispatch(MainWindow, Event::Created);
 }
 
 void App::dispatch(ControlName source, Event event, TrayCode code) {
     if (ended_) return;
     if (exiting_ && event == Event::Click) return;  // nothing may start a run once the user asked to exit
-    if (event == Event::Click && form.has(source)) {
-        if (form.disabled(source)) return;
-        if (form.control(source).kind == Kind::Checkbox) form.setChecked(source, !form.checked(source));
+    if (event == Event::Click && form_.has(source)) {
+        if (form_.disabled(source)) return;
+        if (form_.control(source).kind == Kind::Checkbox) form_.setChecked(source, !form_.checked(source));
     }
     for (const Binding& b : eventTable())
         if (b.source == source && b.event == event) b.run(*this, code);
@@ -57,11 +58,46 @@ void App::dispatch(ControlName source, Event event, TrayCode code) {
     settle((source == cancelButton || source == menuCancelCaption) && event == Event::Click);
 }
 
+template <typename Start>
+void App::execute(Start start) {
+    if (ended_ || exiting_ || form_.disabled(executeButton)) return;
+    start();
+    running_.remove_if([](const Running& r) { return r.task.done(); });
+    settle(false);
+}
+
+void App::showInWindow(bool countdown, std::int64_t h, std::int64_t m, std::int64_t s, Action action) {
+    if (run_.state().active()) dispatch(cancelButton, Event::Click);
+    actionForRun(action);
+    form_.setChecked(countdown ? countdownModeBox : timedModeBox, true);
+    form_.setChecked(countdown ? timedModeBox : countdownModeBox, false);
+    typed(hoursField, twoDigits(h));
+    typed(minutesField, twoDigits(m));
+    typed(secondsField, twoDigits(s));
+}
+
+void App::startCountdown(std::int64_t seconds, Action action) {
+    showInWindow(true, seconds / 3600, seconds / 60 % 60, seconds % 60, action);
+    if (seconds <= 0) return;
+    execute([&] { run_.startCountdownRun(seconds, false); });
+}
+
+void App::startTimed(const TimeParts& target, Action action) {
+    showInWindow(false, target.hour / 3600, target.minute / 60, target.second, action);
+    execute([&] { run_.startTimedRun(target); });
+}
+
+void App::actionForRun(Action action) {
+    if (run_.state().action == action) return;
+    run_.state().action = action;
+    if (actionChosen) actionChosen(action);
+}
+
 void App::settle(bool cancelled) {
     // Cancel puts the boxes back as the window started, and the chime boxes started as they were kept.
     if (cancelled) {
-        form.setChecked(hourlyChimeBox, startChimes_.first);
-        form.setChecked(halfHourChimeBox, startChimes_.second);
+        form_.setChecked(hourlyChimeBox, startChimes_.first);
+        form_.setChecked(halfHourChimeBox, startChimes_.second);
     }
     keep();
     lookAtNewRun();
@@ -70,8 +106,8 @@ void App::settle(bool cancelled) {
 
 // A run begun is looked at as it begins: a sleep before its first tick is a lapse like any other.
 void App::lookAtNewRun() {
-    if (!run.active() || (looked_ && looked_->serial == run.serial)) return;
-    looked_ = Look{run.serial, platform.nowMs(), platform.monotonicMs()};
+    if (!run_.state().active() || (looked_ && looked_->serial == run_.state().serial)) return;
+    looked_ = Look{run_.state().serial, platform_.nowMs(), platform_.monotonicMs()};
     slept_ = clockSet_ = false;
 }
 
@@ -90,28 +126,28 @@ void App::heard(bool slept, bool clockSet) {
 // Only while no run stands: one started since (by the user, or a repeating one's next day) is not
 // replaced by an offer made before it.
 void App::takeMissedAction(Action action) {
-    if (ended_ || exiting_ || run.active()) return;
+    if (ended_ || exiting_ || run_.state().active()) return;
     chooseAction(*this, action);
-    actNow(form, platform, run);
+    run_.actNow();
     settle(false);
 }
 
 void App::typed(ControlName field, std::string text) {
-    form.setText(field, std::move(text));
-    form.setInvalid(field, false);
+    form_.setText(field, std::move(text));
+    form_.setInvalid(field, false);
 }
 
 void App::followWindowState(WindowState state) {
-    if (ended_ || form.windowState() == state) return;
-    form.setWindowState(state);
+    if (ended_ || form_.windowState() == state) return;
+    form_.setWindowState(state);
 }
 
 void App::startExit() {
     exiting_ = true;
-    stopShutdown(form);
-    platform.withdrawWarning();
+    stopShutdown(form_);
+    platform_.withdrawWarning();
     keep();  // a run the user ended with the program is not taken up again
-    spawn(Routine::exit, exitProgram(platform, [this] { endProgram(); }));
+    spawn(Routine::exit, exitProgram(platform_, [this] { endProgram(); }));
 }
 
 void App::chooseWindowAction(Action action) {
@@ -123,10 +159,10 @@ void App::chooseWindowAction(Action action) {
 // that suspends after some idle minutes would otherwise act first, and the run's time pass in its sleep.
 void App::holdAwake() {
     std::optional<Action> wanted;
-    if (run.active() && !run.accepted && !exiting_ && settings_.keepAwake) wanted = run.action;
+    if (run_.state().active() && !run_.state().accepted && !exiting_ && settings_.keepAwake) wanted = run_.state().action;
     if (wanted == awakeFor_) return;
     awakeFor_ = wanted;
-    platform.keepAwake(wanted);
+    platform_.keepAwake(wanted);
 }
 
 void App::spawn(Routine routine, Task task) {
@@ -139,8 +175,8 @@ void App::spawn(Routine routine, Task task) {
 void App::endProgram() {
     if (ended_) return;
     ended_ = true;
-    platform.cancelPending();
-    platform.endProgram();
+    platform_.cancelPending();
+    platform_.endProgram();
 }
 
 void App::onFormChange(const Control& c, Prop prop) {
@@ -153,12 +189,12 @@ void App::onFormChange(const Control& c, Prop prop) {
     }
     // The clock label stood still while the grid rested: the restored window shows the second it is in.
     if (c.name == MainWindow && prop == Prop::windowState && c.windowState == WindowState::normal && resting_ &&
-        timers_.find(clockTimer)->second.running && clockShown != platform.nowDateTime())
-        refreshClock(form, platform, clockShown);
+        timers_.find(clockTimer)->second.running && clockShown_ != platform_.nowDateTime())
+        refreshClock(form_, platform_, clockShown_);
     // The tray tip and the warnings follow the seconds left, which change with the notice label.
     if (c.name == noticeLabel && prop == Prop::text) {
-        platform.setTrayTip(timeLeft(run));
-        warnBeforeAction(platform, run);
+        platform_.setTrayTip(timeLeft(run_.state()));
+        run_.warnBeforeAction();
     }
     if (mirror) mirror(c, prop);
     // The grid follows timers, the window's state, the boxes and the run, never a text: the clock's and
@@ -181,20 +217,20 @@ void App::onFormChange(const Control& c, Prop prop) {
 void App::wake() {
     wakeArmed_.reset();
     if (ended_) return;
-    const LocalMs now = platform.nowMs();
+    const LocalMs now = platform_.nowMs();
     const std::int64_t second = secondOf(now);
     if (second != lastSecond_) {
         lastSecond_ = second;
-        const std::int64_t monotonic = platform.monotonicMs();
-        if (run.active() && looked_ && looked_->serial == run.serial) {
+        const std::int64_t monotonic = platform_.monotonicMs();
+        if (run_.state().active() && looked_ && looked_->serial == run_.state().serial) {
             const Lapse lapse{.wallMs = now - looked_->at,
                               .monotonicMs = monotonic - looked_->monotonicMs,
                               .slept = slept_ || asleep_,
                               .clockSet = clockSet_};
-            const std::uint64_t serial = run.serial;
-            afterLapse(form, platform, cd, run, lapse);
+            const std::uint64_t serial = run_.state().serial;
+            run_.afterLapse(lapse);
             // A one-off missed ends as cancel ends it; a repeating one begins again for its next day.
-            if (!run.active() || run.serial != serial) settle(!run.active());
+            if (!run_.state().active() || run_.state().serial != serial) settle(!run_.state().active());
         }
         slept_ = clockSet_ = false;
         const std::uint64_t generation = ++generation_;
@@ -202,8 +238,8 @@ void App::wake() {
             const TimerState& t = timers_.find(name)->second;
             if (t.running && t.startedAt < generation) dispatch(name, Event::Tick);
         }
-        if (run.active())
-            looked_ = Look{run.serial, now, monotonic};
+        if (run_.state().active())
+            looked_ = Look{run_.state().serial, now, monotonic};
         else
             looked_.reset();
     }
@@ -211,7 +247,7 @@ void App::wake() {
 }
 
 bool App::mayRest() const {
-    if (form.windowState() != WindowState::minimized || run.active()) return false;
+    if (form_.windowState() != WindowState::minimized || run_.state().active()) return false;
     for (ControlName engine : {countdownTimer, targetTimer})
         if (timers_.find(engine)->second.running) return false;
     return true;
@@ -221,10 +257,10 @@ std::optional<LocalMs> App::nextWake() const {
     bool anyRunning = false;
     for (const auto& [name, t] : timers_) anyRunning |= t.running;
     if (!anyRunning) return std::nullopt;
-    const LocalMs now = platform.nowMs();
+    const LocalMs now = platform_.nowMs();
     if (!resting_) return (secondOf(now) + 1) * 1000 + kTickDelayMs;
     const auto wanted = [this](ControlName timer, ControlName box) {
-        return timers_.find(timer)->second.running && form.checked(box);
+        return timers_.find(timer)->second.running && form_.checked(box);
     };
     return nextChimeWake(now, wanted(hourlyChimeTimer, hourlyChimeBox), wanted(halfHourChimeTimer, halfHourChimeBox));
 }
@@ -237,11 +273,11 @@ void App::armWake() {
     const std::optional<LocalMs> next = nextWake();
     if (wakeArmed_ && next && *wakeArmed_ <= *next) return;
     if (!next) {
-        if (std::exchange(wakeArmed_, std::nullopt)) platform.cancelWake();
+        if (std::exchange(wakeArmed_, std::nullopt)) platform_.cancelWake();
         return;
     }
     wakeArmed_ = next;
-    platform.wakeAt(*next, [this] { wake(); });
+    platform_.wakeAt(*next, [this] { wake(); });
 }
 
 std::optional<LocalMs> nextChimeWake(LocalMs now, bool hourly, bool halfHour) {

@@ -1,7 +1,8 @@
 #pragma once
-// The running program: the form, the platform, the countdown's globals, the event table and the
-// once-a-second timer grid, plus start and end.
+// The running program: the form, the platform, the run, the event table and the once-a-second timer
+// grid, plus start and end.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -13,6 +14,7 @@
 #include "core/form.h"
 #include "core/task.h"
 #include "platform/platform.h"
+#include "shutdown/run.h"
 #include "shutdown/state.h"
 
 namespace vintaro {
@@ -54,11 +56,11 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    Platform& platform;
-    Form form;
-    CountdownState cd;
-    RunState run;
-    DateTime clockShown;  // the date and time the clock label shows
+    // What the window and the callers outside show: the form's controls, the run, the clock label's
+    // date and time.
+    const Form& form() const { return form_; }
+    const RunState& run() const { return run_.state(); }
+    const DateTime& clockShown() const { return clockShown_; }
 
     // Starts the timers and delivers the window-created event. The toolkit shows the window in between
     // (see onFormChange).
@@ -80,6 +82,16 @@ public:
     // Delivers an event to its handler. Clicks on a disabled control are ignored; a checkbox flips
     // its own tick before its handler runs. `code` is the tray event's code.
     void dispatch(ControlName source, Event event, TrayCode code = TrayCode::other);
+
+    // A run from outside the window: a run already active is cancelled, the window shows the new one as
+    // if the user had entered it (its mode ticked, the hours, minutes and seconds in the fields), and it
+    // starts from the number, as execute starts it once it has read the fields: a countdown of
+    // `seconds` (more than 0), or a timed run to the clock time `target`, doing `action`. Ignored where a
+    // click on execute is.
+    void startCountdown(std::int64_t seconds, Action action);
+    void startTimed(const TimeParts& target, Action action);
+    // The action of the run about to start (no run is active), for that run only.
+    void actionForRun(Action action);
 
     // What the user typed into a field; a field marked unreadable is unmarked once it is edited.
     void typed(ControlName field, std::string text);
@@ -106,7 +118,21 @@ public:
     // the form's: the window's controls and their trace stay as they were.
     std::function<void(Action)> actionChosen;
 
+    // The form and the run as a test drives them: set as the user or an engine would set them.
+    Form& formForTest() { return form_; }
+    Run& runForTest() { return run_; }
+
 private:
+    friend const std::vector<Binding>& eventTable();
+    friend ProcessError whenExits(App& app, std::string_view target, Action action);
+    friend void sayTime(App& app);
+
+    // The window shows a run from outside as if the user had entered it.
+    void showInWindow(bool countdown, std::int64_t h, std::int64_t m, std::int64_t s, Action action);
+    void showKeptFields(bool countdown, const std::array<std::string, 3>& fields);
+    // Runs `start` as the execute button's click runs its handler.
+    template <typename Start>
+    void execute(Start start);
     void takeUp(const KeptRun& kept);
     // Keeps the machine awake while a run is still to act, unless the settings say not to.
     void holdAwake();
@@ -128,6 +154,11 @@ private:
         bool running = false;
         std::uint64_t startedAt = 0;  // the grid generation during which it was started
     };
+    Platform& platform_;
+    Form form_;
+    Run run_{form_, platform_};
+    DateTime clockShown_;  // the date and time the clock label shows
+
     std::map<std::string, TimerState, std::less<>> timers_;
     std::uint64_t generation_ = 0;
     std::int64_t lastSecond_ = INT64_MIN;

@@ -7,25 +7,25 @@ namespace vintaro {
 
 const std::vector<Binding>& eventTable() {
     static const std::vector<Binding> table{
-        {MainWindow, Event::Created, [](App& a, TrayCode) { onWindowCreated(a.form, a.platform, a.clockShown); }},
-        {MainWindow, Event::Tray, [](App& a, TrayCode code) { onTrayEvent(a.form, a.platform, code); }},
-        {menuOpenCaption, Event::Click, [](App& a, TrayCode) { onMenuOpen(a.form); }},
+        {MainWindow, Event::Created, [](App& a, TrayCode) { onWindowCreated(a.form_, a.platform_, a.clockShown_); }},
+        {MainWindow, Event::Tray, [](App& a, TrayCode code) { onTrayEvent(a.form_, a.platform_, code); }},
+        {menuOpenCaption, Event::Click, [](App& a, TrayCode) { onMenuOpen(a.form_); }},
         {menuExitCaption, Event::Click, [](App& a, TrayCode) { a.startExit(); }},  // onMenuExit
         {closeButton, Event::Click, [](App& a, TrayCode) { a.startExit(); }},  // onCloseClick
         {minimizeButton, Event::Click,
-         [](App& a, TrayCode) { a.spawn(Routine::minimise, onMinimizeClick(a.form, a.platform)); }},
-        {executeButton, Event::Click, [](App& a, TrayCode) { onExecuteClick(a.form, a.platform, a.cd, a.run); }},
-        {cancelButton, Event::Click, [](App& a, TrayCode) { onCancelClick(a.form, a.platform, a.run); }},
-        {menuCancelCaption, Event::Click, [](App& a, TrayCode) { onCancelClick(a.form, a.platform, a.run); }},
-        {timedModeBox, Event::Click, [](App& a, TrayCode) { onTimedModeClick(a.form); }},
-        {countdownModeBox, Event::Click, [](App& a, TrayCode) { onCountdownModeClick(a.form); }},
-        {clockTimer, Event::Tick, [](App& a, TrayCode) { refreshClock(a.form, a.platform, a.clockShown); }},
-        {hourlyChimeTimer, Event::Tick, [](App& a, TrayCode) { chimeTick(a.form, a.platform, a, a.run); }},
-        {halfHourChimeTimer, Event::Tick, [](App& a, TrayCode) { halfHourTick(a.form, a.platform, a); }},
-        {countdownTimer, Event::Tick, [](App& a, TrayCode) { countdownTick(a.form, a.cd, a.run); }},
-        {targetTimer, Event::Tick, [](App& a, TrayCode) { targetTick(a.form, a.platform, a.run); }},
+         [](App& a, TrayCode) { a.spawn(Routine::minimise, onMinimizeClick(a.form_, a.platform_)); }},
+        {executeButton, Event::Click, [](App& a, TrayCode) { a.run_.onExecuteClick(); }},
+        {cancelButton, Event::Click, [](App& a, TrayCode) { a.run_.onCancelClick(); }},
+        {menuCancelCaption, Event::Click, [](App& a, TrayCode) { a.run_.onCancelClick(); }},
+        {timedModeBox, Event::Click, [](App& a, TrayCode) { onTimedModeClick(a.form_); }},
+        {countdownModeBox, Event::Click, [](App& a, TrayCode) { onCountdownModeClick(a.form_); }},
+        {clockTimer, Event::Tick, [](App& a, TrayCode) { refreshClock(a.form_, a.platform_, a.clockShown_); }},
+        {hourlyChimeTimer, Event::Tick, [](App& a, TrayCode) { a.run_.chimeTick(a); }},
+        {halfHourChimeTimer, Event::Tick, [](App& a, TrayCode) { halfHourTick(a.form_, a.platform_, a); }},
+        {countdownTimer, Event::Tick, [](App& a, TrayCode) { a.run_.countdownTick(); }},
+        {targetTimer, Event::Tick, [](App& a, TrayCode) { a.run_.targetTick(); }},
         {MainWindow, Event::ProcessEnded,
-         [](App& a, TrayCode) { onWatchedProcessEnded(a.form, a.platform, a.cd, a.run); }},
+         [](App& a, TrayCode) { a.run_.onWatchedProcessEnded(); }},
     };
     return table;
 }

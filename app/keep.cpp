@@ -14,27 +14,11 @@ namespace {
 
 constexpr ControlName kFields[] = {hoursField, minutesField, secondsField};
 
-// A countdown's due time on the monotonic clock is kept as the middle of its second: the two clocks are
-// read one after the other, and a due time at the very start of the second could read back a few
-// milliseconds into the second before, and act a second early.
-constexpr std::int64_t kMidSecond = 500;
-
 std::array<std::string, 3> fieldTexts(const Form& form) {
     return {form.text(hoursField), form.text(minutesField), form.text(secondsField)};
 }
 
-// The fields as read back from a file the user may have edited: a number the window would take, else
-// zero.
-void showFields(App& app, bool countdown, const std::array<std::string, 3>& fields) {
-    app.form.setChecked(timedModeBox, !countdown);
-    app.form.setChecked(countdownModeBox, countdown);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const bool readable = fields[i].size() <= 8 && readNumber(fields[i]).has_value();
-        app.typed(kFields[i], readable ? fields[i] : std::string(fieldZero));
-    }
-}
-
-// A kept field as the window would take it (showFields): a number, else zero.
+// A kept field as the window would take it (showKeptFields): a number, else zero.
 double keptNumber(const std::string& field) { return field.size() <= 8 ? readNumber(field).value_or(0) : 0; }
 
 // The latest local second any clock of the program gives (9999-12-31 23:59:59), and as much again of
@@ -56,11 +40,11 @@ std::int64_t longestWait(const KeptRun& kept) {
     return std::max<std::int64_t>(target, 0) + 86'400 + (kept.repeat ? 6 * 86'400 : 0) + kClockSetBackSpare;
 }
 
-// The clock time of a timed run, as the target engine reads it from the (locked) fields.
-Schedule scheduleOf(const RunState& run, const Form& form) {
-    const std::int64_t total = targetOf(form).total();
-    return {run.repeat, static_cast<int>(total / 3600 % 24), static_cast<int>(total / 60 % 60),
-            static_cast<int>(total % 60), run.action};
+// The clock time of a timed run.
+Schedule scheduleOf(const RunState& r) {
+    const std::int64_t total = r.target.total();
+    return {r.repeat, static_cast<int>(total / 3600 % 24), static_cast<int>(total / 60 % 60),
+            static_cast<int>(total % 60), r.action};
 }
 
 }  // namespace
@@ -78,41 +62,52 @@ std::optional<KeptTimeFault> keptTimeFault(const KeptRun& kept, LocalMs now, std
     return kept.dueSecond - secondOf(now) > longestWait(kept) ? std::optional(KeptTimeFault::dueSecond) : std::nullopt;
 }
 
+// The fields as read back from a file the user may have edited: a number the window would take, else
+// zero.
+void App::showKeptFields(bool countdown, const std::array<std::string, 3>& fields) {
+    form_.setChecked(timedModeBox, !countdown);
+    form_.setChecked(countdownModeBox, countdown);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const bool readable = fields[i].size() <= 8 && readNumber(fields[i]).has_value();
+        typed(kFields[i], readable ? fields[i] : std::string(fieldZero));
+    }
+}
+
 void App::restore(const Settings& kept, const std::optional<KeptRun>& keptRun) {
     settings_ = kept;
     settingsKept_ = kept;
     startChimes_ = {kept.hourlyChime, kept.halfHourChime};
-    form.setChecked(hourlyChimeBox, kept.hourlyChime);
-    form.setChecked(halfHourChimeBox, kept.halfHourChime);
-    showFields(*this, kept.countdownMode, kept.fields);
+    form_.setChecked(hourlyChimeBox, kept.hourlyChime);
+    form_.setChecked(halfHourChimeBox, kept.halfHourChime);
+    showKeptFields(kept.countdownMode, kept.fields);
     chooseAction(*this, kept.action);
-    run.repeat = kept.repeat & kEveryDay;
-    run.warnAt = kept.warnings;
+    run_.state().repeat = kept.repeat & kEveryDay;
+    run_.state().warnAt = kept.warnings;
     if (keptRun) takeUp(*keptRun);
     keep();
     lookAtNewRun();
 }
 
 void App::takeUp(const KeptRun& kept) {
-    const LocalMs now = platform.nowMs();
+    const LocalMs now = platform_.nowMs();
     // The platform sets such a file aside as it reads it; none that slips through is acted on either.
-    if (keptTimeFault(kept, now, platform.monotonicMs(), platform.bootId())) {
-        platform.keepRun(std::nullopt);
+    if (keptTimeFault(kept, now, platform_.monotonicMs(), platform_.bootId())) {
+        platform_.keepRun(std::nullopt);
         return;
     }
-    const bool sameBoot = kept.bootId == platform.bootId();
+    const bool sameBoot = kept.bootId == platform_.bootId();
     if (!sameBoot && (kept.countdown || !kept.repeat)) {
         // A run of an earlier boot is over: the machine went down, maybe by the run's own doing.
-        platform.tellKeptRun(kept, false);
-        platform.keepRun(std::nullopt);
+        platform_.tellKeptRun(kept, false);
+        platform_.keepRun(std::nullopt);
         return;
     }
-    showFields(*this, kept.countdown, kept.fields);
-    actionForRun(*this, kept.action);
-    if (!kept.countdown) run.repeat = kept.repeat & kEveryDay;
+    showKeptFields(kept.countdown, kept.fields);
+    actionForRun(kept.action);
+    if (!kept.countdown) run_.state().repeat = kept.repeat & kEveryDay;
 
     // When the action is due, in local time: a countdown's from its place on the monotonic clock.
-    const LocalMs dueMs = kept.countdown ? now + (kept.dueMonotonicMs - platform.monotonicMs()) : kept.dueSecond * 1000;
+    const LocalMs dueMs = kept.countdown ? now + (kept.dueMonotonicMs - platform_.monotonicMs()) : kept.dueSecond * 1000;
     const std::int64_t due = secondOf(dueMs);
     // A countdown shows its count on the next tick and acts on the tick after "( 1 )".
     const bool passed = sameBoot && due <= secondOf(now) + (kept.countdown ? 1 : 0);
@@ -120,23 +115,26 @@ void App::takeUp(const KeptRun& kept) {
     // warning; longer ago it is not.
     const bool missed = passed && now - dueMs > kMissedGraceSeconds * 1000LL;
     if (missed) {
-        const bool repeats = !kept.countdown && run.repeat != 0;
+        const bool repeats = !kept.countdown && run_.state().repeat != 0;
         if (repeats)
             dispatch(executeButton, Event::Click);  // counts on to its next day
         else
-            platform.keepRun(std::nullopt);
-        platform.tellMissed(
+            platform_.keepRun(std::nullopt);
+        platform_.tellMissed(
             {.action = kept.action, .dueSecond = due, .why = MissReason::notRunning, .repeats = repeats});
     } else if (passed) {
-        catchUp(form, platform, cd, run, kept.countdown ? RunKind::countdown : RunKind::timed);
+        const TimeParts target{truncToInt(keptNumber(kept.fields[0]) * 3600), truncToInt(keptNumber(kept.fields[1]) * 60),
+                               truncToInt(keptNumber(kept.fields[2]))};
+        run_.catchUp(kept.countdown ? RunKind::countdown : RunKind::timed, target);
     } else {
+        // The fields say whether and how the window's run starts; a countdown's seconds left are the kept
+        // due time's.
         dispatch(executeButton, Event::Click);
-        if (kept.countdown && run.kind == RunKind::countdown)
-            resumeCountdown(form, platform, cd, run, static_cast<std::int32_t>(due - secondOf(now) - 1));
+        if (kept.countdown && run_.state().kind == RunKind::countdown) run_.countDown(due - secondOf(now) - 1);
         // Fields edited to a countdown of nothing start no run: nothing to take up.
-        if (!run.active()) platform.keepRun(std::nullopt);
+        if (!run_.state().active()) platform_.keepRun(std::nullopt);
     }
-    if (sameBoot && run.active() && !missed) platform.tellKeptRun(kept, true);
+    if (sameBoot && run_.state().active() && !missed) platform_.tellKeptRun(kept, true);
     keep();
 }
 
@@ -144,7 +142,7 @@ void App::changeSettings(const Settings& changed) {
     settings_.warnings = changed.warnings;
     settings_.repeat = changed.repeat & kEveryDay;
     settings_.keepAwake = changed.keepAwake;
-    run.warnAt = settings_.warnings;
+    run_.state().warnAt = settings_.warnings;
     keep();
 }
 
@@ -154,50 +152,51 @@ void App::keep() {
     if (ended_) return;
     // The chime boxes are settings of their own; the mode and the fields are those of the last run
     // started, the action the one chosen between runs.
-    settings_.hourlyChime = form.checked(hourlyChimeBox);
-    settings_.halfHourChime = form.checked(halfHourChimeBox);
-    if (run.active() && run.serial != settingsSerial_ && run.kind != RunKind::processExit) {
-        settingsSerial_ = run.serial;
-        settings_.countdownMode = run.kind == RunKind::countdown;
-        settings_.fields = fieldTexts(form);
+    settings_.hourlyChime = form_.checked(hourlyChimeBox);
+    settings_.halfHourChime = form_.checked(halfHourChimeBox);
+    if (run_.state().active() && run_.state().serial != settingsSerial_ && run_.state().kind != RunKind::processExit) {
+        settingsSerial_ = run_.state().serial;
+        settings_.countdownMode = run_.state().kind == RunKind::countdown;
+        settings_.fields = fieldTexts(form_);
     }
     // Between runs the days and the action chosen are the next run's (a run taken up, or started from
     // outside the window, kept its own while it lasted).
-    if (!run.active()) {
-        run.repeat = settings_.repeat;
-        actionForRun(*this, settings_.action);
+    if (!run_.state().active()) {
+        run_.state().repeat = settings_.repeat;
+        actionForRun(settings_.action);
     }
     if (settings_ != settingsKept_) {
         settingsKept_ = settings_;
-        platform.keepSettings(settings_);
+        platform_.keepSettings(settings_);
     }
 
     // The run, from the moment it has a due time until it is over. Not kept: a process-exit run (the
     // process it waits for is the program's own business only while it runs), a run whose action the
     // system has taken, and one the user ended by closing the program, unless it repeats.
-    const bool wanted = exiting_ ? run.repeats() : !run.accepted;  // a schedule outlives the program
-    if (!run.active() || run.kind == RunKind::processExit || !run.dueSecond || !wanted) {
+    const bool wanted = exiting_ ? run_.state().repeats() : !run_.state().accepted;  // a schedule outlives the program
+    if (!run_.state().active() || run_.state().kind == RunKind::processExit || !run_.state().dueSecond || !wanted) {
         if (keptRun_) {
             keptRun_.reset();
-            platform.keepRun(std::nullopt);
+            platform_.keepRun(std::nullopt);
         }
-    } else if (!keptRun_ || run.serial != keptSerial_ || keptRun_->dueSecond != *run.dueSecond) {
-        keptSerial_ = run.serial;
-        keptRun_ = KeptRun{.countdown = run.kind == RunKind::countdown,
-                           .action = run.action,
-                           .fields = fieldTexts(form),
-                           .repeat = run.repeats() ? run.repeat : Weekdays{0},
-                           .dueSecond = *run.dueSecond,
-                           .dueMonotonicMs = platform.monotonicMs() + (*run.dueSecond * 1000 + kMidSecond - platform.nowMs()),
-                           .bootId = platform.bootId()};
-        platform.keepRun(keptRun_);
+    } else if (!keptRun_ || run_.state().serial != keptSerial_ || keptRun_->dueSecond != *run_.state().dueSecond) {
+        keptSerial_ = run_.state().serial;
+        keptRun_ = KeptRun{.countdown = run_.state().kind == RunKind::countdown,
+                           .action = run_.state().action,
+                           .fields = fieldTexts(form_),
+                           .repeat = run_.state().repeats() ? run_.state().repeat : Weekdays{0},
+                           .dueSecond = *run_.state().dueSecond,
+                           .dueMonotonicMs = run_.state().dueMonotonicMs ? *run_.state().dueMonotonicMs
+                                                                : platform_.monotonicMs() + (*run_.state().dueSecond * 1000 + kMidSecond - platform_.nowMs()),
+                           .bootId = platform_.bootId()};
+        platform_.keepRun(keptRun_);
     }
 
     std::optional<Schedule> schedule;
-    if (run.repeats()) schedule = scheduleOf(run, form);
+    if (run_.state().repeats()) schedule = scheduleOf(run_.state());
     if (schedule != scheduleShown_) {
         scheduleShown_ = schedule;
-        platform.showSchedule(schedule);
+        platform_.showSchedule(schedule);
     }
     holdAwake();
 }

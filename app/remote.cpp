@@ -28,17 +28,6 @@ std::vector<std::string_view> splitColons(std::string_view text) {
     return parts;
 }
 
-void typeAndExecute(App& app, bool countdown, std::int64_t h, std::int64_t m, std::int64_t s, Action action) {
-    if (app.run.active()) app.dispatch(cancelButton, Event::Click);
-    actionForRun(app, action);
-    app.form.setChecked(countdown ? countdownModeBox : timedModeBox, true);
-    app.form.setChecked(countdown ? timedModeBox : countdownModeBox, false);
-    app.typed(hoursField, twoDigits(h));
-    app.typed(minutesField, twoDigits(m));
-    app.typed(secondsField, twoDigits(s));
-    app.dispatch(executeButton, Event::Click);
-}
-
 }  // namespace
 
 std::optional<ClockTime> parseClockTime(std::string_view text) {
@@ -93,11 +82,11 @@ std::optional<std::int64_t> parseDuration(std::string_view text) {
 }
 
 void scheduleAt(App& app, ClockTime at, Action action) {
-    typeAndExecute(app, false, at.hour, at.minute, at.second, action);
+    app.startTimed({at.hour * 3600, at.minute * 60, at.second}, action);
 }
 
 void scheduleIn(App& app, std::int64_t seconds, Action action) {
-    typeAndExecute(app, true, seconds / 3600, seconds / 60 % 60, seconds % 60, action);
+    app.startCountdown(seconds, action);
 }
 
 void cancelRun(App& app) { app.dispatch(cancelButton, Event::Click); }
@@ -109,16 +98,12 @@ void setRepeat(App& app, Weekdays days) {
 }
 
 bool chooseAction(App& app, Action action) {
-    if (app.run.active() || app.ended()) return false;
+    if (app.run().active() || app.ended()) return false;
     app.chooseWindowAction(action);
     return true;
 }
 
-void actionForRun(App& app, Action action) {
-    if (app.run.action == action) return;
-    app.run.action = action;
-    if (app.actionChosen) app.actionChosen(action);
-}
+void actionForRun(App& app, Action action) { app.actionForRun(action); }
 
 bool plausibleProcessTarget(std::string_view target) {
     if (target.empty() || target.size() > 255) return false;
@@ -130,13 +115,13 @@ bool plausibleProcessTarget(std::string_view target) {
 ProcessError whenExits(App& app, std::string_view target, Action action) {
     if (app.ended()) return ProcessError::cannotWatch;
     if (!plausibleProcessTarget(target)) return ProcessError::notFound;
-    const ProcessFound found = app.platform.findProcess(target);
+    const ProcessFound found = app.platform_.findProcess(target);
     if (found.error != ProcessError::none) return found.error;
-    if (app.run.active()) app.dispatch(cancelButton, Event::Click);
+    if (app.run_.state().active()) app.dispatch(cancelButton, Event::Click);
     actionForRun(app, action);
     // The run first: a process that ends before the watch is in place is reported at once.
-    startProcessExitRun(app.form, app.platform, app.run, found);
-    if (!app.platform.watchProcess(found.pid, [&app] { app.dispatch(MainWindow, Event::ProcessEnded); })) {
+    app.run_.startProcessExitRun(found);
+    if (!app.platform_.watchProcess(found.pid, [&app] { app.dispatch(MainWindow, Event::ProcessEnded); })) {
         app.dispatch(cancelButton, Event::Click);
         return ProcessError::cannotWatch;
     }
@@ -144,16 +129,16 @@ ProcessError whenExits(App& app, std::string_view target, Action action) {
     return ProcessError::none;
 }
 
-void sayTime(App& app) { app.spawn(Routine::announcement, announceNow(app.platform)); }
+void sayTime(App& app) { app.spawn(Routine::announcement, announceNow(app.platform_)); }
 
 void showWindow(App& app) { app.dispatch(menuOpenCaption, Event::Click); }
 
 std::int64_t runSecondsLeft(const App& app) {
-    const RunState& run = app.run;
+    const RunState& run = app.run();
     if (!run.active()) return -1;
     if (run.counted) return run.shownLeft.value_or(-1);
     // A countdown shows its first count on its first tick; until then it has all of it left.
-    return run.kind == RunKind::countdown ? app.cd.cdStartTotal : -1;
+    return run.kind == RunKind::countdown ? run.countFrom : -1;
 }
 
 }  // namespace vintaro

@@ -82,7 +82,7 @@ int main(int argc, char* argv[]) {
     service.registerOnSessionBus();  // without a session bus the program runs on its own
     platform.runStateChanged = [&service](const QString& state) { emit service.StateChanged(state); };
     const ExitSignals exitOnSignals([&app] { app.startExit(); });
-    if (line.request.minimized) app.form.setWindowState(WindowState::minimized);
+    if (line.request.minimized) app.followWindowState(WindowState::minimized);
     app.start();
     app.restore(platform.keptFiles().loadSettings(), platform.keptFiles().loadRun());
     if (line.options.trace) {

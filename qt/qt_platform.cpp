@@ -37,7 +37,7 @@ namespace {
 // The clock is rendered in the interface's language from the time it shows; every other text as it is.
 QString shownText(const App& app, const Control& c) {
     const std::string text = c.text.value_or("");
-    if (c.name == clockLabel && !text.empty()) return clockDisplay(app.clockShown);
+    if (c.name == clockLabel && !text.empty()) return clockDisplay(app.clockShown());
     return QString::fromStdString(text);
 }
 
@@ -99,7 +99,7 @@ DesktopPlaces desktopPlaces() {
 void QtPlatform::attach(App& app) {
     app_ = &app;
     window_ = std::make_unique<MainWindowWidget>(
-        app.form, WindowInput{.clicked = [&app](ControlName n) { app.dispatch(n, Event::Click); },
+        app.form(), WindowInput{.clicked = [&app](ControlName n) { app.dispatch(n, Event::Click); },
                               .typed = [&app](ControlName n, std::string text) { app.typed(n, std::move(text)); },
                               .shown = [&app](const Control& c) { return shownText(app, c); },
                               .windowStateChanged = [&app](WindowState s) { app.followWindowState(s); }});
@@ -123,7 +123,7 @@ void QtPlatform::attach(App& app) {
                     .startAtLoginSwitched = [this](bool on) { switchStartAtLogin(on); },
                     .mayShow = [this] { return window_->isMinimized() || !window_->isVisible(); },
                     .missing = [this] { notifier_->tell(qs(kProductName), noTrayText()); }},
-        app.run.action, !app.form.disabled(menuCancelCaption));
+        app.run().action, !app.form().disabled(menuCancelCaption));
     app.actionChosen = [this](Action a) { showAction(a); };
     window_->actionChosen = [this](Action a) { chooseAction(*app_, a); };
     window_->processRunAsked = [this] { askForProcess(); };
@@ -157,7 +157,7 @@ void QtPlatform::attach(App& app) {
             tray_->setActionUnavailable(a, why);
         });
     processWatch_ = std::make_unique<ProcessWatch>();
-    showAction(app.run.action);
+    showAction(app.run().action);
 }
 
 // Everything that names the action follows the user's choice: the window's captions and chooser, the

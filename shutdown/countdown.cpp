@@ -1,43 +1,32 @@
+#include <algorithm>
+#include <utility>
+
 #include "core/text.h"
-#include "shutdown/shutdown.h"
+#include "shutdown/run.h"
 
 namespace vintaro {
 namespace {
 
-void stepBackOneSecond(CountdownState& cd) {
-    if (cd.cdSecond > 0) {
-        --cd.cdSecond;
-        return;
-    }
-    cd.cdSecond = 59;
-    if (cd.cdMinute > 0) {
-        --cd.cdMinute;
-    } else if (cd.cdHour > 0) {
-        cd.cdMinute = 59;
-        --cd.cdHour;
-    } else {
-        cd.cdMinute = 0;
-    }
+// The hidden working fields hold the hours, minutes and seconds left.
+void showWorkingFields(Form& form, std::int64_t left) {
+    form.setText(workHoursField, toText(left / 3600));
+    form.setText(workMinutesField, toText(left / 60 % 60));
+    form.setText(workSecondsField, toText(left % 60));
 }
 
-// The hidden working fields hold the hours, minutes and seconds left.
-void showWorkingFields(Form& form, const CountdownState& cd) {
-    form.setText(workHoursField, toText(cd.cdHour));
-    form.setText(workMinutesField, toText(cd.cdMinute));
-    form.setText(workSecondsField, toText(cd.cdSecond));
-}
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
 
 }  // namespace
 
 std::string bracketed(std::int64_t n) { return concatTexts("( ", toText(n), " )"); }
 
-void showSecondsLeft(Form& form, RunState& run, std::int64_t n) {
-    run.shownLeft = n;
-    run.counted = true;
+void Run::showSecondsLeft(std::int64_t n) {
+    run_.shownLeft = n;
+    run_.counted = true;
     // A count above one puts the action's second ahead again (a countdown restarted from its fields
     // just after the last one's trigger).
-    if (n > 1) run.triggered = false;
-    form.setText(noticeLabel, bracketed(n));
+    if (n > 1) run_.triggered = false;
+    form_.setText(noticeLabel, bracketed(n));
 }
 
 std::int32_t fieldsTotalSeconds(const Form& form) {
@@ -45,36 +34,58 @@ std::int32_t fieldsTotalSeconds(const Form& form) {
                       toNumber(form.text(secondsField)));
 }
 
-void startCountdown(Form& form, Platform& platform, CountdownState& cd, RunState& run) {
-    resumeCountdown(form, platform, cd, run, fieldsTotalSeconds(form));
+void Run::startCountdownRun(std::int64_t seconds, bool defaultRun) {
+    run_.begin(RunKind::countdown);
+    form_.setDisabled({menuCancelCaption}, false);
+    if (defaultRun) {
+        form_.setText(hoursField, toText(seconds / 3600));
+        form_.setText(minutesField, toText(seconds / 60 % 60));
+        form_.setDisabled({countdownModeBox, timedModeBox, hoursField, minutesField, secondsField, executeButton}, true);
+    } else {
+        form_.setDisabled({timedModeBox, hoursField, minutesField, secondsField}, true);
+    }
+    countDown(seconds);
 }
 
-void resumeCountdown(Form& form, Platform& platform, CountdownState& cd, RunState& run, std::int32_t total) {
-    cd.cdStartTotal = total;
-    form.start(countdownTimer);
-    // Hours, minutes and seconds are taken from the total rather than from the typed fields, so 0:75:00
-    // runs as 1:15:00 and 0:0:90 as 0:1:30. For fields within their ranges this is the same as reading
-    // them directly.
-    cd.cdMinute = cd.cdStartTotal % 3600 / 60;
-    cd.cdHour = cd.cdStartTotal / 3600;
-    cd.cdSecond = cd.cdStartTotal % 60;
-    cd.cdTicksLeft = cd.cdStartTotal;
-    // The next tick shows the total and the one after "( 1 )" is the trigger's: the action is due
-    // total + 1 ticks from now. (Execute starts no countdown of 0 or less.)
-    if (cd.cdStartTotal > 0) run.dueSecond = secondOf(platform.nowMs()) + cd.cdStartTotal + 1;
+void Run::countDown(std::int64_t seconds) {
+    run_.countFrom = seconds;
+    run_.countShown = false;
+    form_.start(countdownTimer);
+    if (seconds <= 0) return;
+    // The next tick shows `seconds`, one less each second after, and the trigger acts in the second
+    // after "( 1 )": the action is due seconds + 1 ticks from now.
+    const LocalMs now = platform_.nowMs();
+    run_.dueSecond = secondOf(now) + seconds + 1;
+    run_.dueMonotonicMs = platform_.monotonicMs() + (*run_.dueSecond * 1000 + kMidSecond - now);
 }
 
-void countdownTick(Form& form, CountdownState& cd, RunState& run) {
-    showWorkingFields(form, cd);
-    cd.cdTotal = cd.cdHour * 3600 + cd.cdMinute * 60 + cd.cdSecond;
-    showSecondsLeft(form, run, cd.cdTotal);
+// Ticks land just after the second boundary, so the due time's middle of the second rounds to whole
+// seconds however late a tick comes within its second.
+std::int64_t countdownLeft(const RunState& run, std::int64_t monotonicMs) {
+    if (!run.dueMonotonicMs) return 0;
+    return floorDiv(*run.dueMonotonicMs + kMidSecond - monotonicMs, 1000);
+}
 
-    if (cd.cdTicksLeft <= 0) {
-        form.stop(countdownTimer);
+void Run::countdownTick() {
+    // The first tick shows all of the count, also when it comes in the second the count began in (a
+    // wakeup running late when the count was started).
+    if (!std::exchange(run_.countShown, true) && run_.dueSecond && run_.dueMonotonicMs &&
+        secondOf(platform_.nowMs()) == *run_.dueSecond - run_.countFrom - 1) {
+        *run_.dueSecond -= 1;
+        *run_.dueMonotonicMs -= 1000;
+    }
+    const std::int64_t left = std::max<std::int64_t>(countdownLeft(run_, platform_.monotonicMs()), 0);
+    // A tick held up past the "( 1 )" second shows it and acts at once, as a timed run whose target
+    // passed does; the next tick shows "( 0 )".
+    if (left == 0 && !(run_.counted && run_.shownLeft == 1) && !run_.triggered) {
+        showWorkingFields(form_, 1);
+        showSecondsLeft(1);
+        requestAction();
         return;
     }
-    --cd.cdTicksLeft;
-    stepBackOneSecond(cd);
+    showWorkingFields(form_, left);
+    showSecondsLeft(left);
+    if (left == 0) form_.stop(countdownTimer);
 }
 
 }  // namespace vintaro

@@ -3,7 +3,9 @@
 // restart, or log out) a machine whose user has just come back to it; not acting loses nothing that
 // cannot be done again. So beyond a short grace it is not acted on, and the user is told.
 
-#include "shutdown/shutdown.h"
+#include <algorithm>
+
+#include "shutdown/run.h"
 
 namespace vintaro {
 namespace {
@@ -33,43 +35,46 @@ std::optional<MissReason> missedBecause(const Lapse& lapse, std::int64_t lateMs)
     return std::nullopt;
 }
 
-void afterLapse(Form& form, Platform& platform, CountdownState& cd, RunState& run, const Lapse& lapse) {
-    if (!run.active() || run.accepted || run.watched) return;
-    if (run.triggered) {
+void Run::afterLapse(const Lapse& lapse) {
+    if (!run_.active() || run_.accepted || run_.watched) return;
+    if (run_.triggered) {
         // Asked for and not taken yet (refused, or unanswered): each tick asks again, but not across a
         // sleep or a stall. A clock set forward meanwhile held up no request.
         if (away(lapse))
-            missRun(form, platform, run, lapse.slept ? MissReason::asleep : MissReason::stalled,
-                    run.dueSecond.value_or(secondOf(platform.nowMs())));
+            missRun(lapse.slept ? MissReason::asleep : MissReason::stalled,
+                    run_.dueSecond.value_or(secondOf(platform_.nowMs())));
         return;
     }
-    if (run.kind == RunKind::timed) {
-        if (!run.dueSecond) return;
-        if (const std::optional<MissReason> why = missedBecause(lapse, platform.nowMs() - *run.dueSecond * 1000))
-            missRun(form, platform, run, *why, *run.dueSecond);
+    if (run_.kind == RunKind::timed) {
+        if (!run_.dueSecond) return;
+        if (const std::optional<MissReason> why = missedBecause(lapse, platform_.nowMs() - *run_.dueSecond * 1000))
+            missRun(*why, *run_.dueSecond);
         return;
     }
-    if (away(lapse) && form.running(countdownTimer) && run.shownLeft && *run.shownLeft <= kProcessExitGrace)
-        countGrace(form, platform, cd, run);
+    // Left, as the last tick showed it and as the next will (a stall counted on; a sleep did not).
+    if (away(lapse) && form_.running(countdownTimer) && run_.shownLeft &&
+        std::min(*run_.shownLeft, countdownLeft(run_, platform_.monotonicMs()) + 1) <= kProcessExitGrace)
+        countGrace();
 }
 
-void missRun(Form& form, Platform& platform, RunState& run, MissReason why, std::int64_t dueSecond) {
-    const MissedRun missed{.action = run.action, .dueSecond = dueSecond, .why = why, .repeats = run.repeats()};
-    if (run.repeats()) {
-        run.dueSecond = dueSecond;  // the day missed is the day the next one comes after
-        nextOccurrence(form, platform, run);
+void Run::missRun(MissReason why, std::int64_t dueSecond) {
+    const MissedRun missed{.action = run_.action, .dueSecond = dueSecond, .why = why, .repeats = run_.repeats()};
+    if (run_.repeats()) {
+        run_.dueSecond = dueSecond;  // the day missed is the day the next one comes after
+        nextOccurrence();
     } else {
-        onCancelClick(form, platform, run);
+        onCancelClick();
     }
-    platform.tellMissed(missed);
+    platform_.tellMissed(missed);
 }
 
-void actNow(Form& form, Platform& platform, RunState& run) {
-    run.begin(RunKind::timed);
-    lockForRun(form);
-    run.dueSecond = secondOf(platform.nowMs());
-    showSecondsLeft(form, run, 1);
-    requestAction(form, platform, run);
+void Run::actNow() {
+    run_.begin(RunKind::timed);
+    run_.target = targetOf(form_);  // a repeating run comes again at the time the fields show
+    lockForRun(form_);
+    run_.dueSecond = secondOf(platform_.nowMs());
+    showSecondsLeft(1);
+    requestAction();
 }
 
 }  // namespace vintaro

@@ -1,5 +1,5 @@
 #include "core/text.h"
-#include "shutdown/shutdown.h"
+#include "shutdown/run.h"
 
 namespace vintaro {
 namespace {
@@ -29,57 +29,45 @@ void onTimedModeClick(Form& form) { form.setChecked(countdownModeBox, false); }
 
 void onCountdownModeClick(Form& form) { form.setChecked(timedModeBox, false); }
 
-void onExecuteClick(Form& form, Platform& platform, CountdownState& cd, RunState& run) {
-    if (!form.checked(timedModeBox) && !form.checked(countdownModeBox)) return;
-    if (!fieldsReadable(form)) return;
-    const bool timed = form.checked(timedModeBox);
-    const bool allZero = form.text(hoursField) == fieldZero && form.text(minutesField) == fieldZero &&
-                         form.text(secondsField) == fieldZero;
+void Run::onExecuteClick() {
+    if (!form_.checked(timedModeBox) && !form_.checked(countdownModeBox)) return;
+    if (!fieldsReadable(form_)) return;
+    if (form_.checked(timedModeBox)) {
+        startTimedRun(targetOf(form_));
+        return;
+    }
+    const bool nothingEntered = form_.text(hoursField) == fieldZero && form_.text(minutesField) == fieldZero &&
+                                form_.text(secondsField) == fieldZero;
+    const std::int64_t seconds = nothingEntered ? kDefaultCountdownSeconds : fieldsTotalSeconds(form_);
     // A countdown of no time at all, or less ("0", empty fields, "-5"), could never act: it starts
     // nothing, and the fields are marked as a field that is not a number is.
-    if (!timed && !allZero && fieldsTotalSeconds(form) <= 0) {
-        for (ControlName field : kTimeFields) form.setInvalid(field, true);
+    if (seconds <= 0) {
+        for (ControlName field : kTimeFields) form_.setInvalid(field, true);
         return;
     }
-    run.begin(timed ? RunKind::timed : RunKind::countdown);
-    if (timed) {
-        lockForRun(form);
-        targetTick(form, platform, run);
-        return;
-    }
-    form.setDisabled({menuCancelCaption}, false);
-    if (allZero) {
-        // Nothing entered: the default run of 10 hours 30 minutes, locked like a timed run.
-        form.setText(hoursField, "10");
-        form.setText(minutesField, "30");
-        form.setDisabled({countdownModeBox, timedModeBox, hoursField, minutesField, secondsField, executeButton}, true);
-    } else {
-        // An entered duration leaves execute enabled, so the run can be restarted from the fields.
-        form.setDisabled({timedModeBox, hoursField, minutesField, secondsField}, true);
-    }
-    startCountdown(form, platform, cd, run);
+    startCountdownRun(seconds, nothingEntered);
 }
 
-void onCancelClick(Form& form, Platform& platform, RunState& run) {
-    if (run.watched) {
-        platform.unwatchProcess();
-        platform.setTrayTip(std::nullopt);  // the notice may not change: it showed no count either
+void Run::onCancelClick() {
+    if (run_.watched) {
+        platform_.unwatchProcess();
+        platform_.setTrayTip(std::nullopt);  // the notice may not change: it showed no count either
     }
-    run.end();
-    platform.withdrawWarning();
-    form.setDisabled({menuCancelCaption}, true);
-    form.stop(countdownTimer);
-    form.stop(targetTimer);
+    run_.end();
+    platform_.withdrawWarning();
+    form_.setDisabled({menuCancelCaption}, true);
+    form_.stop(countdownTimer);
+    form_.stop(targetTimer);
 
-    for (const BoxDefault& d : kBoxDefaults) form.setChecked(d.box, d.checked);
+    for (const BoxDefault& d : kBoxDefaults) form_.setChecked(d.box, d.checked);
 
     for (ControlName field : kTimeFields) {
-        form.setText(field, std::string(fieldZero));
-        form.setInvalid(field, false);
+        form_.setText(field, std::string(fieldZero));
+        form_.setInvalid(field, false);
     }
-    form.setText(noticeLabel, std::string(idleNotice));
+    form_.setText(noticeLabel, std::string(idleNotice));
 
-    form.setDisabled({hoursField, minutesField, secondsField, countdownModeBox, timedModeBox, executeButton}, false);
+    form_.setDisabled({hoursField, minutesField, secondsField, countdownModeBox, timedModeBox, executeButton}, false);
 }
 
 }  // namespace vintaro

@@ -1,41 +1,40 @@
-#include "shutdown/shutdown.h"
+#include "shutdown/run.h"
 
 namespace vintaro {
 
-void startProcessExitRun(Form& form, Platform& platform, RunState& run, const ProcessFound& process) {
-    run.begin(RunKind::processExit);
-    run.watched = process;
+void Run::startProcessExitRun(const ProcessFound& process) {
+    run_.begin(RunKind::processExit);
+    run_.watched = process;
     // Nothing counts until the process has ended: the label shows no count meanwhile.
-    run.shownLeft.reset();
-    lockForRun(form);
-    form.setText(noticeLabel, std::string(idleNotice));
-    platform.setTrayTipWaiting(run.action, process.name);
+    run_.shownLeft.reset();
+    lockForRun(form_);
+    form_.setText(noticeLabel, std::string(idleNotice));
+    platform_.setTrayTipWaiting(run_.action, process.name);
 }
 
 // The count cannot be known before the process ends, so there is one warning, given as it ends, and
 // the countdown engine counts the grace seconds: the notice shows 10 on the next tick and the trigger
 // asks on the tick after it shows 1.
-void onWatchedProcessEnded(Form& form, Platform& platform, CountdownState& cd, RunState& run) {
-    if (run.kind != RunKind::processExit || !run.watched) return;
-    run.watched.reset();
-    countGrace(form, platform, cd, run);
+void Run::onWatchedProcessEnded() {
+    if (run_.kind != RunKind::processExit || !run_.watched) return;
+    run_.watched.reset();
+    countGrace();
 }
 
-void countGrace(Form& form, Platform& platform, CountdownState& cd, RunState& run) {
-    cd = {.cdSecond = kProcessExitGrace, .cdTicksLeft = kProcessExitGrace, .cdStartTotal = kProcessExitGrace};
-    form.start(countdownTimer);
+void Run::countGrace() {
     // The count starts again: no "( 1 )" shown before stands for the trigger any more.
-    run.shownLeft.reset();
-    run.dueSecond = secondOf(platform.nowMs()) + kProcessExitGrace + 1;
-    run.firstLeft = kProcessExitGrace;
-    run.lastWarning = kProcessExitGrace;
-    platform.warn({kProcessExitGrace, run.action});
+    run_.shownLeft.reset();
+    countDown(kProcessExitGrace);
+    run_.firstLeft = kProcessExitGrace;
+    run_.lastWarning = kProcessExitGrace;
+    platform_.warn({kProcessExitGrace, run_.action});
 }
 
-void catchUp(Form& form, Platform& platform, CountdownState& cd, RunState& run, RunKind kind) {
-    run.begin(kind);
-    lockForRun(form);
-    countGrace(form, platform, cd, run);
+void Run::catchUp(RunKind kind, const TimeParts& target) {
+    run_.begin(kind);
+    run_.target = target;
+    lockForRun(form_);
+    countGrace();
 }
 
 }  // namespace vintaro

@@ -1,5 +1,5 @@
 #pragma once
-// The shutdown engines' state: the countdown's working numbers, and the active run.
+// The shutdown engines' state: the active run.
 
 #include <cstdint>
 #include <optional>
@@ -9,15 +9,16 @@
 
 namespace vintaro {
 
-// The countdown's working numbers, all 0 until the first start.
-struct CountdownState {
-    std::int32_t cdSecond = 0;  // the time left, as hours, minutes and seconds
-    std::int32_t cdMinute = 0;
-    std::int32_t cdHour = 0;
-    std::int32_t cdTotal = 0;       // the seconds left that the last tick showed
-    std::int32_t cdTicksLeft = 0;   // ticks until the countdown stops itself
-    std::int32_t cdStartTotal = 0;  // the duration it started with
+// A clock time as the target engine compares it: each part already in seconds (hours × 3600, ...).
+struct TimeParts {
+    std::int64_t hour, minute, second;
+    std::int64_t total() const { return hour + minute + second; }
 };
+
+// A due time on the monotonic clock stands for the middle of its second: the two clocks are read one
+// after the other, and a due time at the very start of the second could read back a few milliseconds
+// into the second before, and act a second early.
+inline constexpr std::int64_t kMidSecond = 500;
 
 // A process-exit run waits for a process to end, then counts the last kProcessExitGrace seconds down.
 enum class RunKind { none, timed, countdown, processExit };
@@ -50,8 +51,16 @@ struct RunState {
     std::optional<std::int64_t> shownLeft{};
     bool counted = false;  // this run has shown a count of its own
     // The local second (LocalMs / 1000) the action is due in: a timed run's from its last tick, a
-    // countdown's from its start (it counts ticks, so a clock change does not move it).
+    // countdown's from its start (a clock change does not move it).
     std::optional<std::int64_t> dueSecond{};
+    // A timed run's clock time.
+    TimeParts target{0, 0, 0};
+    // A countdown's due second on the monotonic clock, which stands still while the machine sleeps: its
+    // seconds left are counted from it, so a late tick loses none and a sleep adds its length. And the
+    // seconds it started to count from (all of them are left until its first tick).
+    std::optional<std::int64_t> dueMonotonicMs{};
+    std::int64_t countFrom = 0;
+    bool countShown = false;  // the count's first tick has come
     // The seconds left when the run first showed them, and the last warning given (5 min, 1 min, 10 s).
     std::optional<std::int64_t> firstLeft{};
     std::optional<int> lastWarning{};

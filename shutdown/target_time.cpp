@@ -1,5 +1,5 @@
 #include "core/text.h"
-#include "shutdown/shutdown.h"
+#include "shutdown/run.h"
 
 namespace vintaro {
 namespace {
@@ -41,22 +41,29 @@ std::int64_t secondsUntilRepeat(const TimeParts& target, LocalMs now, Weekdays d
     return n;
 }
 
-void targetTick(Form& form, Platform& platform, RunState& run) {
-    if (!form.checked(timedModeBox)) return;
-    const LocalMs now = platform.nowMs();
+void Run::startTimedRun(const TimeParts& target) {
+    run_.begin(RunKind::timed);
+    run_.target = target;
+    lockForRun(form_);
+    targetTick();
+}
+
+void Run::targetTick() {
+    if (!form_.checked(timedModeBox)) return;
+    const LocalMs now = platform_.nowMs();
     // The notice shows 1 for one second only. When the program stalled or the machine slept over
     // that second, or the clock was set forward across it (also a daylight-saving change that skips the
     // target), the target passed while the run was active: act now, as a persistent system timer
     // catches up, instead of moving on to tomorrow. A clock set back just counts again.
-    if (run.dueSecond && secondOf(now) >= *run.dueSecond) {
-        showSecondsLeft(form, run, 1);
-        requestAction(form, platform, run);
+    if (run_.dueSecond && secondOf(now) >= *run_.dueSecond) {
+        showSecondsLeft(1);
+        requestAction();
         return;
     }
-    const std::int64_t n = secondsUntilRepeat(targetOf(form), now, run.repeat, run.lastOccurrence);
-    run.dueSecond = secondOf(now) + n;
-    form.start(targetTimer);
-    showSecondsLeft(form, run, n);
+    const std::int64_t n = secondsUntilRepeat(run_.target, now, run_.repeat, run_.lastOccurrence);
+    run_.dueSecond = secondOf(now) + n;
+    form_.start(targetTimer);
+    showSecondsLeft(n);
 }
 
 }  // namespace vintaro

@@ -1,5 +1,5 @@
 #include "core/text.h"
-#include "shutdown/shutdown.h"
+#include "shutdown/run.h"
 
 namespace vintaro {
 std::string clockDuration(std::int64_t seconds) {
@@ -11,20 +11,20 @@ std::optional<TimeLeft> timeLeft(const RunState& run) {
     return TimeLeft{*run.shownLeft, run.action};
 }
 
-void warnBeforeAction(Platform& platform, RunState& run) {
-    const std::optional<TimeLeft> left = timeLeft(run);
-    if (!left || run.accepted) return;
-    if (!run.firstLeft) run.firstLeft = left->seconds;
+void Run::warnBeforeAction() {
+    const std::optional<TimeLeft> left = timeLeft(run_);
+    if (!left || run_.accepted) return;
+    if (!run_.firstLeft) run_.firstLeft = left->seconds;
     // The nearest warning the count has reached, if it was still ahead when the run started and has not
     // been given yet. A count that jumps over several (a clock set forward) gives only the nearest.
     std::optional<int> due;
-    for (int at : run.warnAt)
-        if (left->seconds <= at && *run.firstLeft > at && (!run.lastWarning || at < *run.lastWarning) &&
+    for (int at : run_.warnAt)
+        if (left->seconds <= at && *run_.firstLeft > at && (!run_.lastWarning || at < *run_.lastWarning) &&
             (!due || at < *due))
             due = at;
     if (!due) return;
-    run.lastWarning = due;
-    platform.warn(*left);
+    run_.lastWarning = due;
+    platform_.warn(*left);
 }
 
 }  // namespace vintaro

@@ -31,7 +31,7 @@ public:
 
     qlonglong secondsLeft() const { return runSecondsLeft(app_); }
     bool dryRun() const { return dryRun_; }
-    QString action() const { return QString::fromLatin1(actionKey(app_.run.action)); }
+    QString action() const { return QString::fromLatin1(actionKey(app_.run().action)); }
     QString repeat() const;
 
 public slots:

@@ -39,8 +39,8 @@ struct Machine : test::Program {
         }
     }
     bool idle() const {
-        return !app.run.active() && text(noticeLabel) == idleNotice && app.form.disabled(menuCancelCaption) &&
-               !app.form.disabled(executeButton);
+        return !app.run().active() && text(noticeLabel) == idleNotice && app.form().disabled(menuCancelCaption) &&
+               !app.form().disabled(executeButton);
     }
 };
 
@@ -78,7 +78,7 @@ TEST(Actions, EachRequestComesInItsDueSecondForTheChosenActionAndSleepIsAskedOnc
                 // Taken: asked once. Refused: asked again each second, whatever the kind of run.
                 const std::size_t asked = answer.taken ? 1 : 30;
                 EXPECT_EQ(m.sim.requests.size(), asked);
-                EXPECT_EQ(m.app.run.action, action) << "the choice outlives the run";
+                EXPECT_EQ(m.app.run().action, action) << "the choice outlives the run";
                 const bool over = answer.taken && keepsSession(action);
                 EXPECT_EQ(m.idle(), over) << "a sleep, once taken, ends the run as cancel does";
                 const auto told = std::count_if(m.sim.calls.begin(), m.sim.calls.end(),
@@ -114,7 +114,7 @@ TEST(Actions, TheChoiceWaitsForTheRunToEnd) {
     EXPECT_EQ(m.sim.tips.back().second, (TimeLeft{400, Action::reboot}));
     cancelRun(m.app);
     EXPECT_TRUE(chooseAction(m.app, Action::lock));
-    EXPECT_EQ(m.app.run.action, Action::lock);
+    EXPECT_EQ(m.app.run().action, Action::lock);
 }
 
 // The answer to a sleep asked for by a cancelled run does not stand for a power-off run started
@@ -154,12 +154,12 @@ TEST(ProcessExit, FindsTheUsersOwnProcessByIdOrNewestByNameAndStartsNothingOther
         EXPECT_EQ(whenExits(m.app, c.target), c.error);
         if (c.watched) {
             EXPECT_EQ(m.sim.watched(), c.watched);
-            EXPECT_EQ(m.app.run.kind, RunKind::processExit);
-            EXPECT_TRUE(m.app.form.disabled(executeButton));
+            EXPECT_EQ(m.app.run().kind, RunKind::processExit);
+            EXPECT_TRUE(m.app.form().disabled(executeButton));
             EXPECT_EQ(m.text(noticeLabel), idleNotice) << "nothing to count yet";
         } else {
             EXPECT_EQ(m.sim.watched(), std::nullopt);
-            EXPECT_EQ(m.app.run.kind, RunKind::countdown) << "the run already active goes on";
+            EXPECT_EQ(m.app.run().kind, RunKind::countdown) << "the run already active goes on";
         }
     }
 }
@@ -204,7 +204,7 @@ TEST(ProcessExit, AProcessGoneBeforeTheWatchStillCounts) {
     ASSERT_EQ(whenExits(m.app, "download"), ProcessError::none);
     m.sim.endProcess(4242);
     // Watching again a pid that no longer runs reports its end at once.
-    ASSERT_EQ(m.app.run.watched, std::nullopt);
+    ASSERT_EQ(m.app.run().watched, std::nullopt);
     m.runTo(at(9, 0, 12, 0));
     EXPECT_EQ(m.sim.requests.size(), 1u);
 }

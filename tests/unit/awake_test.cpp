@@ -71,7 +71,7 @@ TEST(KeepAwake, HeldFromTheRunsStartUntilItIsOverWhateverEndsIt) {
             if (c.end == End::refusedGoesOn)
                 m.sim.answer = [] { return SimPlatform::Answer{{Outcome::refused, Refusal::inhibited, "no"}}; };
             m.start(kind, c.action);
-            ASSERT_TRUE(m.app.run.active());
+            ASSERT_TRUE(m.app.run().active());
             ASSERT_FALSE(m.sim.awake.empty()) << "held from the start";
             EXPECT_EQ(m.sim.awake.front().second, c.action) << "for the run's own action";
             EXPECT_LE(m.sim.awake.front().first, at(22, 29, 49, 500));
@@ -138,7 +138,7 @@ TEST(KeepAwake, ARunReplacingAnotherHoldsForItsOwnActionAndARepeatingOneStaysHel
     const std::size_t changes = m.sim.awake.size();
     m.runTo(at(22, 31, 0, 0));
     ASSERT_EQ(m.sim.requests.size(), 1u);
-    EXPECT_TRUE(m.app.run.active()) << "on to tomorrow";
+    EXPECT_TRUE(m.app.run().active()) << "on to tomorrow";
     EXPECT_EQ(m.sim.keptAwakeFor(), Action::powerOff);
     EXPECT_EQ(m.sim.awake.size(), changes) << "not let go as the day's action was taken";
 }

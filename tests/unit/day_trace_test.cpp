@@ -82,7 +82,7 @@ std::string traceOfADay() {
             case 5: {
                 const ControlName field = fields[pick(3)];
                 const char* texts[] = {"00", "0", "5", "12", "75", "1.5", "", "2abc", "30"};
-                if (!p.app.form.disabled(field)) p.app.typed(field, texts[pick(9)]);
+                if (!p.app.form().disabled(field)) p.app.typed(field, texts[pick(9)]);
                 break;
             }
             case 6:

@@ -76,21 +76,21 @@ TEST(EventTable, EventsWithoutAHandlerChangeNothing) {
 TEST(Dispatch, CheckboxFlipsItselfBeforeItsHandler) {
     test::Program p;
     p.click(countdownModeBox);  // its handler unticks the other box
-    EXPECT_TRUE(p.app.form.checked(countdownModeBox));
-    EXPECT_FALSE(p.app.form.checked(timedModeBox));
+    EXPECT_TRUE(p.app.form().checked(countdownModeBox));
+    EXPECT_FALSE(p.app.form().checked(timedModeBox));
 
     p.click(hourlyChimeBox);  // no handler: only the box flips
-    EXPECT_FALSE(p.app.form.checked(hourlyChimeBox));
-    EXPECT_TRUE(p.app.form.checked(countdownModeBox));
+    EXPECT_FALSE(p.app.form().checked(hourlyChimeBox));
+    EXPECT_TRUE(p.app.form().checked(countdownModeBox));
     p.click(halfHourChimeBox);
-    EXPECT_FALSE(p.app.form.checked(halfHourChimeBox));
+    EXPECT_FALSE(p.app.form().checked(halfHourChimeBox));
 }
 
 TEST(Dispatch, ClicksOnDisabledControlsAreIgnored) {
     test::Program p;
-    p.app.form.setDisabled({timedModeBox}, true);
+    p.app.formForTest().setDisabled({timedModeBox}, true);
     p.click(timedModeBox);
-    EXPECT_TRUE(p.app.form.checked(timedModeBox));
+    EXPECT_TRUE(p.app.form().checked(timedModeBox));
 }
 
 TEST(Lifecycle, StartShowsTrayAndClockThenTheEndStopsEverything) {
@@ -98,7 +98,7 @@ TEST(Lifecycle, StartShowsTrayAndClockThenTheEndStopsEverything) {
     ASSERT_FALSE(p.sim.calls.empty());
     EXPECT_EQ(p.sim.calls.front(), "setTrayIcon");
     EXPECT_EQ(p.text(clockLabel), "（2024-5-1 ※ 13：5：9）");
-    EXPECT_EQ(p.app.clockShown, (DateTime{2024, 5, 1, 13, 5, 9}));
+    EXPECT_EQ(p.app.clockShown(), (DateTime{2024, 5, 1, 13, 5, 9}));
 
     p.app.endProgram();
     EXPECT_TRUE(p.sim.ended);

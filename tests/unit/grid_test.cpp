@@ -60,7 +60,7 @@ TEST(Grid, DueTimersTickInTableOrderInOneWakeup) {
 TEST(Grid, ATimerStartedMidSecondFirstTicksAtTheNextBoundary) {
     test::Program p(at(12, 0, 0, 300));
     p.runTo(at(12, 0, 5, 999));
-    p.app.form.start(targetTimer);  // targetTick writes the notice label on each tick
+    p.app.formForTest().start(targetTimer);  // targetTick writes the notice label on each tick
     EXPECT_EQ(p.text(noticeLabel), "( xxxxx )");
     p.runTo(at(12, 0, 6, 0));
     EXPECT_EQ(p.text(noticeLabel), "( xxxxx )");
@@ -72,7 +72,7 @@ TEST(Grid, RestartingARunningTimerKeepsItOnTheGrid) {
     test::Program p(at(12, 0, 0, 300));
     TickLog log(p);
     p.runTo(at(12, 0, 1, 400));
-    p.app.form.start(clockTimer);
+    p.app.formForTest().start(clockTimer);
     p.runTo(at(12, 0, 3, 500));
     ASSERT_EQ(log.clock.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(log.clock[i].first, at(12, 0, 1 + i, kTickDelayMs));
@@ -103,11 +103,11 @@ TEST(Grid, AWakeupThatLandsInTheSameSecondDoesNotTickTwice) {
 
 TEST(Grid, NoTimerRunningMeansNoWakeups) {
     test::Program p(at(12, 0, 0, 300));
-    for (ControlName t : kTimerOrder) p.app.form.stop(t);
+    for (ControlName t : kTimerOrder) p.app.formForTest().stop(t);
     const std::string shown = p.text(clockLabel);
     p.run(10'000);
     EXPECT_EQ(p.text(clockLabel), shown);
-    p.app.form.start(clockTimer);
+    p.app.formForTest().start(clockTimer);
     p.run(2'000);
     EXPECT_NE(p.text(clockLabel), shown);
 }

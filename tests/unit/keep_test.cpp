@@ -51,17 +51,17 @@ TEST(Keep, TheSettingsTheUserChangesAreKeptAndTheNextStartShowsThem) {
 
     Program next;
     next.app.restore(kept, std::nullopt);
-    EXPECT_FALSE(next.app.form.checked(halfHourChimeBox));
-    EXPECT_TRUE(next.app.form.checked(countdownModeBox));
-    EXPECT_FALSE(next.app.form.checked(timedModeBox));
+    EXPECT_FALSE(next.app.form().checked(halfHourChimeBox));
+    EXPECT_TRUE(next.app.form().checked(countdownModeBox));
+    EXPECT_FALSE(next.app.form().checked(timedModeBox));
     EXPECT_EQ(next.text(minutesField), "45");
-    EXPECT_EQ(next.app.run.action, Action::suspend);
-    EXPECT_FALSE(next.app.run.active());  // fields are filled in, nothing starts by itself
+    EXPECT_EQ(next.app.run().action, Action::suspend);
+    EXPECT_FALSE(next.app.run().active());  // fields are filled in, nothing starts by itself
     // Cancel puts the boxes back as this start showed them.
     next.click(halfHourChimeBox);
     next.click(cancelButton);
-    EXPECT_FALSE(next.app.form.checked(halfHourChimeBox));
-    EXPECT_TRUE(next.app.form.checked(timedModeBox));
+    EXPECT_FALSE(next.app.form().checked(halfHourChimeBox));
+    EXPECT_TRUE(next.app.form().checked(timedModeBox));
 }
 
 TEST(Keep, FieldsFromAFileTheUserEditedAreTakenOnlyAsNumbers) {
@@ -150,7 +150,7 @@ TEST(Keep, AKilledRunIsTakenUpFromItsDueTimeInTheSameBootOnly) {
         p.runTo(at(12, 40, 0));
         if (!c.powerOff) {
             EXPECT_TRUE(p.sim.powerOffs.empty());
-            EXPECT_FALSE(p.app.run.active());
+            EXPECT_FALSE(p.app.run().active());
             EXPECT_FALSE(p.sim.keptRun()) << "a run that is not taken up is forgotten";
             continue;
         }
@@ -207,7 +207,7 @@ TEST(Keep, AKeptRunWithTimesTheProgramNeverWritesIsNotTakenUp) {
                                           .dueSecond = c.dueSecond,
                                           .dueMonotonicMs = c.dueMonotonicMs,
                                           .bootId = c.boot});
-        EXPECT_FALSE(p.app.run.active());
+        EXPECT_FALSE(p.app.run().active());
         ASSERT_FALSE(p.sim.keptRuns.empty());
         EXPECT_FALSE(p.sim.keptRun()) << "forgotten";
         EXPECT_TRUE(p.sim.toldKeptRuns.empty());
@@ -271,7 +271,7 @@ TEST(Keep, ARepeatingRunActsOnEachOfItsDays) {
         std::vector<LocalMs> requests;
         for (const auto& [when, action] : p.sim.requests) requests.push_back(when);
         EXPECT_EQ(requests, c.requests);
-        EXPECT_TRUE(p.app.run.active());
+        EXPECT_TRUE(p.app.run().active());
         // Each day is warned of as the first was.
         int fiveMinuteWarnings = 0;
         for (const auto& [when, left] : p.sim.warnings) fiveMinuteWarnings += left && left->seconds == 300;
@@ -341,10 +341,10 @@ TEST(Keep, DaysChosenFromOutsideApplyToTheRunsToComeNotToTheOneActive) {
     Program p(at(2024, 5, 1, 22, 0, 0, 500));
     scheduleAt(p.app, {23, 30, 0});
     setRepeat(p.app, kEveryDay);
-    EXPECT_FALSE(p.app.run.repeats()) << "the active run keeps its own";
+    EXPECT_FALSE(p.app.run().repeats()) << "the active run keeps its own";
     EXPECT_EQ(p.sim.keptSettings.back().repeat, kEveryDay);
     scheduleAt(p.app, {23, 30, 0});
-    EXPECT_TRUE(p.app.run.repeats());
+    EXPECT_TRUE(p.app.run().repeats());
     ASSERT_TRUE(p.sim.keptRun());
     EXPECT_EQ(p.sim.keptRun()->repeat, kEveryDay);
 }

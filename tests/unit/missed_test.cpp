@@ -173,7 +173,7 @@ void check(const Case& c) {
         }
         case nextDay: {
             EXPECT_EQ(requests, std::vector<LocalMs>{});
-            EXPECT_TRUE(p.app.run.repeats());
+            EXPECT_TRUE(p.app.run().repeats());
             // On, to the same clock time on the next day that still has it to come.
             const LocalMs next = at(2024, 5, 2, 22, 10, 0, kTickDelayMs);
             p.runTo(next + 1'000);
@@ -184,7 +184,7 @@ void check(const Case& c) {
         }
         case endedWithOffer:
             EXPECT_EQ(requests, std::vector<LocalMs>{});
-            EXPECT_FALSE(p.app.run.active());
+            EXPECT_FALSE(p.app.run().active());
             EXPECT_FALSE(p.sim.keptRun()) << "nothing to take up either";
             EXPECT_EQ(p.text(noticeLabel), "( xxxxx )");
             break;
@@ -245,9 +245,9 @@ TEST(Missed, TheActionOfferedIsAskedForWhenTheUserTakesIt) {
     p.sim.takeMissedOffer();
     ASSERT_EQ(p.sim.requests.size(), 1u);
     EXPECT_EQ(p.sim.requests[0], std::pair(taken, Action::reboot));
-    EXPECT_TRUE(p.app.run.active());
+    EXPECT_TRUE(p.app.run().active());
     EXPECT_EQ(p.text(noticeLabel), "( 1 )");
-    EXPECT_TRUE(p.app.form.disabled(executeButton)) << "locked as for any run";
+    EXPECT_TRUE(p.app.form().disabled(executeButton)) << "locked as for any run";
     p.run(1'000);
     ASSERT_EQ(p.sim.requests.size(), 2u) << "refused, asked again on the next tick";
     p.run(5'000);
@@ -263,7 +263,7 @@ TEST(Missed, TheActionOfferedIsAskedForWhenTheUserTakesIt) {
     q.sim.takeMissedOffer();
     q.run(5'000);
     EXPECT_TRUE(q.sim.requests.empty());
-    EXPECT_EQ(q.app.run.kind, RunKind::countdown);
+    EXPECT_EQ(q.app.run().kind, RunKind::countdown);
 }
 
 // A countdown counts only the seconds the machine is awake and the program sees: a night's sleep in
@@ -303,7 +303,7 @@ TEST(Missed, ARefusedRequestIsNotAskedAgainAfterALongSleep) {
         p.sim.suspend(9 * 3'600'000LL);
         p.run(10'000);
         EXPECT_EQ(p.sim.requests.size(), asked);
-        EXPECT_FALSE(p.app.run.active());
+        EXPECT_FALSE(p.app.run().active());
         ASSERT_EQ(p.sim.missedRuns.size(), 1u);
         EXPECT_EQ(p.sim.missedRuns[0].second.why, MissReason::asleep);
     }

@@ -49,7 +49,7 @@ TEST(Remote, ASchedulingRequestActsAsTypingAndExecuteCancellingARunningOneFirst)
     test::Program p(at(22, 0, 0, 300));
     scheduleIn(p.app, 5400);
     EXPECT_EQ(runSecondsLeft(p.app), 5400) << "current at once, before the first tick shows it";
-    EXPECT_TRUE(p.app.form.checked(countdownModeBox));
+    EXPECT_TRUE(p.app.form().checked(countdownModeBox));
     EXPECT_EQ(p.text(hoursField), "01");
     EXPECT_EQ(p.text(minutesField), "30");
     p.run(1'000);
@@ -57,9 +57,9 @@ TEST(Remote, ASchedulingRequestActsAsTypingAndExecuteCancellingARunningOneFirst)
     EXPECT_EQ(runSecondsLeft(p.app), 5400);
 
     scheduleAt(p.app, {22, 30, 0});  // a run is active: cancelled first, then the timed run starts
-    EXPECT_TRUE(p.app.form.checked(timedModeBox));
-    EXPECT_FALSE(p.app.form.checked(countdownModeBox));
-    EXPECT_FALSE(p.app.form.running(countdownTimer));
+    EXPECT_TRUE(p.app.form().checked(timedModeBox));
+    EXPECT_FALSE(p.app.form().checked(countdownModeBox));
+    EXPECT_FALSE(p.app.form().running(countdownTimer));
     EXPECT_EQ(p.text(noticeLabel), "( 1799 )");
     EXPECT_EQ(runSecondsLeft(p.app), 1799);
 
@@ -110,7 +110,7 @@ TEST(Remote, ARunFromOutsidePowersOffUnlessToldAndTheWindowKeepsItsOwnChoice) {
                 p.sim.endProcess(4242);
                 break;
         }
-        EXPECT_EQ(p.app.run.action, expected);
+        EXPECT_EQ(p.app.run().action, expected);
         EXPECT_EQ(shown.back(), expected) << "the window names the run's action while it lasts";
         p.runTo(at(22, 30, 5, 0));
         ASSERT_EQ(p.sim.requests.size(), 1u);
@@ -119,7 +119,7 @@ TEST(Remote, ARunFromOutsidePowersOffUnlessToldAndTheWindowKeepsItsOwnChoice) {
         EXPECT_EQ(p.app.settings().action, Action::suspend);
 
         cancelRun(p.app);  // or over by itself, for those that keep the session
-        EXPECT_EQ(p.app.run.action, Action::suspend) << "the window's own choice is back";
+        EXPECT_EQ(p.app.run().action, Action::suspend) << "the window's own choice is back";
         EXPECT_EQ(shown.back(), Action::suspend);
         p.click(countdownModeBox);
         p.type(secondsField, "5");
@@ -138,7 +138,7 @@ TEST(Remote, AnActionGivenForOneRunIsNotTheNextOnes) {
     p.runTo(at(22, 29, 52, 0));
     ASSERT_EQ(p.sim.requests.size(), 1u);
     EXPECT_EQ(p.sim.requests[0].second, Action::suspend);
-    EXPECT_FALSE(p.app.run.active()) << "a sleep taken ends its run";
+    EXPECT_FALSE(p.app.run().active()) << "a sleep taken ends its run";
     EXPECT_EQ(p.app.settings().action, Action::powerOff);
 
     ASSERT_EQ(whenExits(p.app, "download"), ProcessError::none);
@@ -157,11 +157,11 @@ TEST(Remote, ARunTakenUpKeepsItsActionAndTheWindowItsChoice) {
                                     .fields = {"22", "30", "00"},
                                     .dueSecond = secondOf(at(22, 30, 0)),
                                     .bootId = p.sim.boot});
-    EXPECT_EQ(p.app.run.action, Action::reboot);
+    EXPECT_EQ(p.app.run().action, Action::reboot);
     EXPECT_EQ(p.app.settings().action, Action::lock);
     for (const Settings& kept : p.sim.keptSettings) EXPECT_EQ(kept.action, Action::lock);
     cancelRun(p.app);
-    EXPECT_EQ(p.app.run.action, Action::lock);
+    EXPECT_EQ(p.app.run().action, Action::lock);
 }
 
 }  // namespace

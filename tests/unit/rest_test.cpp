@@ -66,8 +66,8 @@ TEST(Rest, MinimisedAndIdleItWakesOnlyForTheChimesItSpeaks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Minimised p;
-        if (!c.hourly) p.app.form.setChecked(hourlyChimeBox, false);
-        if (!c.halfHour) p.app.form.setChecked(halfHourChimeBox, false);
+        if (!c.hourly) p.app.formForTest().setChecked(hourlyChimeBox, false);
+        if (!c.halfHour) p.app.formForTest().setChecked(halfHourChimeBox, false);
         p.runTo(at(12, 10, 1, 500));
         const int before = p.sim.wakeups;
         p.runTo(at(15, 10, 0, 0));
@@ -91,7 +91,7 @@ TEST(Rest, TheChimeIsOnTimeAfterAClockChangeOrASuspendWhileAsleep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Minimised p(at(12, 40, 0, 500));
-        p.app.form.setChecked(halfHourChimeBox, false);
+        p.app.formForTest().setChecked(halfHourChimeBox, false);
         p.runTo(at(12, 50, 0, 300));
         c.change(p.sim);
         p.run(2 * 3'600'000);
@@ -121,7 +121,7 @@ TEST(Rest, ARestoredWindowShowsTheSecondItIsInAtOnceAndTicksFromThere) {
             if (control.name == clockLabel && prop == Prop::text) shown.emplace_back(p.sim.nowMs(), *control.text);
         };
         c.restore(p.app);
-        EXPECT_EQ(p.app.form.windowState(), WindowState::normal);
+        EXPECT_EQ(p.app.form().windowState(), WindowState::normal);
         p.runTo(at(14, 22, 9, 500));
         EXPECT_EQ(shown, (std::vector<std::pair<LocalMs, std::string>>{
                              {at(14, 22, 7, 640), "（2024-5-1 ※ 14：22：7）"},

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "sim_fixture.h"
+#include "app/remote.h"
 #include "shutdown/shutdown.h"
 
 namespace vintaro {
@@ -31,7 +32,7 @@ struct Machine : test::Program {
         click(countdownModeBox);
         click(executeButton);
     }
-    bool running(ControlName timer) const { return app.form.running(timer); }
+    bool running(ControlName timer) const { return app.form().running(timer); }
     std::vector<std::string> notices;
 };
 
@@ -76,9 +77,35 @@ TEST(Countdown, AllZeroFieldsStartTheDefaultTenHoursThirty) {
     r.countdown("00", "00", "00");
     EXPECT_EQ(r.text(hoursField), "10");
     EXPECT_EQ(r.text(minutesField), "30");
-    EXPECT_EQ(r.app.cd.cdStartTotal, 37'800);
+    EXPECT_EQ(runSecondsLeft(r.app), 37'800);
     r.run(1'000);
     EXPECT_EQ(r.notices.back(), "( 37800 )");
+}
+
+// A tick held up by a busy GUI thread loses no second: the count comes from the due time, and the
+// action comes when it is due. A hold-up over the "( 1 )" second still shows it, so the trigger acts.
+TEST(Countdown, ALateTickLosesNoSecond) {
+    struct Case {
+        const char* what;
+        int lateMs;  // how late the wakeup asked for in 12:00:03 comes (the one for 12:00:04)
+        std::vector<std::string> shown;
+        LocalMs powerOff;
+    };
+    const Case cases[] = {
+        {"0.9 s late", 900, {"( 5 )", "( 4 )", "( 3 )", "( 2 )", "( 1 )", "( 0 )"}, at(12, 0, 6, kTickDelayMs)},
+        {"1.5 s late", 1'500, {"( 5 )", "( 4 )", "( 3 )", "( 1 )", "( 0 )"}, at(12, 0, 6, kTickDelayMs)},
+        {"2.5 s late, over ( 1 )", 2'500, {"( 5 )", "( 4 )", "( 3 )", "( 1 )", "( 0 )"}, at(12, 0, 6, 501)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Machine r(at(12, 0, 0, 400));
+        r.countdown("00", "00", "05");  // "( 5 )" in 12:00:01, "( 1 )" in 12:00:05, the action in 12:00:06
+        const int ms = c.lateMs;
+        r.sim.lateness = [&r, ms] { return secondOf(r.sim.nowMs()) == secondOf(at(12, 0, 3, 0)) ? ms : 0; };
+        r.runTo(at(12, 0, 20, 0));
+        EXPECT_EQ(r.notices, c.shown);
+        EXPECT_EQ(r.sim.powerOffs, std::vector<LocalMs>{c.powerOff});
+    }
 }
 
 // Durations with fields beyond their ranges, and runs of a day or more, still show the true number of
@@ -124,20 +151,20 @@ TEST(Countdown, ZeroOrNegativeDurationsStartNothingAndAreMarked) {
         r.countdown(c.h, c.m, c.s);
         r.run(5'000);
         EXPECT_EQ(r.notices, std::vector<std::string>{});
-        EXPECT_FALSE(r.app.run.active());
+        EXPECT_FALSE(r.app.run().active());
         EXPECT_FALSE(r.running(countdownTimer));
-        EXPECT_TRUE(r.app.form.disabled(menuCancelCaption)) << "nothing to cancel";
-        EXPECT_FALSE(r.app.form.disabled(executeButton));
-        for (ControlName f : {hoursField, minutesField, secondsField}) EXPECT_TRUE(r.app.form.invalid(f)) << f;
+        EXPECT_TRUE(r.app.form().disabled(menuCancelCaption)) << "nothing to cancel";
+        EXPECT_FALSE(r.app.form().disabled(executeButton));
+        for (ControlName f : {hoursField, minutesField, secondsField}) EXPECT_TRUE(r.app.form().invalid(f)) << f;
         EXPECT_FALSE(r.sim.keptRun());
         EXPECT_TRUE(r.sim.powerOffs.empty());
 
         // An edit unmarks the field; a duration then starts as usual.
         r.app.typed(secondsField, "3");
-        EXPECT_FALSE(r.app.form.invalid(secondsField));
+        EXPECT_FALSE(r.app.form().invalid(secondsField));
         r.fields("00", "00", "03");
         r.click(executeButton);
-        for (ControlName f : {hoursField, minutesField, secondsField}) EXPECT_FALSE(r.app.form.invalid(f));
+        for (ControlName f : {hoursField, minutesField, secondsField}) EXPECT_FALSE(r.app.form().invalid(f));
         r.run(5'000);
         EXPECT_EQ(r.sim.powerOffs.size(), 1u);
     }
@@ -377,7 +404,7 @@ TEST(TimedShutdown, ATargetPassedWhileTheRunWasActivePowersOffAtTheFirstTickAfte
 TEST(TimedShutdown, UntickedModeBoxFreezesTheLabel) {
     Machine r(at(22, 0, 0, 300));
     r.click(executeButton);
-    r.app.form.setChecked(timedModeBox, false);
+    r.app.formForTest().setChecked(timedModeBox, false);
     r.run(3'000);
     EXPECT_EQ(r.notices, std::vector<std::string>{"( 7199 )"});
     EXPECT_TRUE(r.running(targetTimer));
@@ -427,17 +454,17 @@ TEST(Trigger, APowerOffDueOnTheHourIsNotHeldUpByTheAnnouncement) {
 TEST(Trigger, OnlyACountOfOneTriggers) {
     for (std::int64_t n : {0, 11, -1, 2, 86399}) {
         Machine r;
-        showSecondsLeft(r.app.form, r.app.run, n);
+        r.app.runForTest().showSecondsLeft(n);
         r.run(3'000);
         EXPECT_TRUE(r.sim.powerOffs.empty()) << n;
     }
     Machine text;
-    text.app.form.setText(noticeLabel, "( 1 )");
+    text.app.formForTest().setText(noticeLabel, "( 1 )");
     text.run(3'000);
     EXPECT_TRUE(text.sim.powerOffs.empty()) << "the label is only its display";
 
     Machine r;
-    showSecondsLeft(r.app.form, r.app.run, 1);
+    r.app.runForTest().showSecondsLeft(1);
     EXPECT_EQ(r.text(noticeLabel), "( 1 )");
     r.run(1'000);
     ASSERT_EQ(r.sim.powerOffs.size(), 1u);
@@ -480,14 +507,14 @@ TEST(Modes, EachRunStateLocksItsControls) {
         Machine r;
         r.fields(c.h, c.m, c.s);
         if (c.countdownMode) r.click(countdownModeBox);
-        EXPECT_TRUE(r.app.form.disabled(menuCancelCaption)) << "no run, nothing to cancel from the tray";
+        EXPECT_TRUE(r.app.form().disabled(menuCancelCaption)) << "no run, nothing to cancel from the tray";
         r.click(executeButton);
-        EXPECT_EQ(disabledControls(r.app.form), c.disabled);
-        EXPECT_FALSE(r.app.form.disabled(menuCancelCaption));
+        EXPECT_EQ(disabledControls(r.app.form()), c.disabled);
+        EXPECT_FALSE(r.app.form().disabled(menuCancelCaption));
 
         r.click(cancelButton);
-        EXPECT_TRUE(disabledControls(r.app.form).empty());
-        EXPECT_TRUE(r.app.form.disabled(menuCancelCaption));
+        EXPECT_TRUE(disabledControls(r.app.form()).empty());
+        EXPECT_TRUE(r.app.form().disabled(menuCancelCaption));
         EXPECT_FALSE(r.running(countdownTimer) || r.running(targetTimer));
         EXPECT_EQ(r.text(noticeLabel), "( xxxxx )");
         for (ControlName f : {hoursField, minutesField, secondsField}) EXPECT_EQ(r.text(f), "00");
@@ -517,20 +544,20 @@ TEST(Modes, AFieldThatIsNotANumberStartsNoRunAndIsMarked) {
             r.click(executeButton);
             std::vector<std::string> marked;
             for (ControlName f : {hoursField, minutesField, secondsField})
-                if (r.app.form.invalid(f)) marked.emplace_back(f);
+                if (r.app.form().invalid(f)) marked.emplace_back(f);
             EXPECT_EQ(marked, c.marked);
             EXPECT_EQ(r.text(noticeLabel), "( xxxxx )");
             EXPECT_FALSE(r.running(countdownTimer) || r.running(targetTimer));
-            EXPECT_FALSE(r.app.form.disabled(executeButton));
+            EXPECT_FALSE(r.app.form().disabled(executeButton));
             r.run(5'000);
             EXPECT_TRUE(r.sim.powerOffs.empty());
 
             // Editing a marked field unmarks it; a readable execute clears every mark and starts.
             r.app.typed(c.marked.front(), "1");
-            EXPECT_FALSE(r.app.form.invalid(c.marked.front()));
+            EXPECT_FALSE(r.app.form().invalid(c.marked.front()));
             r.fields("00", "00", "07");
             r.click(executeButton);
-            for (ControlName f : {hoursField, minutesField, secondsField}) EXPECT_FALSE(r.app.form.invalid(f));
+            for (ControlName f : {hoursField, minutesField, secondsField}) EXPECT_FALSE(r.app.form().invalid(f));
             EXPECT_TRUE(r.running(countdown ? countdownTimer : targetTimer));
         }
     }
@@ -544,19 +571,19 @@ TEST(Modes, CancelRestoresEveryOptionEvenUntickedChimes) {
     r.click(cancelButton);
     for (auto [box, ticked] :
          {std::pair{timedModeBox, true}, {countdownModeBox, false}, {hourlyChimeBox, true}, {halfHourChimeBox, true}})
-        EXPECT_EQ(r.app.form.checked(box), ticked) << box;
+        EXPECT_EQ(r.app.form().checked(box), ticked) << box;
 }
 
 TEST(Modes, ModeBoxesExcludeEachOtherAndBothMayBeUnticked) {
     Machine r;
     r.click(countdownModeBox);
-    EXPECT_FALSE(r.app.form.checked(timedModeBox));
+    EXPECT_FALSE(r.app.form().checked(timedModeBox));
     r.click(timedModeBox);
-    EXPECT_FALSE(r.app.form.checked(countdownModeBox));
+    EXPECT_FALSE(r.app.form().checked(countdownModeBox));
     r.click(timedModeBox);
-    EXPECT_FALSE(r.app.form.checked(timedModeBox) || r.app.form.checked(countdownModeBox));
+    EXPECT_FALSE(r.app.form().checked(timedModeBox) || r.app.form().checked(countdownModeBox));
     r.click(executeButton);  // neither mode: nothing happens
-    EXPECT_TRUE(disabledControls(r.app.form).empty());
+    EXPECT_TRUE(disabledControls(r.app.form()).empty());
     r.run(3'000);
     EXPECT_TRUE(r.notices.empty());
 }

@@ -18,8 +18,8 @@ struct Program {
     SimPlatform sim;
     App app;
 
-    std::string text(ControlName c) const { return app.form.text(c); }
-    void type(ControlName field, std::string value) { app.form.setText(field, std::move(value)); }
+    std::string text(ControlName c) const { return app.form().text(c); }
+    void type(ControlName field, std::string value) { app.formForTest().setText(field, std::move(value)); }
     void click(ControlName c) { app.dispatch(c, Event::Click); }
     void runTo(LocalMs t) { sim.advanceTo(t); }
     void run(std::int64_t ms) { sim.advance(ms); }

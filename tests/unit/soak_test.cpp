@@ -78,11 +78,11 @@ TEST(Soak, RandomUseNeverPowersOffWhenItMustNot) {
                 case 3: p.click(halfHourChimeBox); break;
                 case 4:
                 case 5:
-                    if (!p.app.form.disabled(executeButton) && !exiting) {
+                    if (!p.app.form().disabled(executeButton) && !exiting) {
                         armed = true;
                         ++runs;
                         // A new run starts only with a mode ticked and every field a number.
-                        const Form& f = p.app.form;
+                        const Form& f = p.app.form();
                         bool starts = f.checked(timedModeBox) || f.checked(countdownModeBox);
                         for (ControlName field : kFields) starts = starts && readNumber(f.text(field)).has_value();
                         if (starts) refused = false;
@@ -94,7 +94,7 @@ TEST(Soak, RandomUseNeverPowersOffWhenItMustNot) {
                     armed = false;
                     refused = false;
                     if (!exiting) {
-                        EXPECT_EQ(restorableState(p.app.form), initial) << sequence << "/" << step;
+                        EXPECT_EQ(restorableState(p.app.form()), initial) << sequence << "/" << step;
                     }
                     break;
                 case 7: p.click(minimizeButton); break;
@@ -107,16 +107,16 @@ TEST(Soak, RandomUseNeverPowersOffWhenItMustNot) {
                     break;
                 case 10: {
                     const ControlName field = kFields[pick(3)];
-                    if (!p.app.form.disabled(field)) p.app.typed(field, randomFieldText(random));
+                    if (!p.app.form().disabled(field)) p.app.typed(field, randomFieldText(random));
                     break;
                 }
                 case 11: {
                     // A time a few seconds ahead: as a duration mostly zeros, as a target close by.
                     const DateTime soon = toDateTime(p.sim.nowMs() + 1000 * (1 + pick(8)));
-                    const bool timed = p.app.form.checked(timedModeBox);
+                    const bool timed = p.app.form().checked(timedModeBox);
                     const int values[] = {timed ? soon.hour : 0, timed ? soon.minute : 0, timed ? soon.second : 1 + pick(8)};
                     for (int i = 0; i < 3; ++i)
-                        if (!p.app.form.disabled(kFields[i])) p.app.typed(kFields[i], std::to_string(values[i]));
+                        if (!p.app.form().disabled(kFields[i])) p.app.typed(kFields[i], std::to_string(values[i]));
                     break;
                 }
                 case 12: p.sim.jumpTo(p.sim.nowMs() + (pick(2) ? 1 : -1) * (1 + pick(3)) * 3'600'000LL); break;

@@ -165,7 +165,7 @@ TEST(HourlyChime, ClockAndLaterChecksGoOnWhileItSpeaks) {
         if (c.name == clockLabel && prop == Prop::text) clockTicks.push_back(p.sim.nowMs());
     };
     p.runTo(at(13, 0, 2, 500));
-    showSecondsLeft(p.app.form, p.app.run, 1);  // as an engine would, during the announcement
+    p.app.runForTest().showSecondsLeft(1);  // as an engine would, during the announcement
     p.runTo(at(13, 0, 3, 500));
     ASSERT_EQ(p.sim.powerOffs.size(), 1u);
     EXPECT_EQ(p.sim.powerOffs[0], at(13, 0, 3, kTickDelayMs));

@@ -112,7 +112,7 @@ TEST(TrayCancel, CancelFromTheMenuOrTheWarningRestoresWhatTheCancelButtonDoes) {
         r.run(65'000);
         cancel(r.app);
         std::vector<std::string> state;
-        for (const Control& c : r.app.form.controls())
+        for (const Control& c : r.app.form().controls())
             if (c.name != clockLabel)
                 for (Prop p : {Prop::text, Prop::checked, Prop::disabled, Prop::interval, Prop::invalid})
                     state.push_back(c.name + " " + std::string(propName(p)) + " " + propertyText(c, p));

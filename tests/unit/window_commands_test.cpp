@@ -46,7 +46,7 @@ TEST(Tray, MenuOpenRestoresTheWindowEvenIfItIsAlreadyNormal) {
     w.app.dispatch(menuOpenCaption, Event::Click);
     w.app.dispatch(menuOpenCaption, Event::Click);
     EXPECT_EQ(w.states.size(), 2u);
-    EXPECT_EQ(w.app.form.windowState(), WindowState::normal);
+    EXPECT_EQ(w.app.form().windowState(), WindowState::normal);
 }
 
 TEST(WindowButtons, MinimiseWaitsATenthOfASecond) {

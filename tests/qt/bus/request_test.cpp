@@ -41,21 +41,21 @@ TEST(Request, ARunFromOutsideDoesItsOwnActionAndTheWindowKeepsItsChoice) {
     EXPECT_EQ(r.app.settings().action, Action::suspend);
 
     ASSERT_EQ(carryOut(r.app, {.in = 600}), std::nullopt);
-    EXPECT_EQ(r.app.run.action, Action::powerOff) << "power-off unless the request says otherwise";
+    EXPECT_EQ(r.app.run().action, Action::powerOff) << "power-off unless the request says otherwise";
     EXPECT_EQ(r.app.settings().action, Action::suspend);
 
     // A run is active: its action is not changed from outside, and the caller is told.
     const std::optional<QString> refused = carryOut(r.app, {.action = Action::reboot});
     ASSERT_TRUE(refused);
     EXPECT_TRUE(refused->contains(QStringLiteral("a run is active")));
-    EXPECT_EQ(r.app.run.action, Action::powerOff);
+    EXPECT_EQ(r.app.run().action, Action::powerOff);
 
     // Cancel comes first, so one request can replace the run with another.
     ASSERT_EQ(carryOut(r.app, {.action = Action::reboot, .at = ClockTime{23, 0, 0}, .cancel = true}), std::nullopt);
-    EXPECT_EQ(r.app.run.kind, RunKind::timed);
-    EXPECT_EQ(r.app.run.action, Action::reboot);
+    EXPECT_EQ(r.app.run().kind, RunKind::timed);
+    EXPECT_EQ(r.app.run().action, Action::reboot);
     ASSERT_EQ(carryOut(r.app, {.cancel = true}), std::nullopt);
-    EXPECT_FALSE(r.app.run.active());
+    EXPECT_FALSE(r.app.run().active());
 }
 
 TEST(Request, AProcessThatIsNotThereStartsNothingAndSaysWhy) {
@@ -63,7 +63,7 @@ TEST(Request, AProcessThatIsNotThereStartsNothingAndSaysWhy) {
     const std::optional<QString> error = carryOut(r.app, {.whenExits = QStringLiteral("no-such-program")});
     ASSERT_TRUE(error);
     EXPECT_TRUE(error->contains(QStringLiteral("no-such-program")));
-    EXPECT_FALSE(r.app.run.active());
+    EXPECT_FALSE(r.app.run().active());
 }
 
 }  // namespace

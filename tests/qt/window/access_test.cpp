@@ -69,7 +69,7 @@ TEST_F(Window, AccessibilityTreeHoldsOnlyWhatCanBeReadOrUsed) {
     EXPECT_EQ(roles.count(QAccessible::Graphic), 0u);
     for (ControlName label : {clockLabel, noticeLabel}) {
         SCOPED_TRACE(label);
-        EXPECT_EQ(accessibleName(window.widget(label)), qs(app.form.text(label)));
+        EXPECT_EQ(accessibleName(window.widget(label)), qs(app.form().text(label)));
         EXPECT_FALSE(accessibleName(window.widget(label)).isEmpty());
     }
 }
@@ -92,14 +92,14 @@ TEST_F(Window, TimeFieldsAreSpinButtonsInAFrame) {
         EXPECT_EQ(value->maximumValue().toInt(), c.max);
         EXPECT_EQ(value->minimumStepSize().toInt(), 1);
         value->setCurrentValue(7);
-        EXPECT_EQ(app.form.text(c.field), "07");
+        EXPECT_EQ(app.form().text(c.field), "07");
         EXPECT_EQ(spin->text(QAccessible::Value), "07");
         value->setCurrentValue(c.max + 5);
-        EXPECT_EQ(app.form.text(c.field), std::to_string(c.max)) << "held in range, as the arrow keys hold it";
+        EXPECT_EQ(app.form().text(c.field), std::to_string(c.max)) << "held in range, as the arrow keys hold it";
         QAccessibleEditableTextInterface* edit = spin->editableTextInterface();
         ASSERT_NE(edit, nullptr);
         edit->replaceText(0, spin->textInterface()->characterCount(), QStringLiteral("3"));
-        EXPECT_EQ(app.form.text(c.field), "3");
+        EXPECT_EQ(app.form().text(c.field), "3");
         EXPECT_EQ(value->currentValue().toInt(), 3);
     }
 }
@@ -130,13 +130,13 @@ TEST_F(Window, AssistiveActionsReachTheForm) {
         actions->doAction(action);
     };
     act(countdownModeBox, QAccessibleActionInterface::toggleAction());
-    EXPECT_TRUE(app.form.checked(countdownModeBox));
-    EXPECT_FALSE(app.form.checked(timedModeBox)) << "the modes exclude each other";
+    EXPECT_TRUE(app.form().checked(countdownModeBox));
+    EXPECT_FALSE(app.form().checked(timedModeBox)) << "the modes exclude each other";
     act(hourlyChimeBox, QAccessibleActionInterface::toggleAction());
-    EXPECT_FALSE(app.form.checked(hourlyChimeBox));
+    EXPECT_FALSE(app.form().checked(hourlyChimeBox));
     act(executeButton, QAccessibleActionInterface::pressAction());  // clicks a moment later, from the event loop
-    EXPECT_TRUE(QTest::qWaitFor([this] { return app.form.disabled(executeButton); }, 5000)) << "a run started";
-    EXPECT_FALSE(app.form.disabled(menuCancelCaption));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return app.form().disabled(executeButton); }, 5000)) << "a run started";
+    EXPECT_FALSE(app.form().disabled(menuCancelCaption));
 }
 
 // The window as a keyboard user meets it: where the focus starts, where Tab takes it, and what
@@ -188,17 +188,17 @@ TEST_F(Keyboard, EnterInAFieldExecutesAndSpacePressesWhatHasTheFocus) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         app.dispatch(cancelButton, Event::Click);
-        for (ControlName mode : {timedModeBox, countdownModeBox}) app.form.setChecked(mode, mode == c.mode);
+        for (ControlName mode : {timedModeBox, countdownModeBox}) app.formForTest().setChecked(mode, mode == c.mode);
         press(c.at, c.key);
         sim.advance(1000);  // the count shows from the first tick
-        EXPECT_EQ(app.form.disabled(executeButton), c.runs);
-        EXPECT_EQ(app.form.text(noticeLabel) != idleNotice, c.runs) << app.form.text(noticeLabel);
+        EXPECT_EQ(app.form().disabled(executeButton), c.runs);
+        EXPECT_EQ(app.form().text(noticeLabel) != idleNotice, c.runs) << app.form().text(noticeLabel);
     }
     app.dispatch(cancelButton, Event::Click);
     press(hourlyChimeBox, Qt::Key_Space);
-    EXPECT_FALSE(app.form.checked(hourlyChimeBox));
+    EXPECT_FALSE(app.form().checked(hourlyChimeBox));
     press(hourlyChimeBox, Qt::Key_Space);
-    EXPECT_TRUE(app.form.checked(hourlyChimeBox));
+    EXPECT_TRUE(app.form().checked(hourlyChimeBox));
 }
 
 TEST_F(Keyboard, EscMinimises) {
@@ -207,7 +207,7 @@ TEST_F(Keyboard, EscMinimises) {
         app.dispatch(MainWindow, Event::Tray, TrayCode::doubleClick);
         press(at, Qt::Key_Escape);
         sim.advance(100);
-        EXPECT_EQ(app.form.control(MainWindow).windowState, WindowState::minimized);
+        EXPECT_EQ(app.form().control(MainWindow).windowState, WindowState::minimized);
     }
 }
 
@@ -228,11 +228,11 @@ TEST_F(Window, ClickingACheckboxCaptionClicksTheBox) {
         const QPoint centre = toQRect(caption.item->rect).center();
         std::map<std::string, bool> before;
         for (ControlName box : {timedModeBox, countdownModeBox, hourlyChimeBox, halfHourChimeBox})
-            before[std::string(box)] = app.form.checked(box);
+            before[std::string(box)] = app.form().checked(box);
         QTest::mouseClick(&window, Qt::LeftButton, {}, centre);
         for (auto& [box, was] : before) {
             SCOPED_TRACE(std::string(caption.item->name) + " / " + box);
-            EXPECT_EQ(app.form.checked(box), box == caption.item->labels ? !was : was);
+            EXPECT_EQ(app.form().checked(box), box == caption.item->labels ? !was : was);
         }
     }
 }
@@ -251,7 +251,7 @@ TEST(Theme, ADarkPaletteOrAnotherStyleChangesNoControl) {
     App app{sim};
     const WindowInput ignore{.clicked = [](ControlName) {}, .typed = [](ControlName, std::string) {}, .shown = {},
                              .windowStateChanged = {}};
-    MainWindowWidget plain(app.form, ignore);
+    MainWindowWidget plain(app.form(), ignore);
     plain.show();  // its controls are made when it is first shown
     const auto expected = looks(plain);
 
@@ -264,7 +264,7 @@ TEST(Theme, ADarkPaletteOrAnotherStyleChangesNoControl) {
     // Platform themes (GTK's among them) give some classes palettes of their own as well.
     for (const char* kind : {"QCheckBox", "QAbstractButton", "QLineEdit", "QLabel"}) QApplication::setPalette(dark, kind);
     QApplication::setStyle(QStringLiteral("Windows"));
-    MainWindowWidget themed(app.form, ignore);
+    MainWindowWidget themed(app.form(), ignore);
     themed.show();
     const auto afterwards = looks(themed), existing = looks(plain);
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -195,11 +195,11 @@ TEST_F(Window, StepsClampWithinTheFieldsRangeAndReachTheForm) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " from " + c.before + " gesture " +
                      std::to_string(static_cast<int>(c.gesture)));
-        app.form.setText(c.field, c.before);
+        app.formForTest().setText(c.field, c.before);
         ASSERT_EQ(field(c.field)->text().toStdString(), c.before);
         perform(field(c.field), adjuster(c.field), c.gesture);
         EXPECT_EQ(field(c.field)->text().toStdString(), c.after);
-        EXPECT_EQ(app.form.text(c.field), c.after);
+        EXPECT_EQ(app.form().text(c.field), c.after);
     }
 }
 
@@ -208,7 +208,7 @@ TEST_F(Window, TypingReachesTheFormAndRefusesWhatCanNeverBeANumber) {
     f->selectAll();
     QTest::keyClicks(f, "7x,e 1.5-");
     EXPECT_EQ(f->text(), QStringLiteral("7 1.5-"));
-    EXPECT_EQ(app.form.text(minutesField), "7 1.5-");
+    EXPECT_EQ(app.form().text(minutesField), "7 1.5-");
 }
 
 TEST_F(Window, AnUnreadableFieldIsFramedUntilItIsEdited) {
@@ -218,24 +218,24 @@ TEST_F(Window, AnUnreadableFieldIsFramedUntilItIsEdited) {
     app.dispatch(executeButton, Event::Click);
     auto* time = dynamic_cast<TimeField*>(f);
     EXPECT_TRUE(time->invalid());
-    EXPECT_EQ(app.form.text(noticeLabel), "( xxxxx )") << "no run started";
+    EXPECT_EQ(app.form().text(noticeLabel), "( xxxxx )") << "no run started";
     QTest::keyClick(f, Qt::Key_Backspace);
     EXPECT_FALSE(time->invalid());
 }
 
 TEST_F(Window, DisabledFieldDisablesItsAdjuster) {
-    app.form.setDisabled({secondsField}, true);
+    app.formForTest().setDisabled({secondsField}, true);
     EXPECT_FALSE(field(secondsField)->isEnabled());
     EXPECT_FALSE(adjuster(secondsField)->isEnabled());
     EXPECT_TRUE(adjuster(minutesField)->isEnabled());
     for (Gesture g : {Gesture::AdjusterUp, Gesture::KeyUp, Gesture::WheelUp})
         perform(field(secondsField), adjuster(secondsField), g);
-    EXPECT_EQ(app.form.text(secondsField), "00");
+    EXPECT_EQ(app.form().text(secondsField), "00");
 
-    app.form.setDisabled({secondsField}, false);
+    app.formForTest().setDisabled({secondsField}, false);
     EXPECT_TRUE(adjuster(secondsField)->isEnabled());
     perform(field(secondsField), adjuster(secondsField), Gesture::AdjusterUp);
-    EXPECT_EQ(app.form.text(secondsField), "01");
+    EXPECT_EQ(app.form().text(secondsField), "01");
 }
 
 QImage faceOf(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }

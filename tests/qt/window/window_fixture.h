@@ -26,7 +26,7 @@ struct Window : ::testing::Test {
     }
     SimPlatform sim{toLocalMs({2024, 5, 1, 12, 0, 0}) + 500};
     App app{sim};
-    MainWindowWidget window{app.form, {.clicked = [this](ControlName n) { app.dispatch(n, Event::Click); },
+    MainWindowWidget window{app.form(), {.clicked = [this](ControlName n) { app.dispatch(n, Event::Click); },
                                        .typed = [this](ControlName n, std::string t) { app.typed(n, std::move(t)); },
                                        .shown = {},
                                        .windowStateChanged = {}}};
