@@ -37,8 +37,19 @@ class ThemeTest(unittest.TestCase):
         return bytes(pixels)
 
     def settled_snapshot(self, program):
-        """A snapshot once the window is drawn (its panel shows) and two in a row agree."""
-        program.wait_for(r"^text 透明标签_系统时间 ", 5)
+        """A snapshot of the window as it stays: drawn (its panel shows), the hours field showing the
+        keyboard focus, and two snapshots in a row agreeing.
+
+        The window is drawn without the focus until the program has handled the one the X server gives it,
+        which a busy machine can put off for longer than the snapshots are apart (it waits behind the
+        window's other work after its first paint). The program's clock changes once a second from its
+        event loop: by the second change after the X server gave the focus, the program has handled it and
+        drawn the field again.
+        """
+        window = int(program.find_window())
+        harness._poll("the window to have the keyboard focus", lambda: self.focused_window() == window, 5)
+        focused = time.monotonic()
+        harness._poll("two clock changes after the focus", lambda: len(program.clock(after=focused)) >= 2, 5)
         previous = None
         deadline = time.monotonic() + 5
         while time.monotonic() < deadline:
@@ -48,6 +59,10 @@ class ThemeTest(unittest.TestCase):
             previous = current
             time.sleep(0.1)
         self.fail("the window was not drawn, or kept changing")
+
+    def focused_window(self):
+        focus = self.x.get_input_focus().focus
+        return focus if isinstance(focus, int) else focus.id
 
     def panel_shows(self, pixels):
         at = 100 * self.stride + 5 * 4  # left of every control, below the title strip
