@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 # Installs what is missing (the test tools too), builds everything, and runs every test: the unit tests
 # once more under the address and undefined-behaviour sanitizers, then through ctest the unit tests, the
 # end-to-end tests of the real program under Xvfb and the checks of the install tree and the Debian

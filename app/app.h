@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The running program: the form, the platform, the run, the event table and the once-a-second timer
 // grid, plus start and end.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #include "app/app.h"
 #include "app/window_commands.h"
 #include "clock/clock.h"

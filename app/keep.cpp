@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // What the program keeps between starts: the settings it restores, and the run it takes up again after
 // it was killed or crashed.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What can be asked of the program from outside its window: from the command line, and from another
 // start or a script over D-Bus. Every argument is checked strictly; a bad one changes nothing.

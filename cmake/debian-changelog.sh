@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 # Writes the Debian package's changelog from CHANGELOG.md, compressed as Debian ships it (gzip -9n: no
 # name, no time, so the same text gives the same bytes):
 #   debian-changelog.sh CHANGELOG.md PACKAGE "NAME <EMAIL>" OUT.gz

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 # Installing on a desktop (cmake --install build --prefix /usr/local) and the Debian package (cpack).
 # Included at the end of CMakeLists.txt. The app id names the desktop entry, the icon and the AppStream
 # component; the program owns the same name on the session bus.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The controls of MainWindow that the program's logic reads or writes. Each name's value is the control's
 // name in the window definition: the trace prints it, and the end-to-end tests find controls by it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Local calendar date-time. The platform reports wall-clock time as "local milliseconds": milliseconds
 // since 1970-01-01 00:00:00 of the local time scale (UTC plus the zone offset), so seconds, days and

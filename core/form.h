@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The form model: MainWindow and its named controls with their properties. All of the program's state
 // that the user can see lives here; the toolkit side only mirrors it.

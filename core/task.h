@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Handlers that pause (the spoken announcement, the close and minimise buttons) are coroutines. A pause
 // suspends the handler and hands the event thread back to the event loop, so the window keeps

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Texts are UTF-8 std::strings. A text that was never set counts as the empty text, so readers of
 // optional texts see "" and the program's own comparisons are plain byte equality.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the program keeps between its starts: the user's settings, and the run that is active, so that a
 // program killed or crashed in the middle of a run can take it up again.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one interface between the program's logic and the outside world: the clock, timers, sound,
 // pauses, the tray, the power-off request and the end of the program. The Qt binding implements it

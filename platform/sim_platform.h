@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The simulated platform: a virtual clock that tests set and advance, virtual timers, and a record of
 // everything the program asked of the outside world, stamped with virtual time. A simulated day of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads a WAV image held in memory: RIFF/WAVE with a "fmt " and a "data" chunk. Other chunks (LIST,
 // fact, ...) are skipped, odd-sized chunks keep their pad byte. Every length is checked against the

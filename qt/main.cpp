@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // Kestu Vintaro: clock, timed, countdown and process-exit power-off (or restart, sleep, hibernate, log
 // out, lock), hourly spoken time, in the notification area.
 

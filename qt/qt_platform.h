@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The platform on a real desktop: Qt widgets, timers and tray, sound through the desktop's sound
 // server, and the power-off request through the operating system.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // A run whose time went by while nobody could see it: the machine asleep, the program held up, the
 // clock set forward across it. Acting on it the moment the program looks again would power off (or
 // restart, or log out) a machine whose user has just come back to it; not acting loses nothing that

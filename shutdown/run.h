@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // One run over the window's form and the platform: the handlers that start it (execute, a number from
 // outside, a process that ended, a kept run taken up), count it down once a second, ask for its action

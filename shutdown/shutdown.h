@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shutdown scheduling: the arithmetic of the engines, the window's mode boxes and the chimes. The run
 // itself, with the handlers that start, count and end it, is in shutdown/run.h.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """Measures build/vintaro against the floor: a bare Qt 6 window (tools/bench/bare.cpp), built on demand.
 
     tools/bench.py [--rounds 15] [--idle 20] [--hidden 60]

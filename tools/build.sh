@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 # Installs what is missing, then configures build/ and builds in it.
 #   tools/build.sh run     # the program only: build/vintaro (what ./run.sh needs)
 #   tools/build.sh test    # the program and every test (what ./test.sh needs); the default

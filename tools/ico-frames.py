@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """Writes the frames of the program icon (assets/images/app.ico) the window and tray use as raw pixels beside it,
 app-<N>.rgba (N*N pixels of 8-bit R, G, B, A, rows top to bottom), pixel for pixel: the window shows them before
 its first frame, and raw pixels need no decoder, no image plugin and no look through the plugins for one. tools/

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 # Sourced by the asset scripts: `im` and `imid` run ImageMagick 7's magick, or 6's convert and identify.
 if command -v magick >/dev/null 2>&1; then
   im() { magick "$@"; }

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 # Installs from Debian's packages what the chosen work needs and the machine lacks.
 # Quiet when everything is already there; uses sudo when not run as root.
 #   tools/install-deps.sh run      # build and run the program (./run.sh)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 # Draws every picture of the window into assets/images/ with ImageMagick, at 1x and at 2x. The pictures hold no
 # text: the window draws every caption itself, in its own fonts.
 # Run by hand after changing the artwork (tools/install-deps.sh assets brings imagemagick):

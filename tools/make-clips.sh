@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 # Generates the voice clips that the hourly announcement plays, into assets/clips/.
 #
 #   tools/make-clips.sh                 regenerate all clips

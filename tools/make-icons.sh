@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 # Draws the program icon for the desktop (the hicolor theme) into assets/icons/ with ImageMagick:
 # a clock face with the power symbol, in the colours of assets/images/app.ico.
 #   tools/make-icons.sh            # writes assets/icons/io.github.kestu.Vintaro-<N>.png

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 # Makes your own voice for the spoken time: the 19 clips the announcement plays, recorded with the
 # microphone or converted from recordings you already have, as files the program plays in place of its
 # built-in voice.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 # Takes the screenshots in docs/: the main window as the program draws it, on a private Xvfb screen with
 # no window manager and a private session bus, once for each look:
 #   screenshot.png       Chinese, the default

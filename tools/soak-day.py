@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """Runs the real program (--dry-run --trace) through a fast-forwarded day and reports what it said and held.
 
     /usr/bin/python3 tools/soak-day.py [--speed 600] [--hours 24] [--first-hour "2026-12-13 01:00:00"]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The look of MainWindow: where every control sits (client pixels: left, top, width, height), what it
 // shows, and its fonts and colours. Plain data; the toolkit binding builds the widgets from it.

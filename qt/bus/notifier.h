@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The warning before the action as a desktop notification (org.freedesktop.Notifications on the session
 // bus), one notification replaced in place, with the action 取消关机. Where no notification service

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a start asks of the program, from its command line, and what D-Bus callers ask: carried out by
 // one handler in the instance that runs (a later start hands its request over to it). The checks of

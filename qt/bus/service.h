@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // One instance per user session: the first start owns io.github.kestu.Vintaro on the session bus and
 // serves the interface in io.github.kestu.Vintaro.xml; a later start hands its request over to it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's icon, from raw copies of its frames embedded in the program.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's warnings, in the category io.github.kestu.vintaro ("io.github.kestu.vintaro: ..." on
 // stderr with Qt's default message format). Silence them with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The texts the program makes from what its logic tells it (seconds left, a date and time, the system's
 // answer), in the interface's language. The Chinese texts are the sources; translations/*.ts holds the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's texts are written in Chinese; an English translation is chosen by the locale, for the
 // window, the tray, the notifications and the command line alike.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The days a timed run repeats on, as the settings and run files, the command line and D-Bus write
 // them: "mon,wed", "daily", or "" for once.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plays the voice clips, one voice at a time: takes a clip's WAV image from the user's voice folder when
 // it has a playable one, else from the embedded assets, and hands its samples to the sound output.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // Sound output through the desktop's PulseAudio server (PipeWire serves the same protocol).
 //
 // libpulse-simple is opened when the first clip plays, not linked: the program starts without it and

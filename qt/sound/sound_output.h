@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sound output for the clips. The program is silent all day but for the announcements, so the output
 // connects to the sound server on the first clip and lets go of it (and of every thread it started) a

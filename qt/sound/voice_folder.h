@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The user's own voice: WAV files in a folder of the user's data directory, named as the built-in clips
 // are (intro_a.wav, digit_0.wav, ..., minute_word.wav), each replacing its built-in clip. A file that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Start at login: an entry the desktop reads when the user logs in, starting the program minimised to
 // the tray. Its presence is the setting: the program keeps no copy of it, so a user who removes the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Start at login on XDG desktops (GNOME, KDE Plasma, Xfce, LXQt, ...): the desktop entry in the user's
 // autostart folder, which the session starts at login unless it is hidden or switched off there.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // This boot's id, as the kernel gives it: a kept run's countdown is taken up in the same boot only.
 
 #include <QFile>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Hears of the wall clock being set and of the machine sleeping and waking: the timer grid's waits run
 // on the monotonic clock, which neither moves, so a wait for a chime must be worked out again, and a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // Linux: a CLOCK_REALTIME timerfd set for a time far ahead with TFD_TIMER_CANCEL_ON_SET. The kernel
 // cancels it, and makes it readable, when the realtime clock is set and on every resume (it treats a
 // resume as a clock change), so one descriptor covers both; it never expires by itself. Which of the

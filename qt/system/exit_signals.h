@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // A logout or `kill` ends the program the way its exit item does (tray icon removed, no power-off,
 // exit code 0) instead of killing it where it stands.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keeps the machine awake while a run waits to act: the system's idle lock (on Linux logind's "idle"
 // inhibitor) and the desktop's own (org.freedesktop.ScreenSaver, which GNOME, Plasma and Xfce honour for

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The files that outlast the program: the settings ($XDG_CONFIG_HOME/io.github.kestu.Vintaro.ini) and
 // the active run ($XDG_STATE_HOME/io.github.kestu.Vintaro/run.ini), both in INI format. A file that

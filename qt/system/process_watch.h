@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The processes a process-exit run waits for: finding the user's own by id or name, and learning when
 // one ends without polling it. Each operating system has its own file for these (Linux: /proc and

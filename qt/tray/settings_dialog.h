@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // 设置: what the window has no place for. Start at login, keeping the machine awake for a run, the days
 // a timed run repeats on, the folder of the user's own voice, and the warnings' times before the action.

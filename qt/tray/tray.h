@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The tray icon and its menu (托盘菜单): 打开Vintaro, the cancel item, the choice of action, 登录时启动,
 // 设置… and 退出程序. The icon is a StatusNotifierItem where the desktop has a host for one, Qt's XEmbed

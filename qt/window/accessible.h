@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 #pragma once
 // The roles the window's own widgets have for assistive technology, where Qt's defaults for the
 // classes they are built on say something else.

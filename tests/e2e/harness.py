@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """Runs the real program for the end-to-end tests, each run in a small world of its own.
 
 A `Session` owns one temporary folder and everything started in it, and stops all of it when it closes:

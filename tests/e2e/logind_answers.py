@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """python-dbusmock's logind template with a PowerOff that answers the way a test asks.
 
 Loaded by path (`python3 -m dbusmock --template tests/e2e/logind_answers.py -p JSON`); the parameters:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // Writes the names the end-to-end tests share with the program, as JSON: the window title, the
 // program's name, the tray menu's captions, the trace's property names, the idle notice, and where each
 // control of the window sits. The build runs it, so the tests never type these facts a second time.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """A python-dbusmock template: a StatusNotifierWatcher with a host registered and no items, as a
 notification area that speaks StatusNotifierItem offers itself. RegisterStatusNotifierItem calls are
 only logged. Everything is in place before the mock answers its first call."""

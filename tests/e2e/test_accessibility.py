@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """The window as a screen reader sees it over AT-SPI: every control by its name and role, the two live
 labels readable, and a countdown started through the controls' own actions, with no mouse."""
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """Start at login and the settings dialog with the real program under Xfce's panel: the tray menu's
 登录时启动 writes and removes the autostart entry in the session's own XDG_CONFIG_HOME and shows whether
 it is there each time the menu is shown; Ctrl+, and the menu's 设置… open one settings dialog, whose box

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """The spoken time on the full hour and at half past, recorded from a PulseAudio null sink.
 
 The program starts under a faked clock three seconds before the announcement and its sound goes to a

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """Faults in the services the program talks to over D-Bus, one row of a table each: the notification
 daemon stopped or replaced, logind stopped, and PowerOff answered late, never or with a refusal.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """One instance per session: a later start hands its request over, and the D-Bus interface acts on
 calls and refuses bad ones. Also the command line without a display."""
 

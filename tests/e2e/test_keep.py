@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """What outlasts the program: a run taken up after the program was killed, and the settings it starts with.
 
 The program runs WITHOUT --dry-run against python-dbusmock's logind on a private system bus (the harness

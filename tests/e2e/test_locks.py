@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """The locks around a run: the program keeps the machine awake while a run waits (logind's "idle" lock and
 the desktop's org.freedesktop.ScreenSaver inhibition), lets go of both the moment the run is over or the
 program ends, takes neither when the user turned it off, and never takes a "sleep" or "shutdown" lock;

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """A run whose time goes by while the machine sleeps, against a mock logind that says when it sleeps
 (PrepareForSleep) and writes every PowerOff down, and a mock notification daemon.
 

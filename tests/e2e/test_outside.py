@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """Runs started from outside the window do the same thing every time: without --action (or a D-Bus call
 without one) they power off, whatever an earlier run or the window chose, and the window's own choice,
 which the settings keep, is left as it was. A process watch never picks the program itself, by name or

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """Minimised with no run, the program rests until its chime, which is still on time; restored, it shows
 the second it is in at once.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """Timed and countdown power-off, cancelling, --dry-run and a refused power-off, against a mock logind.
 
 The program runs WITHOUT --dry-run here: its system bus is a private dbus-daemon that carries

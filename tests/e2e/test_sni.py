@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """The tray icon under a real StatusNotifierItem host, Xfce's panel (4.18, its notification area
 plugin): the item and its menu, exported over com.canonical.dbusmenu, read and used over D-Bus as the
 panel reads and uses them. Choosing 取消关机 or 退出程序 there does what the window's buttons do, and

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """A desktop theme changes nothing in the window: the program under Qt's GTK 3 theme with GTK's dark
 variant, or with another Qt style forced, draws every pixel as it does by default (but the clock)."""
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """The notification-area icon and the window's minimise, restore and close, with the real program under
 Xvfb, openbox and trayer (an XEmbed tray host), and without any tray host at all."""
 

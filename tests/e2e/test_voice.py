@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """The user's own voice, heard from a PulseAudio null sink.
 
 A voice folder under a temporary XDG_DATA_HOME holds two clips: intro_a.wav, a 2 kHz tone made from a

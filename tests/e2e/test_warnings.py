@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """The warnings before power-off as desktop notifications (a mock notification daemon on the private
 session bus), and cancelling from one, with a mock logind that writes every PowerOff down."""
 

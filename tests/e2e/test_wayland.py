@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """The program on Wayland with no notification area: weston 10, headless, with its desktop shell. The
 window comes up and the clock ticks, nothing unexpected reaches stderr, the user is told once that the
 tray icon is unavailable, --minimized still gives a window the desktop holds, and a StatusNotifierItem

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """The window appears, its clock label follows the (real or faked) clock, and the close button ends the program.
 A program the window starts gets the user's environment."""
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+# SPDX-License-Identifier: MIT
 """What `cmake --install` and the Debian package put on a machine, checked from outside.
 
 InstallTree installs the build into a temporary prefix; DebianPackage builds the .deb with cpack into a

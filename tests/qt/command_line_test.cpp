@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // The command line as the program reads it: what each start asks for, and the one-line errors (exit
 // code 2) for what it cannot mean.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // The window tests run on Qt's offscreen platform unless another is asked for, with the folders the
 // program keeps its files in (settings, the active run, start at login, the voice) and the cache in a
 // temporary one, so no test reads or writes the user's own.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // Every action through every kind of run on the simulated platform: each request comes in its due
 // second and for the chosen action; an action that keeps the session (suspend, hibernate, lock) is asked
 // for once and then ends the run; a run that waits for a process warns once as it ends and acts after

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // The machine kept awake for a run: from its start until it ends, whatever ends it, for every kind of
 // run, and never when the user turned it off.
 

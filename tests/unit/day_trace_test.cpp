@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // A whole simulated day of use, traced as the program's --trace prints it (every property change and
 // every clip started) plus each power-off request, and compared hour by hour with the digests kept in
 // tests/unit/day_trace.sums (the trace itself is some 12 MB). The program's inner workings may change;

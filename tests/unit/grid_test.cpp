@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // The once-a-second timer grid: when ticks land, in which order, and what a late or early wakeup does.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // What outlasts the program: the settings it starts with again, the run it takes up after being killed,
 // and the timed run that repeats on its days.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // A run whose time went by while the program could not see it: the machine asleep, the program held up
 // or not running, the clock set forward across it. Within a minute it is still acted on; later it never
 // is, and the user is told why.

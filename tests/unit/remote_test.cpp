@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // Requests from outside the window (command line, D-Bus): the strict reading of times and durations,
 // and that each request acts as the same clicks in the window would.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // The grid at rest: minimised with no run, the program wakes only for the chimes it has to speak, and is
 // on time for them however long it slept, across a clock change or a suspend. A restored window shows
 // the second it is in at once; a run keeps its second-by-second ticks.

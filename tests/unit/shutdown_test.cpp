@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // The two shutdown modes end to end on the simulated platform: what the notice label counts, which
 // controls are locked, and when the power-off is asked for.
 

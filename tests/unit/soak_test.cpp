@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // The whole program used at random and for a long time on the simulated platform, checked against what
 // must always hold: no power-off but on "( 1 )" (or "( 0 )" again for a countdown whose request the
 // system refused), none after a cancel or once an exit has started,

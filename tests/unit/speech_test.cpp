@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // The spoken time: which clips play, in which order, with which pauses, and when.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // What the user is told before the power-off: the time left in the tray tip, the warnings 5 minutes,
 // 1 minute and 10 seconds before, and cancelling from the tray menu.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // Reading WAV images: the clips as committed, and damaged or unusual images.
 
 #include "platform/wav.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // The tray icon's events, its menu, and the window's own minimise and close buttons.
 
 #include <gtest/gtest.h>

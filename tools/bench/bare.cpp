@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // The floor for tools/bench.py: the least a Qt 6 Widgets program with this one's shape can be.
 // One window with a label that shows the time, refreshed by a 1 Hz timer, and an icon in the
 // notification area; Esc minimises it, as this program's window does (the bench hides both so). Built by

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // One request, one handler: what a start's command line and the D-Bus methods ask is carried out in
 // the same order with the same rules, on the simulated platform.
 

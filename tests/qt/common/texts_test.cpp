@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // The texts the Qt side makes from what the logic hands it, in Chinese and in English, and what the
 // system's answers to a power-off request mean.
 

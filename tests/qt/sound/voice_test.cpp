@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // The user's voice folder: which files replace their built-in clips, which are refused with one warning
 // each, and that nothing in the folder can stall or fool the player.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // The files the program keeps between starts: written whole, read back strictly, and a damaged one set
 // aside, never lost and never the cause of a crash.
 

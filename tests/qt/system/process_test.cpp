@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // The processes a run can wait for: /proc/PID/stat read as the kernel writes it, and a search that never
 // picks the program itself, by name or by id.
 

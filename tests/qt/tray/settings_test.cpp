@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // The settings dialog and start at login: what each control changes (the program's settings as kept,
 // the autostart entry on disk), what the dialog shows when it opens, the keyboard and screen readers,
 // English, and how the window reaches it.

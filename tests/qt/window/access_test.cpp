@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // The window for people who do not use it as its artwork assumes: names for assistive technology, the
 // keyboard, a desktop with a dark theme, and the English interface.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
+// SPDX-License-Identifier: MIT
 // The real main window, built for a program on the simulated platform: every control where the layout
 // table puts it, the embedded pictures, icon and clips, and the window's own behaviour (time field
 // adjusters, button faces, dragging by the title strip, minimise and restore).
