@@ -330,7 +330,11 @@ void QtPlatform::setTrayTipWaiting(Action action, const std::string& name) {
     tray_->setTip(trayTip_);
 }
 
-void QtPlatform::warn(TimeLeft left) { notifier_->show(qs(kProductName), warningText(left)); }
+// A screen reader hears the notice at each warning as well, the count of that moment included.
+void QtPlatform::warn(TimeLeft left) {
+    notifier_->show(qs(kProductName), warningText(left));
+    window_->announceNotice();
+}
 
 void QtPlatform::withdrawWarning() { notifier_->withdraw(); }
 
