@@ -61,6 +61,7 @@ public:
         {
             std::lock_guard lock(mutex_);
             next_.assign(samples.begin(), samples.end());
+            scaleSamples(next_, format.bitsPerSample, volume_);
             nextFormat_ = format;
             hasNext_ = true;
             if (!running_) {
