@@ -813,5 +813,41 @@ Sleeping by hand and closing the lid still work.</translation>
         <source>错过了 %1：%2</source>
         <translation>Missed %1: %2</translation>
     </message>
+    <message>
+        <source>报时</source>
+        <translation>Spoken clock</translation>
+    </message>
+    <message>
+        <source>一刻报时</source>
+        <translation>Quarter hours</translation>
+    </message>
+    <message>
+        <source>每小时 15 分和 45 分也报时</source>
+        <translation>Also speak the time at a quarter past and a quarter to</translation>
+    </message>
+    <message>
+        <source>免打扰时段</source>
+        <translation>Quiet hours</translation>
+    </message>
+    <message>
+        <source>此时段内不报时</source>
+        <translation>No chime speaks in these hours</translation>
+    </message>
+    <message>
+        <source>免打扰开始</source>
+        <translation>Quiet hours start</translation>
+    </message>
+    <message>
+        <source>免打扰结束</source>
+        <translation>Quiet hours end</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
+    </message>
 </context>
 </TS>
