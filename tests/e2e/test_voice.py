@@ -21,7 +21,7 @@ import dbus
 import harness
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-LOUD = 3.0  # RMS on the 0..127 scale of u8 samples; the null sink gives exact silence (0) otherwise
+LOUD = 0.02  # RMS, of full scale (-34 dB); the null sink gives exact silence (0) otherwise
 TONE_HZ = 2000
 
 
@@ -40,9 +40,9 @@ def write_tone(path, rate, channels, seconds, hz, lead=0.3):
 
 
 def pitch(samples):
-    """The frequency of a steady tone in u8 samples at the recorder's rate, from the spacing of its upward
-    zero crossings; a gap in the sound (an underrun on a busy machine) makes one long spacing, left out."""
-    ups = [i for i in range(1, len(samples)) if samples[i - 1] < 128 <= samples[i]]
+    """The frequency of a steady tone in the recorder's samples, from the spacing of its upward zero
+    crossings; a gap in the sound (an underrun on a busy machine) makes one long spacing, left out."""
+    ups = [i for i in range(1, len(samples)) if samples[i - 1] < 0 <= samples[i]]
     spacings = sorted(b - a for a, b in zip(ups, ups[1:]))
     if not spacings:
         return 0.0
