@@ -368,6 +368,12 @@ class SoundServer:
         proc = self.session.spawn(f"parec-{self.kind}", argv, self.env, stdout=subprocess.PIPE)
         return Recorder(proc)
 
+    def playing(self):
+        """The names of the applications whose streams play into the server's sinks now."""
+        listing = subprocess.run(["pactl", "list", "sink-inputs"], env=self.env, capture_output=True, text=True,
+                                 timeout=15).stdout
+        return re.findall(r'^\s*application\.name = "(.*)"$', listing, re.M)
+
 
 def decibels(level):
     """A level on the 0..1 scale of full scale, in dB (full scale is 0 dB); -inf for exact silence."""

@@ -7,7 +7,8 @@ The program starts under a faked clock three seconds before the announcement and
 private server whose only sink is recorded. The announcement of 13:00 is the chime and "现在时间", then
 from 2.5 s on "十 三 点 零 零 分", one clip after another; at 13:30 "十 三 点 三十 分". Every word is heard,
 and between the words and after the last one the recording is silence: no offset (a server that fills
-a stream's gaps with something other than silence shows one), nothing above -40 dB.
+a stream's gaps with something other than silence shows one), nothing above -40 dB. Then the program's
+stream ends.
 """
 
 import datetime
@@ -58,6 +59,12 @@ class Announcement:
             cls.windows = [(t - cls.hour_at, rms) for t, rms in recorder.windows()]
             cls.errors = [line.text for line in program.lines(stream="err")]
             cls.clips = [line.text.split(" ", 1)[1] for line in program.lines("^clip ")]
+            # The stream ends a few seconds after the last word: no stream of the program's is left open.
+            try:
+                harness._poll("the program's stream to end", lambda: "Kestu Vintaro" not in sound.playing(), 10)
+                cls.left_playing = []
+            except TimeoutError:
+                cls.left_playing = sound.playing()
         finally:
             cls.session.close()
 
@@ -104,6 +111,9 @@ class Announcement:
         loud = {pause: (round(mean, 4), round(db, 1)) for pause, (mean, db) in levels.items()
                 if abs(mean) > MAX_OFFSET or db > QUIET_DB}
         self.assertEqual(loud, {}, f"(mean, RMS dB) in the pauses that are not silent, of {len(pauses)}")
+
+    def test_the_stream_ends_after_the_last_word(self):
+        self.assertNotIn("Kestu Vintaro", self.left_playing)
 
     def test_trace_names_each_clip_as_it_starts(self):
         self.assertEqual(self.clips, ["提示音", "现在时间", *self.WORDS])
