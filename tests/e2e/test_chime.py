@@ -71,17 +71,33 @@ class Announcement:
     def sound_between(self, begin, end):
         return [round(t, 2) for t, rms in self.windows if begin <= t < end and rms > LOUD]
 
+    def onset(self, after, before):
+        """The first moment from `after` to `before` seconds after the hour at which the recording moves (one
+        sample to the next by more than 0.5% of full scale), or None. A steady offset does not move."""
+        samples = self.recorder.samples(self.hour_at + after, self.hour_at + before)
+        for i in range(1, len(samples)):
+            if abs(samples[i] - samples[i - 1]) > 164:
+                return after + i / harness.Recorder.RATE
+        return None
+
     def pauses(self):
         """[(begin, end)] in seconds after the hour: from just after each word's end to just before the next
-        word, and after the last word. The times are moved by the latency the recording shows (the first
-        sound against the hour); stretches too short to measure are left out."""
-        onset = self.sound_between(-0.5, 10)[0]
+        word, and AFTER_LAST seconds after the last word. Each word is found where it starts in the
+        recording, so the pauses are those that were played, whatever the latency of each clip; stretches
+        too short to measure are left out."""
         pauses = []
-        for (start, name), (next_start, _) in zip(self.CLIPS, self.CLIPS[1:] + [(math.inf, None)]):
-            begin = onset + start + clip_seconds(name) + 0.06
-            end = min(onset + next_start - 0.03, begin + AFTER_LAST)
+        end_of_previous = -1.0
+        onsets = []
+        for start, name in self.CLIPS:
+            onset = self.onset(max(start - 0.2, end_of_previous + 0.02), start + 0.5)
+            self.assertIsNotNone(onset, f"the clip {name} starting at {start} s is not heard")
+            onsets.append(onset)
+            end_of_previous = onset + clip_seconds(name)
+        for i, (onset, (_, name)) in enumerate(zip(onsets, self.CLIPS)):
+            begin = onset + clip_seconds(name) + 0.03
+            end = onsets[i + 1] - 0.03 if i + 1 < len(onsets) else begin + AFTER_LAST
             if end - begin >= 0.05:
-                pauses.append((round(begin, 2), round(end, 2)))
+                pauses.append((round(begin, 3), round(end, 3)))
         return pauses
 
     def level(self, begin, end):
