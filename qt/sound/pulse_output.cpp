@@ -115,6 +115,10 @@ private:
                 const std::int16_t* data = inClip ? clip.data() + at : silence.data();
                 lock.unlock();
                 const bool written = api->write(stream, data, n * sizeof(std::int16_t), nullptr) >= 0;
+                if (!written) {  // the server went away: the next clip connects anew
+                    api->close(stream);
+                    stream = nullptr;
+                }
                 lock.lock();
                 if (!written) {
                     at = clip.size();

@@ -33,6 +33,7 @@ struct FakeServer {
     bool holdSilence = false;
     bool heldInSilence = false;
     bool refuse = false;  // open fails, as without a server
+    int writesBeforeFailing = -1;  // then every write fails, as when the server went away
 
     void add(Call call) {
         std::lock_guard lock(mutex);
@@ -88,6 +89,10 @@ int fakeWrite(pa_simple*, const void* data, size_t bytes, int*) {
     const bool silent = std::all_of(samples.begin(), samples.end(), [](std::int16_t v) { return v == 0; });
     server->add({"write", samples, {}});
     std::unique_lock lock(server->mutex);
+    if (server->writesBeforeFailing >= 0 && server->writesBeforeFailing-- == 0) {
+        server->writesBeforeFailing = 0;
+        return -1;
+    }
     if (silent && server->holdSilence) {
         server->heldInSilence = true;
         server->changed.notify_all();
@@ -191,6 +196,19 @@ TEST_F(PulseOutputTest, AClipOfAnotherLayoutGetsAStreamOfItsOwn) {
     ASSERT_TRUE(fake.closed(2));
     EXPECT_EQ(fake.names(), (std::vector<std::string>{"open", "write", "close", "open", "write", "drain", "close"}));
     EXPECT_EQ(fake.opened().back().rate, 22050u);
+}
+
+TEST_F(PulseOutputTest, AServerThatWentAwayIsLeftAndTheNextClipConnectsAnew) {
+    fake.writesBeforeFailing = 1;
+    output->play(clip(1000), {11025, 1});
+    ASSERT_TRUE(fake.closed(1));
+    {
+        std::lock_guard lock(fake.mutex);
+        fake.writesBeforeFailing = -1;
+    }
+    output->play(clip(100), {11025, 1});
+    ASSERT_TRUE(fake.closed(2));
+    EXPECT_EQ(fake.names(), (std::vector<std::string>{"open", "write", "close", "open", "write", "drain", "close"}));
 }
 
 TEST_F(PulseOutputTest, WithoutAServerNothingIsWrittenAndTheNextClipTriesAgain) {
