@@ -101,7 +101,11 @@ if [ "${1:-all}" = test ] || [ "${1:-all}" = all ]; then
     echo "unpacking for the tests into $pipewire_dir: ${unpacked[*]}"
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
-    (cd "$work" && apt-get download -qq $(printf '%s' "$want" | tr '\n' ' ')) 2>&1 | grep -v '^W: Download is performed unsandboxed' >&2 || true
+    # As root apt warns that its sandbox user cannot write to the private folder; it downloads all the same.
+    (cd "$work" && apt-get download -qq $(printf '%s' "$want" | tr '\n' ' ') 2>&1) \
+      | { grep -v '^W: Download is performed unsandboxed' >&2 || true; }
+    [ "$(find "$work" -maxdepth 1 -name '*.deb' | wc -l)" -eq ${#unpacked[@]} ] \
+      || { echo "install-deps: could not download ${unpacked[*]}" >&2; exit 1; }
     mkdir "$work/root"
     for deb in "$work"/*.deb; do dpkg-deb -x "$deb" "$work/root"; done
     rm -rf "$work/root/usr/lib/systemd"  # never started by systemd from there either
