@@ -18,6 +18,7 @@ left alone, so it can be run again at any time. It prints each draft it writes, 
 
 import html
 import re
+import shutil
 import subprocess
 import sys
 from pathlib import Path
@@ -86,6 +87,8 @@ def convert(texts, profile):
     """The texts through OpenCC with `profile`, in one run."""
     if not texts:
         return []
+    if not shutil.which("opencc"):
+        sys.exit("opencc is missing (tools/install-deps.sh assets installs it)")
     done = subprocess.run(["opencc", "-c", profile], input=SEPARATOR.join(texts), capture_output=True, text=True,
                           check=True)
     converted = done.stdout.split(SEPARATOR)

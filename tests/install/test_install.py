@@ -199,7 +199,7 @@ class InstalledFiles:
                     if lang != "zh_CN":
                         for e in chinese:
                             self.assertNotRegex("".join(e.itertext()), SIMPLIFIED, f"{lang} in Traditional characters")
-                self.assertEqual(len(items), len(english) * (1 + len(CHINESE)), "only English and " + ", ".join(CHINESE))
+                self.assertEqual(len(items), len(english) * (1 + len(CHINESE)), f"only English and {CHINESE}")
 
     def test_metainfo_names_every_language_of_the_window(self):
         # Chinese in the code, and one more for each translations/vintaro_<lang>.ts the build compiles in.

@@ -152,15 +152,16 @@ TEST(Texts, TaiwanAndHongKongEachReadInTheirOwnWords) {
         std::function<QString()> make;
         const char *taiwan, *hongKong;
     };
+    const auto notice = [](Action action) {
+        return captionFor("系统将在", action) + u'…' + captionFor("秒后关机！", action);
+    };
     const Case cases[] = {
         {"reboot", [] { return actionText(Action::reboot, ActionWording::name); }, "重新開機", "重新開機"},
         {"log out", [] { return actionText(Action::logout, ActionWording::cancel); }, "取消登出", "取消登出"},
         {"lock", [] { return actionText(Action::lock, ActionWording::name); }, "鎖定螢幕", "鎖定屏幕"},
         {"lock choice", [] { return actionText(Action::lock, ActionWording::choice); }, "秒鎖定螢幕!", "秒鎖定屏幕!"},
-        {"lock notice", [] { return captionFor("系统将在", Action::lock) + u'…' + captionFor("秒后关机！", Action::lock); },
-         "螢幕將在…秒後鎖定！", "屏幕將在…秒後鎖定！"},
-        {"reboot notice", [] { return captionFor("系统将在", Action::reboot) + u'…' + captionFor("秒后关机！", Action::reboot); },
-         "系統將在…秒後重開機！", "系統將在…秒後重開機！"},
+        {"lock notice", [&] { return notice(Action::lock); }, "螢幕將在…秒後鎖定！", "屏幕將在…秒後鎖定！"},
+        {"reboot notice", [&] { return notice(Action::reboot); }, "系統將在…秒後重開機！", "系統將在…秒後重開機！"},
         {"warning", [] { return warningText({299, Action::powerOff}); }, "將在 0:04:59 後關機", "將在 0:04:59 後關機"},
         {"heading", [] { return captionFor("（请在下面选项设置关机时间！）", Action::suspend); }, "（請在下面選項設定睡眠時間！）",
          "（請在下面選項設定睡眠時間！）"},

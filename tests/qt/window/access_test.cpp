@@ -337,14 +337,17 @@ TEST(Captions, EveryCaptionIsTranslatedAndFitsItsPlace) {
             for (const ui::Item& item : ui::kLayout) {
                 const bool chooser = item.look == ui::Look::ActionChoice;
                 if (item.caption.empty() && !chooser) continue;
-                const QString shown = chooser ? actionText(action, ActionWording::choice) : captionFor(item.caption, action);
+                const QString shown =
+                    chooser ? actionText(action, ActionWording::choice) : captionFor(item.caption, action);
                 SCOPED_TRACE(shown.toStdString());
                 EXPECT_FALSE(shown.contains(foreign));
                 const int room = chooser ? item.rect.w - 9 : item.rect.w;
                 EXPECT_LE(QFontMetrics(fontOf(item.font)).horizontalAdvance(shown), room);
             }
-            for (ActionWording wording : {ActionWording::cancel, ActionWording::name})
-                EXPECT_FALSE(actionText(action, wording).contains(foreign)) << actionText(action, wording).toStdString();
+            for (ActionWording wording : {ActionWording::cancel, ActionWording::name}) {
+                const QString text = actionText(action, wording);
+                EXPECT_FALSE(text.contains(foreign)) << text.toStdString();
+            }
         }
     }
 }
