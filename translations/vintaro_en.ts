@@ -813,5 +813,9 @@ Sleeping by hand and closing the lid still work.</translation>
         <source>错过了 %1：%2</source>
         <translation>Missed %1: %2</translation>
     </message>
+    <message>
+        <source>桌面没有通知区域，托盘图标无法显示。窗口无处可恢复，所以没有最小化启动。</source>
+        <translation>The desktop has no notification area, so the tray icon cannot be shown. A minimised window would have no way back, so the window was not started minimised.</translation>
+    </message>
 </context>
 </TS>
