@@ -854,13 +854,14 @@ class Session:
 
     def start_weston(self):
         """Starts weston 10 headless (no screen, no input) with its desktop shell, which has no
-        notification area; returns the WAYLAND_DISPLAY name, a socket in the session's runtime folder."""
+        notification area; returns the WAYLAND_DISPLAY name, a socket in the session's runtime folder.
+        Its debug protocol is on, for `weston_windows`."""
         name = "wayland-vintaro"
         socket_path = self.runtime_dir / name
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.dir / "home"),
                "XDG_RUNTIME_DIR": str(self.runtime_dir), "FONTCONFIG_FILE": str(self.fontconfig_file)}
         proc = self.spawn("weston", ["weston", "--backend=headless-backend.so", f"--socket={name}", "--idle-time=0",
-                                     "--width=1280", "--height=800", "--no-config"], env)
+                                     "--width=1280", "--height=800", "--no-config", "--debug"], env)
 
         def ready():
             if proc.poll() is not None:
@@ -868,6 +869,15 @@ class Session:
             return socket_path.exists()
         _poll("weston's socket", ready, 15)
         return name
+
+    def weston_windows(self, wayland_display):
+        """[(pid, app id)] of the windows weston shows, from its own scene graph (weston-debug
+        scene-graph): a window minimised there is in none of the layers it draws, and not listed."""
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "XDG_RUNTIME_DIR": str(self.runtime_dir),
+               "WAYLAND_DISPLAY": wayland_display}
+        dump = subprocess.run(["weston-debug", "scene-graph"], env=env, capture_output=True, text=True, timeout=10,
+                              check=True).stdout
+        return [(int(m[1]), m[2]) for m in re.finditer(r"role xdg_toplevel, PID (\d+), .* of (\S+), 0x", dump)]
 
     # --- sound --------------------------------------------------------------------------------------
     def start_sound(self):
