@@ -908,7 +908,7 @@ class Session:
 
     # --- the program --------------------------------------------------------------------------------
     def start_program(self, *args, system_bus=None, session_bus=None, sound=None, env=None, wait_window=True,
-                      home=None):
+                      home=None, binary=BINARY):
         """Starts the program with `args`; `env` adds to (or, with None values, removes from) its environment.
 
         What the program keeps between starts (settings, the active run, the voice folder) lives under
@@ -916,7 +916,8 @@ class Session:
 
         Without --dry-run, `system_bus` must be a system bus this session started. The program is alone
         on a session bus of its own unless `session_bus` is given: one instance runs per session bus, and
-        a second start there hands its request over and ends.
+        a second start there hands its request over and ends. `binary` is the program's file (a copy
+        of it installed elsewhere, say).
         """
         session_bus = session_bus or self.start_bus("session")
         number = len(list(self.dir.glob("program-*.log")))
@@ -944,7 +945,7 @@ class Session:
                 child_env.pop(key, None)
             else:
                 child_env[key] = value
-        argv = [BINARY, *args]
+        argv = [str(binary), *args]
         self._check_power_off_goes_to_own_bus(argv, child_env)
         proc = self.spawn(f"program-{number}", argv, child_env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         program = Program(self, proc, child_env)
