@@ -185,7 +185,7 @@ void QtPlatform::startMinimised() {
 // waits for the frame to go out (the first paint hands it over only after this), as the desktop
 // ignores a minimise of a window it has not mapped.
 void QtPlatform::settleMinimisedStart() {
-    if (!minimiseOnceDrawn_ || !drawn_ || !tray_->hostKnown()) return;
+    if (!minimiseOnceDrawn_ || !drawn_ || !tray_ || !tray_->hostKnown()) return;
     minimiseOnceDrawn_ = false;
     if (tray_->missing()) {
         qCWarning(lcVintaro) << "started with --minimized, but the desktop has no notification area to bring the"
