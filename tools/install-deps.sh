@@ -50,6 +50,8 @@ test=(
   # desktops nobody here wrote: Xfce's panel as a StatusNotifierItem host (with its settings daemon),
   # weston as a Wayland compositor without a tray
   xfce4-panel xfconf weston
+  # the launchers that read the autostart entry: GLib's (GNOME's; through python3-gi) and dex
+  python3-gi gir1.2-glib-2.0 dex
 )
 assets=(
   # clips, pictures, icons, screenshot

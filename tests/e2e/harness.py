@@ -884,13 +884,14 @@ class Session:
 
     def start_weston(self):
         """Starts weston 10 headless (no screen, no input) with its desktop shell, which has no
-        notification area; returns the WAYLAND_DISPLAY name, a socket in the session's runtime folder."""
+        notification area; returns the WAYLAND_DISPLAY name, a socket in the session's runtime folder.
+        Its debug protocol is on, for `weston_windows`."""
         name = "wayland-vintaro"
         socket_path = self.runtime_dir / name
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.dir / "home"),
                "XDG_RUNTIME_DIR": str(self.runtime_dir), "FONTCONFIG_FILE": str(self.fontconfig_file)}
         proc = self.spawn("weston", ["weston", "--backend=headless-backend.so", f"--socket={name}", "--idle-time=0",
-                                     "--width=1280", "--height=800", "--no-config"], env)
+                                     "--width=1280", "--height=800", "--no-config", "--debug"], env)
 
         def ready():
             if proc.poll() is not None:
@@ -898,6 +899,15 @@ class Session:
             return socket_path.exists()
         _poll("weston's socket", ready, 15)
         return name
+
+    def weston_windows(self, wayland_display):
+        """[(pid, app id)] of the windows weston shows, from its own scene graph (weston-debug
+        scene-graph): a window minimised there is in none of the layers it draws, and not listed."""
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "XDG_RUNTIME_DIR": str(self.runtime_dir),
+               "WAYLAND_DISPLAY": wayland_display}
+        dump = subprocess.run(["weston-debug", "scene-graph"], env=env, capture_output=True, text=True, timeout=10,
+                              check=True).stdout
+        return [(int(m[1]), m[2]) for m in re.finditer(r"role xdg_toplevel, PID (\d+), .* of (\S+), 0x", dump)]
 
     # --- sound --------------------------------------------------------------------------------------
     def start_sound(self, kind="pulseaudio"):
@@ -990,7 +1000,7 @@ class Session:
 
     # --- the program --------------------------------------------------------------------------------
     def start_program(self, *args, system_bus=None, session_bus=None, sound=None, env=None, wait_window=True,
-                      home=None):
+                      home=None, binary=BINARY):
         """Starts the program with `args`; `env` adds to (or, with None values, removes from) its environment.
 
         What the program keeps between starts (settings, the active run, the voice folder) lives under
@@ -998,7 +1008,8 @@ class Session:
 
         Without --dry-run, `system_bus` must be a system bus this session started. The program is alone
         on a session bus of its own unless `session_bus` is given: one instance runs per session bus, and
-        a second start there hands its request over and ends.
+        a second start there hands its request over and ends. `binary` is the program's file (a copy
+        of it installed elsewhere, say).
         """
         session_bus = session_bus or self.start_bus("session")
         number = len(list(self.dir.glob("program-*.log")))
@@ -1026,7 +1037,7 @@ class Session:
                 child_env.pop(key, None)
             else:
                 child_env[key] = value
-        argv = [BINARY, *args]
+        argv = [str(binary), *args]
         self._check_power_off_goes_to_own_bus(argv, child_env)
         proc = self.spawn(f"program-{number}", argv, child_env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         program = Program(self, proc, child_env)
