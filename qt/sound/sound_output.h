@@ -7,22 +7,22 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
+#include <vector>
 
 namespace vintaro {
 
+// The layout of the samples; they are always signed 16-bit numbers (platform/wav.h's pcm16).
 struct PcmFormat {
     int sampleRate;
     int channels;
-    int bitsPerSample;  // 8 (unsigned) or 16 (signed little-endian)
     bool operator==(const PcmFormat&) const = default;
 };
 
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
-    // Starts the samples at once, cutting off whatever still plays. The samples are copied.
-    virtual void play(std::span<const std::uint8_t> samples, PcmFormat format) = 0;
+    // Starts the samples at once, cutting off whatever still plays.
+    virtual void play(std::vector<std::int16_t> samples, PcmFormat format) = 0;
     // Scales the samples of the clips that start from now on (1: as recorded).
     void setVolume(double factor) { volume_ = factor; }
 
@@ -35,14 +35,15 @@ protected:
 // the amplitude (-18 dB), as it is in the desktop's mixer.
 double volumeFactor(int percent);
 
-// Scales PCM samples in place by `factor` (at most 1): 8-bit unsigned around their middle 128, 16-bit
-// signed little-endian around 0.
-void scaleSamples(std::span<std::uint8_t> samples, int bitsPerSample, double factor);
+// Scales the samples in place by `factor` (at most 1), around their silence, 0.
+void scaleSamples(std::vector<std::int16_t>& samples, double factor);
 
 // The desktop's sound server (PulseAudio or PipeWire's PulseAudio service on Linux).
 std::unique_ptr<SoundOutput> makeSoundOutput();
 
-// How long the output stays connected after the last clip has ended.
+// How long the output goes on after a clip has ended: it plays silence that long, so the pauses between
+// the words are silence the program wrote, then lets the stream play out, closes it and lets go of the
+// server. Longer than the longest pause between two words (2 s), so one announcement is one stream.
 inline constexpr int kSoundReleaseMs = 3000;
 
 }  // namespace vintaro

@@ -22,17 +22,55 @@ CLOCK_TEXT = re.compile(harness.CLOCK_LINE.pattern.replace("^text 透明标签_�
 pyatspi = None  # imported once the accessibility bus is known: libatspi reads AT_SPI_BUS_ADDRESS once
 
 
-class AccessibilityTest(unittest.TestCase):
+class ScreenReader:
+    """Reads the program's window over the AT-SPI bus of the session bus it runs on, as orca does.
+    Mixed into a unittest.TestCase; `listen` once per class, before the first program starts."""
+
     @classmethod
-    def setUpClass(cls):
+    def listen(cls, session, session_bus):
         global pyatspi
-        cls.session = harness.Session()
-        cls.addClassCleanup(cls.session.close)
-        cls.user_bus = cls.session.start_bus("session")
-        cls.a11y = cls.session.start_accessibility_bus(cls.user_bus)
+        cls.a11y = session.start_accessibility_bus(session_bus)
         # This process reads the same accessibility bus the program's session bus leads to.
         os.environ["AT_SPI_BUS_ADDRESS"] = cls.a11y.address
         pyatspi = importlib.import_module("pyatspi")
+        return pyatspi
+
+    # What the program needs in its environment to be read (Qt's bridge is otherwise off without a reader).
+    READ_ENV = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+
+    def application(self, program):
+        """The program's application object on the accessibility bus, once it is there."""
+        desktop = pyatspi.Registry.getDesktop(0)
+
+        def find():
+            return next((app for app in desktop if app is not None and app.get_process_id() == program.proc.pid),
+                        None)
+        return harness._poll("the program on the accessibility bus", find, 10)
+
+    def tree(self, app):
+        """Every accessible object below the application, depth first."""
+        found, stack = [], list(app)
+        while stack:
+            node = stack.pop()
+            if node is not None:
+                found.append(node)
+                stack.extend(reversed(list(node)))
+        return found
+
+    def one(self, nodes, name, role):
+        matches = [n for n in nodes if n.name == name and n.getRole() == role]
+        self.assertEqual(len(matches), 1, f"one {role} named {name!r}: "
+                                          f"{[(n.name, n.getRoleName()) for n in nodes if n.name]}")
+        return matches[0]
+
+
+class AccessibilityTest(ScreenReader, unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.session = harness.Session()
+        cls.addClassCleanup(cls.session.close)
+        cls.user_bus = cls.session.start_bus("session")
+        cls.listen(cls.session, cls.user_bus)
         cls.named = [  # (accessible name, role)
             *((box, pyatspi.ROLE_CHECK_BOX) for box in ("定时关机", "倒时关机", "正点报时", "半点报时")),
             *((button, pyatspi.ROLE_PUSH_BUTTON) for button in ("执行操作", "选择撤销", "最小化", "关闭")),
@@ -40,7 +78,7 @@ class AccessibilityTest(unittest.TestCase):
             (IDLE_SENTENCE, pyatspi.ROLE_STATUS_BAR),
         ]
 
-    def listen(self, *kinds):
+    def listen_for(self, *kinds):
         """Records the events of these kinds from now on (registered before the program starts, its bridge
         sends them from its first moment); returns the list they are appended to, as (type, source role,
         source name as the event left it, detail1)."""
@@ -65,31 +103,10 @@ class AccessibilityTest(unittest.TestCase):
     def start(self, *args):
         """Starts the program with the accessibility bridge on; returns it and its application object."""
         program = self.session.start_program("--dry-run", "--trace", *args, session_bus=self.user_bus,
-                                             env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+                                             env=self.READ_ENV)
         self.addCleanup(program.stop)
         program.wait_for(r"^text 透明标签_系统时间 ", 5)
-        desktop = pyatspi.Registry.getDesktop(0)
-
-        def application():
-            return next((app for app in desktop if app is not None and app.get_process_id() == program.proc.pid),
-                        None)
-        return program, harness._poll("the program on the accessibility bus", application, 10)
-
-    def tree(self, app):
-        """Every accessible object below the application, depth first."""
-        found, stack = [], list(app)
-        while stack:
-            node = stack.pop()
-            if node is not None:
-                found.append(node)
-                stack.extend(reversed(list(node)))
-        return found
-
-    def one(self, nodes, name, role):
-        matches = [n for n in nodes if n.name == name and n.getRole() == role]
-        self.assertEqual(len(matches), 1, f"one {role} named {name!r}: "
-                                          f"{[(n.name, n.getRoleName()) for n in nodes if n.name]}")
-        return matches[0]
+        return program, self.application(program)
 
     def act(self, node, action):
         """Runs the accessible action named `action` ("Press", "Toggle", ...) of `node`."""
@@ -142,7 +159,7 @@ class AccessibilityTest(unittest.TestCase):
         """A run of 13 s: told as it starts (the 5-minute and 1-minute warnings being behind it)
         and at the 10-second warning ("( 10 )"), nothing in between; read at any moment, the sentence is
         the one the window shows; Tab to it tells that second's sentence before the focus."""
-        heard = self.listen("object:property-change:accessible-name", "object:state-changed:focused")
+        heard = self.listen_for("object:property-change:accessible-name", "object:state-changed:focused")
         program, app = self.start()
 
         def told():
@@ -172,7 +189,7 @@ class AccessibilityTest(unittest.TestCase):
         self.assertRegex(name, r"^系统将在 \( [78] \) 秒后关机！$")
 
     def test_the_list_of_actions_opens_on_its_current_entry(self):
-        heard = self.listen("object:state-changed:focused")
+        heard = self.listen_for("object:state-changed:focused")
         _, app = self.start("--action", "suspend")
         choice = next(n for n in self.tree(app) if n.getRole() == pyatspi.ROLE_COMBO_BOX)
         self.assertEqual((choice.name, choice.description), ("秒睡眠!", "到时执行"))

@@ -175,29 +175,25 @@ TEST(VoiceFolderPath, LiesInTheUsersDataDirectory) {
 }
 
 // The voice's volume: percent on the desktop mixers' cubic scale, and samples scaled around their
-// silence, 8-bit unsigned around 128 and 16-bit signed little-endian around 0, the sign kept.
+// silence, the sign kept.
 TEST(VoiceVolume, ScalesSamplesAroundTheirSilence) {
     EXPECT_DOUBLE_EQ(volumeFactor(100), 1.0);
     EXPECT_DOUBLE_EQ(volumeFactor(50), 0.125);
     EXPECT_DOUBLE_EQ(volumeFactor(10), 0.001);
     struct Case {
         const char* what;
-        int bits;
         double factor;
-        std::vector<std::uint8_t> in, out;
+        std::vector<std::int16_t> in, out;
     };
     const Case cases[] = {
-        {"8-bit at half", 8, 0.5, {128, 228, 28, 255, 0}, {128, 178, 78, 192, 64}},
-        {"8-bit as recorded", 8, 1.0, {128, 255, 0, 7}, {128, 255, 0, 7}},
-        // 1000, -1000, 32767, -32768 at a quarter: 250, -250, 8192, -8192
-        {"16-bit at a quarter", 16, 0.25, {0xe8, 0x03, 0x18, 0xfc, 0xff, 0x7f, 0x00, 0x80},
-         {0xfa, 0x00, 0x06, 0xff, 0x00, 0x20, 0x00, 0xe0}},
-        {"16-bit silenced", 16, 0.0, {0xe8, 0x03, 0x18, 0xfc}, {0, 0, 0, 0}},
+        {"a quarter", 0.25, {0, 1000, -1000, 32767, -32768, 3, -3}, {0, 250, -250, 8192, -8192, 1, -1}},
+        {"as recorded", 1.0, {0, 32767, -32768, 7}, {0, 32767, -32768, 7}},
+        {"silenced", 0.0, {1000, -1000}, {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::uint8_t> samples = c.in;
-        scaleSamples(samples, c.bits, c.factor);
+        std::vector<std::int16_t> samples = c.in;
+        scaleSamples(samples, c.factor);
         EXPECT_EQ(samples, c.out);
     }
 }
