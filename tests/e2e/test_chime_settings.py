@@ -10,7 +10,7 @@ import unittest
 
 import harness
 
-LOUD = 1.0  # RMS on the 0..127 scale of u8 samples; the null sink gives exact silence (0) otherwise
+LOUD = 0.02  # RMS, of full scale (-34 dB); the null sink gives exact silence (0) otherwise
 SETTINGS = "io.github.kestu.Vintaro.ini"
 
 
@@ -43,7 +43,7 @@ class ChimeSettingsTest(unittest.TestCase):
         _, full = self.say_time("full")
         self.settings("soft", "[chime]\nvolume=60\n")
         _, soft = self.say_time("soft")
-        self.assertGreater(full, 10 * LOUD, "the full voice is heard")
+        self.assertGreater(full, 5 * LOUD, "the full voice is heard")
         self.assertAlmostEqual(soft / full, 0.6 ** 3, delta=0.05)
 
     def test_in_the_quiet_hours_the_full_hour_says_nothing(self):
