@@ -99,8 +99,18 @@ class MediaTest(harness.WithLogind, unittest.TestCase):
 
     def test_nothing_playing_is_told_and_a_cancel_or_an_exit_puts_the_volume_back(self):
         paused = self.player("paused", "Paused", 0.6)
-        with self.subTest("nothing playing"):
-            program = self.start("--action", "stop-playback", "--in", "1")
+        with self.subTest("nothing playing, scheduled over D-Bus"):
+            program = self.start()
+            connection = self.session_bus.connect()
+            self.addCleanup(connection.close)
+            remote = connection.get_object("io.github.kestu.Vintaro", "/io/github/kestu/Vintaro")
+            vintaro = dbus.Interface(remote, "io.github.kestu.Vintaro")
+            for near in ("stop_playback", "Stop-Playback", "stop-playback ", "stop"):
+                with self.assertRaises(dbus.DBusException):
+                    vintaro.SetAction(near)
+            vintaro.ScheduleActionIn("stop-playback", dbus.UInt32(1))
+            self.assertEqual(dbus.Interface(remote, "org.freedesktop.DBus.Properties").Get(
+                "io.github.kestu.Vintaro", "Action"), "stop-playback")
             asked = program.wait_for(r"^request stop-playback$", 8).t
             told = program.wait_for(r"没有正在播放的媒体", 5, after=asked, stream="err")
             self.assertLess(told.t - asked, 3.0, "no fade to wait for")
