@@ -44,10 +44,10 @@ QString shownText(const App& app, const Control& c) {
     return QString::fromStdString(text);
 }
 
-// How the trace, the dry run and StateChanged name each action.
 // A stop of playback fades the players down over this long before it pauses them.
 constexpr std::chrono::milliseconds kFadeOver{30'000};
 
+// How the trace, the dry run and StateChanged name each action.
 QString actionWord(Action action) {
     return action == Action::powerOff ? QStringLiteral("power-off") : QString::fromLatin1(actionKey(action));
 }
