@@ -794,8 +794,28 @@ Sleeping by hand and closing the lid still work.</translation>
         <translation>Missed %1: %2</translation>
     </message>
     <message>
+        <source>桌面没有通知区域，托盘图标无法显示。窗口无处可恢复，所以没有最小化启动。</source>
+        <translation>The desktop has no notification area, so the tray icon cannot be shown. A minimised window would have no way back, so the window was not started minimised.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：程序的路径和数据文件夹的路径都含有 % 或控制字符，有的桌面在登录时无法启动</source>
+        <translation>Cannot write %1: the program&apos;s path and the data folder&apos;s path both hold a % or a control character, which some desktops cannot start at login</translation>
+    </message>
+    <message>
         <source>到时执行的操作：poweroff（关机，默认）、reboot（重启）、suspend（睡眠）、hibernate（休眠）、logout（注销）、lock（锁屏）或 stop-playback（停止播放：渐弱后暂停正在播放的媒体）。</source>
         <translation>What to do when the time comes: poweroff (the default), reboot, suspend, hibernate, logout, lock or stop-playback (fade out and pause the media that is playing).</translation>
+    </message>
+    <message>
+        <source>用法：vintaro [选项]
+%1：定时关机、倒时关机（或重启、睡眠、休眠、注销、锁屏、停止播放）与整点报时。
+
+选项：
+</source>
+        <translation>Usage: vintaro [options]
+%1: timed and countdown power-off (or restart, sleep, hibernate, log out, lock, stop playback), spoken time.
+
+Options:
+</translation>
     </message>
     <message>
         <source>--action %1 不是 poweroff、reboot、suspend、hibernate、logout、lock、stop-playback 之一</source>
@@ -872,18 +892,6 @@ Sleeping by hand and closing the lid still work.</translation>
     <message>
         <source>没有正在播放的媒体，无需停止</source>
         <translation>Nothing was playing, so there was nothing to stop</translation>
-    </message>
-    <message>
-        <source>用法：vintaro [选项]
-%1：定时关机、倒时关机（或重启、睡眠、休眠、注销、锁屏、停止播放）与整点报时。
-
-选项：
-</source>
-        <translation>Usage: vintaro [options]
-%1: timed and countdown power-off (or restart, sleep, hibernate, log out, lock, stop playback), spoken time.
-
-Options:
-</translation>
     </message>
 </context>
 </TS>
