@@ -24,14 +24,21 @@ PLAYER = "org.mpris.MediaPlayer2.Player"
 LOGIND_ACTIONS = ("PowerOff", "Reboot", "Suspend", "Hibernate", "LockSession", "TerminateSession")
 
 
+VOLUME = re.compile(rf"^/org/mpris/MediaPlayer2 {re.escape(PLAYER)}\.Volume "
+                    r"(?:dbus\.Double\()?([0-9.e-]+)(?:, variant_level=\d+)?\)?$")
+
+
 def volumes(player, since=0.0):
     """[(time, value)] of the Volume writes `player` received."""
-    written = []
-    for t, args in player.calls("Set", since):
-        if m := re.match(rf"^/org/mpris/MediaPlayer2 {re.escape(PLAYER)}\.Volume "
-                         r"(?:dbus\.Double\()?([0-9.e-]+)(?:, variant_level=\d+)?\)?$", args):
-            written.append((t, float(m[1])))
-    return written
+    return [(t, float(m[1])) for t, args in player.calls("Set", since) if (m := VOLUME.match(args))]
+
+
+def volume_and_pause(player):
+    """The Volume writes and Pauses `player` received, in the order it received them: [value or "Pause"]
+    (the log's times are to the millisecond, which a pause and the write after it can share)."""
+    return [float(m[1]) if (m := VOLUME.match(args)) else "Pause"
+            for _, args in player.calls("(?:Set|Pause)")
+            if args == "" or VOLUME.match(args)]
 
 
 class MediaTest(harness.WithLogind, unittest.TestCase):
@@ -75,8 +82,8 @@ class MediaTest(harness.WithLogind, unittest.TestCase):
         pauses = music.calls("Pause")
         self.assertEqual(len(pauses), 1)
         written = volumes(music)
-        down = [v for t, v in written if t <= pauses[0][0]]
-        after = [v for t, v in written if t > pauses[0][0]]
+        received = volume_and_pause(music)
+        down, after = received[:received.index("Pause")], received[received.index("Pause") + 1:]
         self.assertGreaterEqual(len(down), 20, down)
         self.assertTrue(all(a > b for a, b in zip(down, down[1:])), f"only down: {down}")
         self.assertLess(down[0], 0.8)
