@@ -288,7 +288,10 @@ void QtPlatform::cancelPending() {
 }
 
 void QtPlatform::playClip(const Clip& clip) {
-    if (!player_) player_ = std::make_unique<ClipPlayer>();
+    if (!player_) {
+        player_ = std::make_unique<ClipPlayer>();
+        player_->setVolume(voiceVolume_);
+    }
     const ClipSource source = player_->play(clip);
     if (options_.trace) {  // "clip <word>", so a run can be checked for what it said, and in whose voice
         std::printf("clip %s%s\n", std::string(clip.word).c_str(),
@@ -368,7 +371,17 @@ void QtPlatform::setTrayTipWaiting(Action action, const std::string& name) {
     tray_->setTip(trayTip_);
 }
 
-void QtPlatform::warn(TimeLeft left) { notifier_->show(qs(kProductName), warningText(left)); }
+// A screen reader hears the notice at each warning as well, the count of that moment included.
+void QtPlatform::setVoiceVolume(int percent) {
+    voiceVolume_ = percent;
+    if (player_) player_->setVolume(percent);
+    if (options_.trace) printLine(QStringLiteral("voice volume %1").arg(percent));
+}
+
+void QtPlatform::warn(TimeLeft left) {
+    notifier_->show(qs(kProductName), warningText(left));
+    window_->announceNotice();
+}
 
 void QtPlatform::withdrawWarning() { notifier_->withdraw(); }
 

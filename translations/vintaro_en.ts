@@ -802,6 +802,42 @@ Sleeping by hand and closing the lid still work.</translation>
         <translation>Cannot write %1: the program&apos;s path and the data folder&apos;s path both hold a % or a control character, which some desktops cannot start at login</translation>
     </message>
     <message>
+        <source>报时</source>
+        <translation>Spoken clock</translation>
+    </message>
+    <message>
+        <source>一刻报时</source>
+        <translation>Quarter hours</translation>
+    </message>
+    <message>
+        <source>每小时 15 分和 45 分也报时</source>
+        <translation>Also speak the time at a quarter past and a quarter to</translation>
+    </message>
+    <message>
+        <source>免打扰时段</source>
+        <translation>Quiet hours</translation>
+    </message>
+    <message>
+        <source>此时段内不报时</source>
+        <translation>No chime speaks in these hours</translation>
+    </message>
+    <message>
+        <source>免打扰开始</source>
+        <translation>Quiet hours start</translation>
+    </message>
+    <message>
+        <source>免打扰结束</source>
+        <translation>Quiet hours end</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
         <source>到时执行的操作：poweroff（关机，默认）、reboot（重启）、suspend（睡眠）、hibernate（休眠）、logout（注销）、lock（锁屏）或 stop-playback（停止播放：渐弱后暂停正在播放的媒体）。</source>
         <translation>What to do when the time comes: poweroff (the default), reboot, suspend, hibernate, logout, lock or stop-playback (fade out and pause the media that is playing).</translation>
     </message>
