@@ -192,10 +192,6 @@
         <translation>--in %1 不是 1 秒到 99:59:59 之間的時長（90、90s、45m、1h30m、1:30:00）</translation>
     </message>
     <message>
-        <source>到时执行的操作：poweroff（关机，默认）、reboot（重启）、suspend（睡眠）、hibernate（休眠）、logout（注销）或 lock（锁屏）。</source>
-        <translation>到時執行的操作：poweroff（關機，預設）、reboot（重新開機）、suspend（睡眠）、hibernate（休眠）、logout（登出）或 lock（鎖定屏幕）。</translation>
-    </message>
-    <message>
         <source>在该时刻关机（或 --action 所选操作；今天，若已过则为明天）。</source>
         <translation>在該時刻關機（或 --action 所選操作；今天，若已過則為明天）。</translation>
     </message>
@@ -214,22 +210,6 @@
     <message>
         <source>照常运行，但到时只打印将要执行的操作而不真正执行。</source>
         <translation>照常運行，但到時只輸出將要執行的操作而不真正執行。</translation>
-    </message>
-    <message>
-        <source>用法：vintaro [选项]
-%1：定时关机、倒时关机（或重启、睡眠、休眠、注销、锁屏）与整点报时。
-
-选项：
-</source>
-        <translation>用法：vintaro [選項]
-%1：定時關機、倒時關機（或重新開機、睡眠、休眠、登出、鎖定屏幕）與整點報時。
-
-選項：
-</translation>
-    </message>
-    <message>
-        <source>--action %1 不是 poweroff、reboot、suspend、hibernate、logout、lock 之一</source>
-        <translation>--action %1 不是 poweroff、reboot、suspend、hibernate、logout、lock 之一</translation>
     </message>
     <message>
         <source>--when-exits %1 不是进程号或进程名</source>
@@ -856,6 +836,98 @@
     <message>
         <source>音量</source>
         <translation>音量</translation>
+    </message>
+    <message>
+        <source>到时执行的操作：poweroff（关机，默认）、reboot（重启）、suspend（睡眠）、hibernate（休眠）、logout（注销）、lock（锁屏）或 stop-playback（停止播放：渐弱后暂停正在播放的媒体）。</source>
+        <translation>到時執行的操作：poweroff（關機，預設）、reboot（重新開機）、suspend（睡眠）、hibernate（休眠）、logout（登出）、lock（鎖定屏幕）或 stop-playback（停止播放：漸弱後暫停正在播放的媒體）。</translation>
+    </message>
+    <message>
+        <source>用法：vintaro [选项]
+%1：定时关机、倒时关机（或重启、睡眠、休眠、注销、锁屏、停止播放）与整点报时。
+
+选项：
+</source>
+        <translation>用法：vintaro [選項]
+%1：定時關機、倒時關機（或重新開機、睡眠、休眠、登出、鎖定屏幕、停止播放）與整點報時。
+
+選項：
+</translation>
+    </message>
+    <message>
+        <source>--action %1 不是 poweroff、reboot、suspend、hibernate、logout、lock、stop-playback 之一</source>
+        <translation>--action %1 不是 poweroff、reboot、suspend、hibernate、logout、lock、stop-playback 之一</translation>
+    </message>
+    <message>
+        <source>（请在下面选项设置停止播放时间！）</source>
+        <translation>（請在下面選項設定停止播放時間！）</translation>
+    </message>
+    <message>
+        <source>等待 %1 结束后停止播放</source>
+        <translation>等待 %1 結束後停止播放</translation>
+    </message>
+    <message>
+        <source>等待到时停止播放</source>
+        <translation>等待到時停止播放</translation>
+    </message>
+    <message>
+        <source>停止播放</source>
+        <translation>停止播放</translation>
+    </message>
+    <message>
+        <source>秒停止播放!</source>
+        <translation>秒停止播放!</translation>
+    </message>
+    <message>
+        <source>播放将在</source>
+        <translation>播放將在</translation>
+    </message>
+    <message>
+        <source>秒后停止！</source>
+        <translation>秒後停止！</translation>
+    </message>
+    <message>
+        <source>取消停止播放</source>
+        <translation>取消停止播放</translation>
+    </message>
+    <message>
+        <source>将在 %1 后停止播放</source>
+        <translation>將在 %1 後停止播放</translation>
+    </message>
+    <message>
+        <source>无法停止播放</source>
+        <translation>無法停止播放</translation>
+    </message>
+    <message>
+        <source>播放器没有回应</source>
+        <translation>播放器沒有回應</translation>
+    </message>
+    <message>
+        <source>播放器没有及时回应，播放可能仍在继续</source>
+        <translation>播放器沒有及時回應，播放可能仍在繼續</translation>
+    </message>
+    <message>
+        <source>播放器没有暂停</source>
+        <translation>播放器沒有暫停</translation>
+    </message>
+    <message>
+        <source>没有停止播放的权限</source>
+        <translation>沒有停止播放的權限</translation>
+    </message>
+    <message>
+        <source>有程序阻止停止播放</source>
+        <translation>有程式阻止停止播放</translation>
+    </message>
+    <message>
+        <source>播放器不支持暂停</source>
+        <translation>播放器不支援暫停</translation>
+    </message>
+    <message>
+        <source>立即停止播放</source>
+        <translation>立即停止播放</translation>
+    </message>
+    <message>
+        <source>没有正在播放的媒体，无需停止</source>
+        <translation>沒有正在播放的媒體，無需停止</translation>
     </message>
 </context>
 </TS>

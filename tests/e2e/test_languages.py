@@ -24,19 +24,19 @@ TAIWAN = {
     "fields": ["小時", "分鐘", "秒"],
     "choice": "秒關機!",
     "menu": ["開啟Vintaro", "取消關機", "到時執行", "登入時啟動", "設定…", "-", "結束程式"],
-    "actions": ["關機", "重新開機", "睡眠", "休眠", "登出", "鎖定螢幕"],
-    "help": ["用法：vintaro [選項]", "logout（登出）或 lock（鎖定螢幕）", "顯示本說明並結束。"],
+    "actions": ["關機", "重新開機", "睡眠", "休眠", "登出", "鎖定螢幕", "停止播放"],
+    "help": ["用法：vintaro [選項]", "lock（鎖定螢幕）或 stop-playback（停止播放", "顯示本說明並結束。"],
     "foreign": SIMPLIFIED,
 }
-HONG_KONG = dict(TAIWAN, actions=["關機", "重新開機", "睡眠", "休眠", "登出", "鎖定屏幕"],
-                 help=["用法：vintaro [選項]", "logout（登出）或 lock（鎖定屏幕）", "顯示本說明並結束。"])
+HONG_KONG = dict(TAIWAN, actions=["關機", "重新開機", "睡眠", "休眠", "登出", "鎖定屏幕", "停止播放"],
+                 help=["用法：vintaro [選項]", "lock（鎖定屏幕）或 stop-playback（停止播放", "顯示本說明並結束。"])
 ENGLISH = {
     "boxes": ["At a time", "Countdown", "Hourly", "Half hour"],
     "buttons": ["Start", "Cancel", "Minimise", "Close"],
     "fields": ["Hours", "Minutes", "Seconds"],
     "choice": "s, off!",
     "menu": ["Open Vintaro", "Cancel power-off", "Action", "Start at login", "Settings…", "-", "Exit"],
-    "actions": ["Power off", "Restart", "Sleep", "Hibernate", "Log out", "Lock the screen"],
+    "actions": ["Power off", "Restart", "Sleep", "Hibernate", "Log out", "Lock the screen", "Stop playback"],
     "help": ["Usage: vintaro [options]", "Show this help and exit."],
     "foreign": CJK,
 }
