@@ -28,6 +28,7 @@ App::App(Platform& p) : platform_(p) {
         heard(true, false);
     };
     platform_.missedActionTaken = [this](Action action) { takeMissedAction(action); };
+    platform_.putOffTaken = [this] { putOff(kPutOffStep); };
 }
 
 App::~App() {
@@ -37,6 +38,7 @@ App::~App() {
     platform_.sleeping = nullptr;
     platform_.woke = nullptr;
     platform_.missedActionTaken = nullptr;
+    platform_.putOffTaken = nullptr;
     form_.onChange = nullptr;
     running_.clear();  // paused handlers are dropped where they stand
 }
@@ -132,6 +134,12 @@ void App::takeMissedAction(Action action) {
     chooseAction(*this, action);
     run_.actNow();
     settle(false);
+}
+
+bool App::putOff(std::int64_t seconds) {
+    if (ended_ || exiting_ || !run_.putOff(seconds)) return false;
+    settle(false);
+    return true;
 }
 
 void App::typed(ControlName field, std::string text) {

@@ -43,7 +43,8 @@ inline constexpr int kTickDelayMs = 1;
 // ahead than the run could ever be (a countdown more than its duration, a timed run more than a day or,
 // repeating, a week past its clock time, with an hour to spare for a clock set back). Nothing when
 // they can be. A due time behind now is not wrong: the program may have been gone a long while.
-enum class KeptTimeFault { dueSecond, dueMonotonic };
+// A put-off (`putOff`) outside 0 to kLongestPutOff is no number the program writes either.
+enum class KeptTimeFault { dueSecond, dueMonotonic, putOff };
 std::optional<KeptTimeFault> keptTimeFault(const KeptRun& kept, LocalMs now, std::int64_t monotonicMs,
                                            std::string_view bootId);
 
@@ -94,6 +95,10 @@ public:
     void startTimed(const TimeParts& target, Action action);
     // The action of the run about to start (no run is active), for that run only.
     void actionForRun(Action action);
+
+    // Puts the active run's action off by `seconds` (延后; see Run::putOff), as the user or a caller
+    // asks: false, changing nothing, when there is none to put off or it may not be put off so far.
+    bool putOff(std::int64_t seconds);
 
     // What the user typed into a field; a field marked unreadable is unmarked once it is edited.
     void typed(ControlName field, std::string text);
@@ -185,6 +190,7 @@ private:
     std::uint64_t keptSerial_ = 0;
     std::optional<Schedule> scheduleShown_;
     std::optional<Action> awakeFor_;  // as last handed to the platform
+    bool putOffOffered_ = false;      // and whether the tray menu offers to put the run off
 
     bool exiting_ = false;
     bool ended_ = false;

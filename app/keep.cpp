@@ -34,12 +34,14 @@ constexpr std::int64_t kClockSetBackSpare = 3600;
 
 // How far ahead of now a kept run's due time can lie, in seconds: a countdown's duration (or the grace a
 // run caught up counts), a timed run's clock time on the next of its days.
+// A run put off lies as much further ahead (its put-off is checked to be in range first).
 std::int64_t longestWait(const KeptRun& kept) {
     const std::array<double, 3> f{keptNumber(kept.fields[0]), keptNumber(kept.fields[1]), keptNumber(kept.fields[2])};
     if (kept.countdown)
-        return std::max<std::int64_t>(truncToInt(f[0] * 3600 + f[1] * 60 + f[2]), kProcessExitGrace) + 2;
+        return std::max<std::int64_t>(truncToInt(f[0] * 3600 + f[1] * 60 + f[2]), kProcessExitGrace) + 2 + kept.putOff;
     const std::int64_t target = std::int64_t{truncToInt(f[0] * 3600)} + truncToInt(f[1] * 60) + truncToInt(f[2]);
-    return std::max<std::int64_t>(target, 0) + 86'400 + (kept.repeat ? 6 * 86'400 : 0) + kClockSetBackSpare;
+    return std::max<std::int64_t>(target, 0) + 86'400 + (kept.repeat ? 6 * 86'400 : 0) + kClockSetBackSpare +
+           kept.putOff;
 }
 
 // The clock time of a timed run.
@@ -55,6 +57,7 @@ std::optional<KeptTimeFault> keptTimeFault(const KeptRun& kept, LocalMs now, std
                                            std::string_view bootId) {
     if (kept.dueSecond < 0 || kept.dueSecond > kLatestSecond) return KeptTimeFault::dueSecond;
     if (kept.dueMonotonicMs < 0 || kept.dueMonotonicMs > kLatestMonotonicMs) return KeptTimeFault::dueMonotonic;
+    if (kept.putOff < 0 || kept.putOff > kLongestPutOff) return KeptTimeFault::putOff;
     // A countdown's due second only names its time: sleeps and clock changes move it. Its due time on the
     // monotonic clock counts, in the boot it belongs to.
     if (kept.countdown)
@@ -132,7 +135,14 @@ void App::takeUp(const KeptRun& kept) {
         // The fields say whether and how the window's run starts; a countdown's seconds left are the kept
         // due time's.
         dispatch(executeButton, Event::Click);
-        if (kept.countdown && run_.state().kind == RunKind::countdown) run_.countDown(due - secondOf(now) - 1);
+        if (kept.countdown && run_.state().kind == RunKind::countdown) {
+            run_.countDown(due - secondOf(now) - 1);
+            run_.state().putOff = kept.putOff;
+        }
+        // A timed run put off counts to the second it was put off to while that is still ahead (a
+        // repeating run of an earlier boot whose day went by counts to its clock time on its next day).
+        if (!kept.countdown && kept.putOff > 0 && kept.dueSecond > secondOf(now))
+            run_.resumePutOff(kept.dueSecond, kept.putOff);
         // Fields edited to a countdown of nothing start no run: nothing to take up.
         if (!run_.state().active()) platform_.keepRun(std::nullopt);
     }
@@ -190,6 +200,7 @@ void App::keep() {
                            .dueSecond = *run_.state().dueSecond,
                            .dueMonotonicMs = run_.state().dueMonotonicMs ? *run_.state().dueMonotonicMs
                                                                 : platform_.monotonicMs() + (*run_.state().dueSecond * 1000 + kMidSecond - platform_.nowMs()),
+                           .putOff = run_.state().putOff,
                            .bootId = platform_.bootId()};
         platform_.keepRun(keptRun_);
     }
@@ -201,6 +212,12 @@ void App::keep() {
         platform_.showSchedule(schedule);
     }
     holdAwake();
+
+    const bool putOffOffered = !exiting_ && run_.mayPutOff(kPutOffStep);
+    if (putOffOffered != putOffOffered_) {
+        putOffOffered_ = putOffOffered;
+        platform_.offerPutOff(putOffOffered);
+    }
 }
 
 }  // namespace vintaro

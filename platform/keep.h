@@ -29,6 +29,13 @@ constexpr int weekdayOf(LocalMs ms) {
 inline constexpr std::array<int, 5> kWarningChoices{1800, 900, 300, 60, 10};
 inline constexpr std::array<int, 3> kDefaultWarnings{300, 60, 10};
 
+// A run's action can be put off (延后) by kPutOffStep from a warning and the tray menu, and by 1 second
+// up to kLongestPutOff from the command line and D-Bus. All the put-offs of one run (of one day of a
+// repeating run) come to kLongestPutOff at most: a day put off never reaches the next day's clock time,
+// and a kept run's due time stays within what the program can have written.
+inline constexpr std::int64_t kPutOffStep = 600;
+inline constexpr std::int64_t kLongestPutOff = 12 * 3600;
+
 // Declared in full with the platform: power-off is 0.
 enum class Action;
 
@@ -55,6 +62,7 @@ struct KeptRun {
     Weekdays repeat = 0;
     std::int64_t dueSecond = 0;      // the local second the action is due in (LocalMs / 1000)
     std::int64_t dueMonotonicMs = 0; // a countdown's due time on the monotonic clock
+    std::int64_t putOff = 0;         // the seconds the due time was put off by (0 to kLongestPutOff)
     std::string bootId;
     bool operator==(const KeptRun&) const = default;
 };

@@ -118,6 +118,7 @@ void QtPlatform::attach(App& app) {
 
     tray_ = std::make_unique<Tray>(
         Tray::Hooks{.menuClicked = [&app](ControlName n) { app.dispatch(n, Event::Click); },
+                    .putOffChosen = [this] { takePutOff(); },
                     .activated = [&app](TrayCode code) { app.dispatch(MainWindow, Event::Tray, code); },
                     .actionChosen = [&app](Action a) { chooseAction(app, a); },
                     .settingsAsked = [this] { showSettings(); },
@@ -140,6 +141,7 @@ void QtPlatform::attach(App& app) {
     notifier_ = std::make_unique<Notifier>(
         [this] { return tray_->shownIcon(); },
         Notifier::Actions{.cancel = [this] { app_->dispatch(cancelButton, Event::Click); },
+                          .putOff = [this] { takePutOff(); },
                           .open = [this] { app_->dispatch(menuOpenCaption, Event::Click); }});
 
     // Asked when the tip is about to show: on X11 a notification area can appear at any time, and
@@ -330,7 +332,20 @@ void QtPlatform::setTrayTipWaiting(Action action, const std::string& name) {
     tray_->setTip(trayTip_);
 }
 
-void QtPlatform::warn(TimeLeft left) { notifier_->show(qs(kProductName), warningText(left)); }
+void QtPlatform::warn(TimeLeft left, bool putOffOffered) {
+    notifier_->show(qs(kProductName), warningText(left), putOffOffered);
+}
+
+void QtPlatform::offerPutOff(bool offered) {
+    if (options_.trace) printLine(QStringLiteral("put off offered %1").arg(offered ? 1 : 0));
+    tray_->setPutOffOffered(offered);
+}
+
+// 延后 10 分钟, from the tray menu or a warning.
+void QtPlatform::takePutOff() {
+    if (options_.trace) printLine(QStringLiteral("put off taken"));
+    if (putOffTaken) putOffTaken();
+}
 
 void QtPlatform::withdrawWarning() { notifier_->withdraw(); }
 

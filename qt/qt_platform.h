@@ -53,7 +53,8 @@ public:
     void requestAction(Action action) override;
     void tellTrouble(Action action, const ActionReply& reply) override;
     void keepAwake(std::optional<Action> forRun) override;
-    void warn(TimeLeft left) override;
+    void warn(TimeLeft left, bool putOffOffered) override;
+    void offerPutOff(bool offered) override;
     void withdrawWarning() override;
     ProcessFound findProcess(std::string_view target) override;
     bool watchProcess(ProcessId pid, std::function<void()> ended) override;
@@ -82,6 +83,7 @@ private:
     void askForProcess(const QString& trouble = {});
     void showSettings();
     void switchStartAtLogin(bool on);
+    void takePutOff();
 
     Options options_;
     App* app_ = nullptr;

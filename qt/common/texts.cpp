@@ -373,6 +373,12 @@ QString warningText(const TimeLeft& left) {
     return shown(wording(left.action).warning).arg(qs(clockDuration(left.seconds)));
 }
 
+QString putOffText() { return translated(QT_TRANSLATE_NOOP("vintaro", "延后 10 分钟")); }
+
+QString nothingToPutOffText() {
+    return translated(QT_TRANSLATE_NOOP("vintaro", "没有可以延后的关机（或其他操作）"));
+}
+
 Trouble troubleText(Action action, const ActionReply& reply) {
     if (reply.outcome == Outcome::noAnswer)
         return {shown(wording(action).noAnswerTitle), shown(wording(action).noAnswer)};

@@ -226,10 +226,13 @@ std::optional<KeptRun> KeptFiles::loadRun(LocalMs now, std::int64_t monotonicMs,
         k.repeat = r.days("run/repeat");
         k.dueSecond = r.number("run/due_second");
         k.dueMonotonicMs = r.number("run/due_monotonic_ms");
+        k.putOff = r.number("run/put_off");
         k.bootId = r.text("run/boot_id", {}).toStdString();
         if (r.fault.isEmpty()) {
             if (const std::optional<KeptTimeFault> f = keptTimeFault(k, now, monotonicMs, bootId))
-                r.wrong(*f == KeptTimeFault::dueSecond ? "run/due_second" : "run/due_monotonic_ms");
+                r.wrong(*f == KeptTimeFault::dueSecond      ? "run/due_second"
+                        : *f == KeptTimeFault::dueMonotonic ? "run/due_monotonic_ms"
+                                                            : "run/put_off");
         }
     }
     if (r.fault.isEmpty()) return k;
@@ -252,6 +255,7 @@ void KeptFiles::saveRun(const std::optional<KeptRun>& run) {
     file.setValue(u"run/repeat"_s, weekdaysText(run->repeat));
     file.setValue(u"run/due_second"_s, QString::number(run->dueSecond));
     file.setValue(u"run/due_monotonic_ms"_s, QString::number(run->dueMonotonicMs));
+    if (run->putOff) file.setValue(u"run/put_off"_s, QString::number(run->putOff));
     file.setValue(u"run/boot_id"_s, qs(run->bootId));
     file.sync();
     tellWriteTrouble(runTrouble_, path, file.status());

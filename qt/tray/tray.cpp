@@ -41,6 +41,9 @@ void Tray::buildMenu(Action chosen, bool cancelEnabled) {
     item(menuOpenCaption);
     cancelItem_ = item(menuCancelCaption);
     cancelItem_->setEnabled(cancelEnabled);
+    // Putting the run off: on while it can be.
+    putOffItem_ = menu_->addAction(putOffText(), this, [this] { hooks_.putOffChosen(); });
+    putOffItem_->setEnabled(false);
     actionMenu_ = menu_->addMenu(translated(QT_TRANSLATE_NOOP("vintaro", "到时执行")));
     auto* choices = new QActionGroup(actionMenu_);
     for (Action a : kActions) {
@@ -66,6 +69,8 @@ void Tray::setRunActive(bool active) {
     cancelItem_->setEnabled(active);
     actionMenu_->setEnabled(!active);
 }
+
+void Tray::setPutOffOffered(bool offered) { putOffItem_->setEnabled(offered); }
 
 void Tray::showAction(Action action) {
     cancelItem_->setText(actionText(action, ActionWording::cancel));

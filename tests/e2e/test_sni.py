@@ -20,11 +20,13 @@ PROPERTIES = "org.freedesktop.DBus.Properties"
 OPEN, CANCEL, EXIT = harness.NAMES["menu"]
 ACTIONS = "到时执行"  # the submenu choosing the action, enabled between runs
 START_AT_LOGIN, SETTINGS = "登录时启动", "设置…"
-# The menu between runs, as (label, enabled); a run enables 取消关机 and disables the choice of action.
-IDLE_MENU = [(OPEN, True), (CANCEL, False), (ACTIONS, True), (START_AT_LOGIN, True), (SETTINGS, True), ("-", True),
-             (EXIT, True)]
-RUN_MENU = [(OPEN, True), (CANCEL, True), (ACTIONS, False), (START_AT_LOGIN, True), (SETTINGS, True), ("-", True),
-            (EXIT, True)]
+PUT_OFF = "延后 10 分钟"  # enabled while a run can be put off
+# The menu between runs, as (label, enabled); a run enables 取消关机 and 延后 10 分钟 and disables the choice
+# of action.
+IDLE_MENU = [(OPEN, True), (CANCEL, False), (PUT_OFF, False), (ACTIONS, True), (START_AT_LOGIN, True),
+             (SETTINGS, True), ("-", True), (EXIT, True)]
+RUN_MENU = [(OPEN, True), (CANCEL, True), (PUT_OFF, True), (ACTIONS, False), (START_AT_LOGIN, True),
+            (SETTINGS, True), ("-", True), (EXIT, True)]
 
 
 class ItemMenu:
@@ -136,6 +138,15 @@ class StatusNotifierTray(ItemMenu, unittest.TestCase, WindowChecks):
         self.program.wait_for(r"^disabled 取消关机 1$", 5, after=started)
         self.wait_menu(IDLE_MENU)
         self.assertTrue(self.program.running())
+
+    def test_put_off_in_the_menu_moves_the_count_on_by_ten_minutes(self):
+        started = self.start_countdown()
+        self.wait_menu(RUN_MENU)
+        before = int(self.program.wait_for(harness.NOTICE_LINE.pattern, 5, after=started).text.split()[-2])
+        chosen = time.monotonic()
+        self.choose(PUT_OFF)
+        moved = self.program.wait_for(r"^text 透明标签_提示关机 \( (6\d\d|7[0-2]\d) \)$", 5, after=chosen)
+        self.assertLessEqual(int(moved.text.split()[-2]), before + 600)
 
     def test_exit_in_the_menu_ends_the_program_and_its_item(self):
         service = self.item.bus_name

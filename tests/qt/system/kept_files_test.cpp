@@ -68,6 +68,7 @@ TEST(KeptFiles, SettingsAndARunComeBackAsTheyWereWritten) {
                       .repeat = 0,
                       .dueSecond = 1'714'567'890,
                       .dueMonotonicMs = 123'456'789,
+                      .putOff = 1'200,
                       .bootId = "8d6a1c9e-0f3b-4a51-9f0e-2c1d7b9e4a10"};
     files.saveRun(run);
     EXPECT_EQ(files.loadRun(), run);
@@ -157,6 +158,12 @@ TEST(KeptFiles, ARunFileWithTimesTheProgramNeverWritesIsSetAside) {
          true},
         {"a due time that is not a number", "due_second=1e9\n", false, "this-boot", true},
         {"an empty due time", "due_second=\n", false, "this-boot", true},
+        {"a put-off longer than 12 hours", "due_second=" + n(second + 600) + "\nput_off=43201\n", false, "this-boot",
+         true},
+        {"a put-off that is not a number", "due_second=" + n(second + 600) + "\nput_off=10m\n", false, "this-boot",
+         true},
+        {"timed run due further ahead than its put-off",
+         "due_second=" + n(second + 10 * 60 + 86'400 + 3600 + 601) + "\nput_off=600\n", false, "this-boot", true},
         // What the program writes.
         {"countdown due in 5 minutes",
          "due_second=" + n(second + 300) + "\ndue_monotonic_ms=" + n(kMonotonic + 300'000) + "\n", true, "this-boot",
@@ -165,6 +172,8 @@ TEST(KeptFiles, ARunFileWithTimesTheProgramNeverWritesIsSetAside) {
          true, "earlier-boot", false},
         {"timed run due in 10 minutes", "due_second=" + n(second + 600) + "\n", false, "this-boot", false},
         {"timed run due 9 hours ago", "due_second=" + n(second - 9 * 3600) + "\n", false, "this-boot", false},
+        {"timed run put off as far as it may be",
+         "due_second=" + n(second + 10 * 60 + 86'400 + 3600 + 600) + "\nput_off=600\n", false, "this-boot", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
