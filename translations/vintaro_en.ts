@@ -813,5 +813,21 @@ Sleeping by hand and closing the lid still work.</translation>
         <source>错过了 %1：%2</source>
         <translation>Missed %1: %2</translation>
     </message>
+    <message>
+        <source>把等待中的关机（或其他操作）延后这段时间，最多 12 小时：10m、1h 或 600。</source>
+        <translation>Put the pending power-off (or other action) off by this long, at most 12 hours: 10m, 1h or 600.</translation>
+    </message>
+    <message>
+        <source>--extend %1 不是 1 秒到 12 小时之间的时长（600、10m、1h、1:30:00）</source>
+        <translation>--extend %1 is not a duration from 1 s to 12 hours (600, 10m, 1h, 1:30:00)</translation>
+    </message>
+    <message>
+        <source>延后 10 分钟</source>
+        <translation>Put off 10 minutes</translation>
+    </message>
+    <message>
+        <source>没有可以延后的关机（或其他操作）</source>
+        <translation>No power-off (or other action) to put off</translation>
+    </message>
 </context>
 </TS>
