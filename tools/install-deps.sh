@@ -47,6 +47,8 @@ assets=(
   libsox-fmt-pulse libsox-fmt-mp3
   # the dark screenshot: Qt's GTK 3 platform theme (it brings GTK 3, whose Adwaita theme has the dark variant)
   qt6-gtk-platformtheme
+  # tools/draft-traditional.sh: the first draft of a new text's Traditional Chinese translations
+  opencc
 )
 
 case ${1:-all} in

@@ -20,35 +20,30 @@ CLOCK_TEXT = re.compile(harness.CLOCK_LINE.pattern.replace("^text 透明标签_�
 pyatspi = None  # imported once the accessibility bus is known: libatspi reads AT_SPI_BUS_ADDRESS once
 
 
-class AccessibilityTest(unittest.TestCase):
+class ScreenReader:
+    """Reads the program's window over the AT-SPI bus of the session bus it runs on, as orca does.
+    Mixed into a unittest.TestCase; `listen` once per class, before the first program starts."""
+
     @classmethod
-    def setUpClass(cls):
+    def listen(cls, session, session_bus):
         global pyatspi
-        cls.session = harness.Session()
-        cls.addClassCleanup(cls.session.close)
-        cls.user_bus = cls.session.start_bus("session")
-        cls.a11y = cls.session.start_accessibility_bus(cls.user_bus)
+        cls.a11y = session.start_accessibility_bus(session_bus)
         # This process reads the same accessibility bus the program's session bus leads to.
         os.environ["AT_SPI_BUS_ADDRESS"] = cls.a11y.address
         pyatspi = importlib.import_module("pyatspi")
-        cls.named = [  # (accessible name, role)
-            *((box, pyatspi.ROLE_CHECK_BOX) for box in ("定时关机", "倒时关机", "正点报时", "半点报时")),
-            *((button, pyatspi.ROLE_PUSH_BUTTON) for button in ("执行操作", "选择撤销", "最小化", "关闭")),
-            *((field, pyatspi.ROLE_SPIN_BUTTON) for field in ("小时", "分钟", "秒")),
-        ]
+        return pyatspi
 
-    def start(self):
-        """Starts the program with the accessibility bridge on; returns it and its application object."""
-        program = self.session.start_program("--dry-run", "--trace", session_bus=self.user_bus,
-                                             env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
-        self.addCleanup(program.stop)
-        program.wait_for(r"^text 透明标签_系统时间 ", 5)
+    # What the program needs in its environment to be read (Qt's bridge is otherwise off without a reader).
+    READ_ENV = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+
+    def application(self, program):
+        """The program's application object on the accessibility bus, once it is there."""
         desktop = pyatspi.Registry.getDesktop(0)
 
-        def application():
+        def find():
             return next((app for app in desktop if app is not None and app.get_process_id() == program.proc.pid),
                         None)
-        return program, harness._poll("the program on the accessibility bus", application, 10)
+        return harness._poll("the program on the accessibility bus", find, 10)
 
     def tree(self, app):
         """Every accessible object below the application, depth first."""
@@ -65,6 +60,27 @@ class AccessibilityTest(unittest.TestCase):
         self.assertEqual(len(matches), 1, f"one {role} named {name!r}: "
                                           f"{[(n.name, n.getRoleName()) for n in nodes if n.name]}")
         return matches[0]
+
+
+class AccessibilityTest(ScreenReader, unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.session = harness.Session()
+        cls.addClassCleanup(cls.session.close)
+        cls.user_bus = cls.session.start_bus("session")
+        cls.listen(cls.session, cls.user_bus)
+        cls.named = [  # (accessible name, role)
+            *((box, pyatspi.ROLE_CHECK_BOX) for box in ("定时关机", "倒时关机", "正点报时", "半点报时")),
+            *((button, pyatspi.ROLE_PUSH_BUTTON) for button in ("执行操作", "选择撤销", "最小化", "关闭")),
+            *((field, pyatspi.ROLE_SPIN_BUTTON) for field in ("小时", "分钟", "秒")),
+        ]
+
+    def start(self):
+        """Starts the program with the accessibility bridge on; returns it and its application object."""
+        program = self.session.start_program("--dry-run", "--trace", session_bus=self.user_bus, env=self.READ_ENV)
+        self.addCleanup(program.stop)
+        program.wait_for(r"^text 透明标签_系统时间 ", 5)
+        return program, self.application(program)
 
     def act(self, node, action):
         """Runs the accessible action named `action` ("Press", "Toggle", ...) of `node`."""

@@ -25,6 +25,7 @@
 #include "qt/qt_platform.h"
 #include "qt/tray/settings_dialog.h"
 #include "qt/common/translation.h"
+#include "translated.h"
 #include "window/window_fixture.h"
 
 namespace vintaro {
@@ -259,25 +260,30 @@ TEST_F(Dialog, KeyboardAndScreenReaders) {
     EXPECT_FALSE(dialog.isVisible());
 }
 
-// In English every text of the dialog is English.
-TEST(SettingsDialogEnglish, EveryTextIsTranslated) {
-    XdgHome home;
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/vintaro_en.qm")));
-    QApplication::installTranslator(&english);
-    SimPlatform sim{toLocalMs({2024, 5, 1, 12, 0, 0})};
-    App app{sim};
-    SettingsDialog dialog(app, desktopPlaces());
-    dialog.present();
-    const QRegularExpression chinese(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
-    QStringList texts{dialog.windowTitle()};
-    for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) texts << b->text();
-    for (const QLabel* l : dialog.findChildren<QLabel*>()) texts << l->text();
-    for (const QWidget* w : dialog.findChildren<QWidget*>()) texts << w->property("title").toString();
-    QApplication::removeTranslator(&english);
-    EXPECT_GE(texts.size(), 20);
-    for (const QString& text : texts) EXPECT_FALSE(text.contains(chinese)) << text.toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("Start at login")));
+// In English every text of the dialog is English, and in Traditional Chinese Traditional.
+TEST(SettingsDialogTranslated, EveryTextIsTranslated) {
+    struct Case {
+        Language language;
+        const char* startAtLogin;
+    };
+    for (const Case& c : {Case{Language::english, "Start at login"}, Case{Language::taiwan, "登入時啟動"},
+                          Case{Language::hongKong, "登入時啟動"}}) {
+        SCOPED_TRACE(nameOf(c.language));
+        XdgHome home;
+        const Translated translation(c.language);
+        SimPlatform sim{toLocalMs({2024, 5, 1, 12, 0, 0})};
+        App app{sim};
+        SettingsDialog dialog(app, desktopPlaces());
+        dialog.present();
+        QStringList texts{dialog.windowTitle()};
+        for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) texts << b->text() << b->toolTip();
+        for (const QLabel* l : dialog.findChildren<QLabel*>()) texts << l->text() << l->toolTip();
+        for (const QWidget* w : dialog.findChildren<QWidget*>()) texts << w->property("title").toString();
+        EXPECT_GE(texts.size(), 20);
+        const QRegularExpression foreign = foreignTo(c.language);
+        for (const QString& text : texts) EXPECT_FALSE(text.contains(foreign)) << text.toStdString();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.startAtLogin)));
+    }
 }
 
 // Written as the desktop entry format wants it: each argument quoted where it has a character a shell

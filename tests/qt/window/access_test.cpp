@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
 // SPDX-License-Identifier: MIT
 // The window for people who do not use it as its artwork assumes: names for assistive technology, the
-// keyboard, a desktop with a dark theme, and the English interface.
+// keyboard, a desktop with a dark theme, and the interface in English and Traditional Chinese.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include "qt/common/texts.h"
 #include "qt/common/translation.h"
 #include "qt/window/widgets.h"
+#include "translated.h"
 #include "window_fixture.h"
 
 namespace vintaro {
@@ -303,22 +304,22 @@ TEST(Caret, BlinksWhileInUseAndHoldsStillAtRest) {
     EXPECT_EQ(QApplication::cursorFlashTime(), 1000);
 }
 
-// Each caption in each language: translated (English) and no wider than the place it is drawn in.
+// Each caption in each language: translated (English; Traditional Chinese throughout, with none of the
+// Simplified forms left) and no wider than the place it is drawn in.
 TEST(Captions, EveryCaptionIsTranslatedAndFitsItsPlace) {
-    for (Language language : {Language::chinese, Language::english}) {
-        QTranslator english;
-        if (language == Language::english) {
-            ASSERT_TRUE(english.load(QStringLiteral(":/i18n/vintaro_en.qm")));
-            QApplication::installTranslator(&english);
-        }
+    for (Language language : kLanguages) {
+        SCOPED_TRACE(nameOf(language));
+        const Translated translation(language);
+        const QRegularExpression foreign = foreignTo(language);
         for (const ui::Item& item : ui::kLayout) {
             for (std::string_view text : {item.caption, item.spokenName}) {
                 if (text.empty()) continue;
-                SCOPED_TRACE(std::string(text) + (language == Language::english ? " in English" : ""));
+                SCOPED_TRACE(std::string(text));
                 const QString shown = translated(text);
                 if (language == Language::english && text != kProductName) {
                     EXPECT_NE(shown, qs(text)) << "untranslated";
                 }
+                EXPECT_FALSE(shown.contains(foreign)) << shown.toStdString();
                 if (text != item.caption) continue;
                 const int room = item.look == ui::Look::ImageButton ? item.rect.w - item.captionLeft - 3 : item.rect.w;
                 EXPECT_LE(QFontMetrics(fontOf(item.font)).horizontalAdvance(shown), room) << shown.toStdString();
@@ -328,6 +329,7 @@ TEST(Captions, EveryCaptionIsTranslatedAndFitsItsPlace) {
             if (language == Language::english) {
                 EXPECT_NE(translated(menu), qs(menu)) << menu;
             }
+            EXPECT_FALSE(translated(menu).contains(foreign)) << translated(menu).toStdString();
         }
         // Each action's wording of the captions that name it, and its entry in the chooser beside the
         // chooser's arrow.
@@ -335,20 +337,18 @@ TEST(Captions, EveryCaptionIsTranslatedAndFitsItsPlace) {
             for (const ui::Item& item : ui::kLayout) {
                 const bool chooser = item.look == ui::Look::ActionChoice;
                 if (item.caption.empty() && !chooser) continue;
-                const QString shown = chooser ? actionText(action, ActionWording::choice) : captionFor(item.caption, action);
+                const QString shown =
+                    chooser ? actionText(action, ActionWording::choice) : captionFor(item.caption, action);
                 SCOPED_TRACE(shown.toStdString());
-                if (language == Language::english) {
-                    EXPECT_FALSE(shown.contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))));
-                }
+                EXPECT_FALSE(shown.contains(foreign));
                 const int room = chooser ? item.rect.w - 9 : item.rect.w;
                 EXPECT_LE(QFontMetrics(fontOf(item.font)).horizontalAdvance(shown), room);
             }
-            for (ActionWording wording : {ActionWording::cancel, ActionWording::name})
-                if (language == Language::english) {
-                    EXPECT_FALSE(actionText(action, wording).contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))));
-                }
+            for (ActionWording wording : {ActionWording::cancel, ActionWording::name}) {
+                const QString text = actionText(action, wording);
+                EXPECT_FALSE(text.contains(foreign)) << text.toStdString();
+            }
         }
-        QApplication::removeTranslator(&english);
     }
 }
 
@@ -364,7 +364,17 @@ TEST(Captions, TheLocaleChoosesTheLanguage) {
         {"", "", "de_DE.UTF-8", Language::chinese},
         {"", "", "", Language::chinese},
         {"de:en_GB:zh_CN", "", "zh_CN.UTF-8", Language::english},
-        {"zh_TW:en", "", "en_US.UTF-8", Language::chinese},
+        {"zh_TW:en", "", "en_US.UTF-8", Language::taiwan},
+        {"", "", "zh_TW.UTF-8", Language::taiwan},
+        {"", "", "zh_TW.Big5", Language::taiwan},
+        {"", "", "zh_HK.UTF-8", Language::hongKong},
+        {"", "", "zh_MO.UTF-8", Language::hongKong},
+        {"", "", "zh_SG.UTF-8", Language::chinese},
+        {"zh_Hant", "", "en_US.UTF-8", Language::taiwan},
+        {"zh-Hant-HK", "", "", Language::hongKong},
+        {"zh_Hans_HK", "", "zh_HK.UTF-8", Language::chinese},
+        {"", "zh_HK.UTF-8@stroke", "zh_CN.UTF-8", Language::hongKong},
+        {"de:en:zh_TW", "", "zh_TW.UTF-8", Language::english},
         {"", "en_GB.UTF-8", "zh_CN.UTF-8", Language::english},
         {"fr:zh_CN", "", "", Language::chinese},
     };
