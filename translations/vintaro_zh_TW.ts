@@ -813,5 +813,21 @@
         <source>错过了 %1：%2</source>
         <translation>錯過了 %1：%2</translation>
     </message>
+    <message>
+        <source>把等待中的关机（或其他操作）延后这段时间，最多 12 小时：10m、1h 或 600。</source>
+        <translation>把等待中的關機（或其他操作）延後這段時間，最多 12 小時：10m、1h 或 600。</translation>
+    </message>
+    <message>
+        <source>--extend %1 不是 1 秒到 12 小时之间的时长（600、10m、1h、1:30:00）</source>
+        <translation>--extend %1 不是 1 秒到 12 小時之間的時長（600、10m、1h、1:30:00）</translation>
+    </message>
+    <message>
+        <source>延后 10 分钟</source>
+        <translation>延後 10 分鐘</translation>
+    </message>
+    <message>
+        <source>没有可以延后的关机（或其他操作）</source>
+        <translation>沒有可以延後的關機（或其他操作）</translation>
+    </message>
 </context>
 </TS>
