@@ -29,6 +29,7 @@ App::App(Platform& p) : platform_(p) {
     };
     platform_.missedActionTaken = [this](Action action) { takeMissedAction(action); };
     platform_.putOffTaken = [this] { putOff(kPutOffStep); };
+    platform_.usualRunChosen = [this](const UsualRun& run, bool preset) { startUsual(run, preset); };
 }
 
 App::~App() {
@@ -39,6 +40,7 @@ App::~App() {
     platform_.woke = nullptr;
     platform_.missedActionTaken = nullptr;
     platform_.putOffTaken = nullptr;
+    platform_.usualRunChosen = nullptr;
     form_.onChange = nullptr;
     running_.clear();  // paused handlers are dropped where they stand
 }
@@ -80,15 +82,23 @@ void App::showInWindow(bool countdown, std::int64_t h, std::int64_t m, std::int6
     typed(secondsField, twoDigits(s));
 }
 
-void App::startCountdown(std::int64_t seconds, Action action) {
+void App::startCountdown(std::int64_t seconds, Action action) { startCountdown(seconds, action, true); }
+
+void App::startTimed(const TimeParts& target, Action action) { startTimed(target, action, true); }
+
+void App::startCountdown(std::int64_t seconds, Action action, bool remember) {
+    const std::uint64_t serial = run_.state().serial;
     showInWindow(true, seconds / 3600, seconds / 60 % 60, seconds % 60, action);
     if (seconds <= 0) return;
     execute([&] { run_.startCountdownRun(seconds, false); });
+    if (remember && run_.state().serial != serial) rememberRun();
 }
 
-void App::startTimed(const TimeParts& target, Action action) {
+void App::startTimed(const TimeParts& target, Action action, bool remember) {
+    const std::uint64_t serial = run_.state().serial;
     showInWindow(false, target.hour / 3600, target.minute / 60, target.second, action);
     execute([&] { run_.startTimedRun(target); });
+    if (remember && run_.state().serial != serial) rememberRun();
 }
 
 void App::actionForRun(Action action) {

@@ -48,6 +48,13 @@ enum class KeptTimeFault { dueSecond, dueMonotonic, putOff };
 std::optional<KeptTimeFault> keptTimeFault(const KeptRun& kept, LocalMs now, std::int64_t monotonicMs,
                                            std::string_view bootId);
 
+// Whether `run` is one the tray menu can start: a countdown of 1 s to kLongestDuration, or a timed run
+// to a clock time of the day (0 to 86399 seconds after midnight).
+bool plausibleUsualRun(const UsualRun& run);
+// The presets as the settings keep them: whole minutes from 1 to kLongestPresetMinutes, shortest first,
+// each once, at most kMostPresets.
+std::vector<std::int64_t> tidyPresets(std::vector<std::int64_t> presets);
+
 // When the grid, resting, next has to wake after `now`: the first tick of a full hour (`hourly`) or a
 // half hour (`halfHour`) still to come, or none when neither chime is wanted.
 std::optional<LocalMs> nextChimeWake(LocalMs now, bool hourly, bool halfHour);
@@ -96,6 +103,12 @@ public:
     // The action of the run about to start (no run is active), for that run only.
     void actionForRun(Action action);
 
+    // Starts a run of the tray menu's at once, as the window shows and starts one from outside: a preset
+    // (a countdown of the window's action), or one of the last runs started, which comes first among them
+    // again. Refused (false) while a run is active (the menu greys them meanwhile: a click there never
+    // replaces a run, a repeating schedule least of all) and for a run the menu cannot hold.
+    bool startUsual(const UsualRun& run, bool preset);
+
     // Puts the active run's action off by `seconds` (延后; see Run::putOff), as the user or a caller
     // asks: false, changing nothing, when there is none to put off or it may not be put off so far.
     bool putOff(std::int64_t seconds);
@@ -141,6 +154,13 @@ private:
     template <typename Start>
     void execute(Start start);
     void takeUp(const KeptRun& kept);
+    void takeUpKept(const KeptRun& kept);
+    // The run just started by the user (from the window, the command line, D-Bus or the last runs in the
+    // tray menu) becomes the newest of the last runs started.
+    void rememberRun();
+    // startCountdown and startTimed; the run is remembered among the last runs started unless told not.
+    void startCountdown(std::int64_t seconds, Action action, bool remember);
+    void startTimed(const TimeParts& target, Action action, bool remember);
     // Keeps the machine awake while a run is still to act, unless the settings say not to.
     void holdAwake();
     // The action a missed run's notice offered, which the user took.
@@ -191,6 +211,8 @@ private:
     std::optional<Schedule> scheduleShown_;
     std::optional<Action> awakeFor_;  // as last handed to the platform
     bool putOffOffered_ = false;      // and whether the tray menu offers to put the run off
+    bool takingUp_ = false;           // a kept run is being taken up: no run the user started
+    std::optional<std::pair<std::vector<UsualRun>, std::vector<UsualRun>>> usualShown_;  // as last shown
 
     bool exiting_ = false;
     bool ended_ = false;

@@ -81,6 +81,9 @@ void App::showKeptFields(bool countdown, const std::array<std::string, 3>& field
 void App::restore(const Settings& kept, const std::optional<KeptRun>& keptRun) {
     settings_ = kept;
     settingsKept_ = kept;
+    settings_.presets = tidyPresets(kept.presets);
+    std::erase_if(settings_.recent, [](const UsualRun& r) { return !plausibleUsualRun(r); });
+    if (settings_.recent.size() > kRecentRuns) settings_.recent.resize(kRecentRuns);
     startChimes_ = {kept.hourlyChime, kept.halfHourChime};
     form_.setChecked(hourlyChimeBox, kept.hourlyChime);
     form_.setChecked(halfHourChimeBox, kept.halfHourChime);
@@ -94,6 +97,12 @@ void App::restore(const Settings& kept, const std::optional<KeptRun>& keptRun) {
 }
 
 void App::takeUp(const KeptRun& kept) {
+    takingUp_ = true;
+    takeUpKept(kept);
+    takingUp_ = false;
+}
+
+void App::takeUpKept(const KeptRun& kept) {
     const LocalMs now = platform_.nowMs();
     // The platform sets such a file aside as it reads it; none that slips through is acted on either.
     if (keptTimeFault(kept, now, platform_.monotonicMs(), platform_.bootId())) {
@@ -154,6 +163,7 @@ void App::changeSettings(const Settings& changed) {
     settings_.warnings = changed.warnings;
     settings_.repeat = changed.repeat & kEveryDay;
     settings_.keepAwake = changed.keepAwake;
+    settings_.presets = tidyPresets(changed.presets);
     run_.state().warnAt = settings_.warnings;
     keep();
 }
@@ -212,6 +222,14 @@ void App::keep() {
         platform_.showSchedule(schedule);
     }
     holdAwake();
+
+    // The tray menu's usual runs: the presets do the window's action.
+    std::pair<std::vector<UsualRun>, std::vector<UsualRun>> usual{{}, settings_.recent};
+    for (std::int64_t seconds : settings_.presets) usual.first.push_back({true, seconds, settings_.action});
+    if (usual != usualShown_) {
+        usualShown_ = usual;
+        platform_.showUsualRuns(usual.first, usual.second);
+    }
 
     const bool putOffOffered = !exiting_ && run_.mayPutOff(kPutOffStep);
     if (putOffOffered != putOffOffered_) {

@@ -39,6 +39,22 @@ inline constexpr std::int64_t kLongestPutOff = 12 * 3600;
 // Declared in full with the platform: power-off is 0.
 enum class Action;
 
+// A run the tray menu starts in one click: a countdown of `seconds`, or a timed run to the clock time
+// `seconds` after midnight, doing `action`. The presets are countdowns of the window's action; the last
+// runs started (from the window, the command line or D-Bus) keep their own.
+struct UsualRun {
+    bool countdown = true;
+    std::int64_t seconds = 0;
+    Action action{};
+    bool operator==(const UsualRun&) const = default;
+};
+// At most kMostPresets presets, each a whole number of minutes from 1 to kLongestPresetMinutes (99 hours
+// 59 minutes), and the last kRecentRuns runs started.
+inline constexpr std::size_t kMostPresets = 6;
+inline constexpr std::int64_t kLongestPresetMinutes = 99 * 60 + 59;
+inline constexpr std::size_t kRecentRuns = 3;
+inline constexpr std::array<std::int64_t, 4> kDefaultPresets{15 * 60, 30 * 60, 60 * 60, 90 * 60};
+
 // The user's settings. Defaults: the window as it first starts.
 struct Settings {
     bool hourlyChime = true;
@@ -49,6 +65,9 @@ struct Settings {
     Weekdays repeat = 0;         // the days a timed run repeats on
     std::vector<int> warnings{kDefaultWarnings.begin(), kDefaultWarnings.end()};  // seconds, longest first
     bool keepAwake = true;  // no idle sleep while a run waits to act
+    // The tray menu's presets (seconds, shortest first) and the last runs started (newest first).
+    std::vector<std::int64_t> presets{kDefaultPresets.begin(), kDefaultPresets.end()};
+    std::vector<UsualRun> recent{};
     bool operator==(const Settings&) const = default;
 };
 

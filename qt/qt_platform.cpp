@@ -119,6 +119,11 @@ void QtPlatform::attach(App& app) {
     tray_ = std::make_unique<Tray>(
         Tray::Hooks{.menuClicked = [&app](ControlName n) { app.dispatch(n, Event::Click); },
                     .putOffChosen = [this] { takePutOff(); },
+                    .usualRunChosen =
+                        [this](const UsualRun& run, bool preset) {
+                            if (options_.trace) printLine(QStringLiteral("usual run chosen ") + usualRunText(run));
+                            if (usualRunChosen) usualRunChosen(run, preset);
+                        },
                     .activated = [&app](TrayCode code) { app.dispatch(MainWindow, Event::Tray, code); },
                     .actionChosen = [&app](Action a) { chooseAction(app, a); },
                     .settingsAsked = [this] { showSettings(); },
@@ -339,6 +344,10 @@ void QtPlatform::warn(TimeLeft left, bool putOffOffered) {
 void QtPlatform::offerPutOff(bool offered) {
     if (options_.trace) printLine(QStringLiteral("put off offered %1").arg(offered ? 1 : 0));
     tray_->setPutOffOffered(offered);
+}
+
+void QtPlatform::showUsualRuns(const std::vector<UsualRun>& presets, const std::vector<UsualRun>& recent) {
+    tray_->setUsualRuns(presets, recent);
 }
 
 // 延后 10 分钟, from the tray menu or a warning.

@@ -55,6 +55,7 @@ public:
     void keepAwake(std::optional<Action> forRun) override;
     void warn(TimeLeft left, bool putOffOffered) override;
     void offerPutOff(bool offered) override;
+    void showUsualRuns(const std::vector<UsualRun>& presets, const std::vector<UsualRun>& recent) override;
     void withdrawWarning() override;
     ProcessFound findProcess(std::string_view target) override;
     bool watchProcess(ProcessId pid, std::function<void()> ended) override;

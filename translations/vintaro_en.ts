@@ -829,5 +829,35 @@ Sleeping by hand and closing the lid still work.</translation>
         <source>没有可以延后的关机（或其他操作）</source>
         <translation>No power-off (or other action) to put off</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a run at a clock time, in the tray menu</comment>
+        <translation>%2 at %1</translation>
+    </message>
+    <message>
+        <source>%1 小时</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1后%2</source>
+        <translation>%2 in %1</translation>
+    </message>
+    <message>
+        <source>托盘菜单中的常用倒计时</source>
+        <translation>Countdowns in the tray menu</translation>
+    </message>
+    <message>
+        <source>以逗号分隔，最多 6 个；在托盘菜单中一键开始。</source>
+        <translation>Separated by commas, at most 6; each starts in one click in the tray menu.</translation>
+    </message>
+    <message>
+        <source>请填写 1 到 5999 之间的整数分钟，以逗号分隔，最多 6 个。</source>
+        <translation>Whole minutes from 1 to 5999, separated by commas, at most 6.</translation>
+    </message>
+    <message>
+        <source>分钟</source>
+        <comment>the unit after the presets</comment>
+        <translation>min</translation>
+    </message>
 </context>
 </TS>

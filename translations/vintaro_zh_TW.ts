@@ -829,5 +829,35 @@
         <source>没有可以延后的关机（或其他操作）</source>
         <translation>沒有可以延後的關機（或其他操作）</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a run at a clock time, in the tray menu</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 小时</source>
+        <translation>%1 小時</translation>
+    </message>
+    <message>
+        <source>%1后%2</source>
+        <translation>%1後%2</translation>
+    </message>
+    <message>
+        <source>托盘菜单中的常用倒计时</source>
+        <translation>系統匣選單中的常用倒數計時</translation>
+    </message>
+    <message>
+        <source>以逗号分隔，最多 6 个；在托盘菜单中一键开始。</source>
+        <translation>以逗號分隔，最多 6 個；在系統匣選單中一鍵開始。</translation>
+    </message>
+    <message>
+        <source>请填写 1 到 5999 之间的整数分钟，以逗号分隔，最多 6 个。</source>
+        <translation>請填寫 1 到 5999 之間的整數分鐘，以逗號分隔，最多 6 個。</translation>
+    </message>
+    <message>
+        <source>分钟</source>
+        <comment>the unit after the presets</comment>
+        <translation>分鐘</translation>
+    </message>
 </context>
 </TS>

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // 设置: what the window has no place for. Start at login, keeping the machine awake for a run, the days
-// a timed run repeats on, the folder of the user's own voice, and the warnings' times before the action.
+// a timed run repeats on, the folder of the user's own voice, the warnings' times before the action,
+// and the tray menu's presets.
 // Every change applies at once; the dialog only shows and changes, and 关闭 (or Esc) puts it away.
 
 #include <QDialog>
@@ -14,6 +15,7 @@
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 
 namespace vintaro {
@@ -64,6 +66,13 @@ private:
     QRadioButton* chosenDays_ = nullptr;
     QList<QCheckBox*> days_;      // Monday first
     QList<QCheckBox*> warnings_;  // as kWarningChoices, longest first
+
+    // The tray menu's presets, in minutes on one line ("15, 30, 60, 90"), applied whenever the line
+    // reads as such; the note under it says what it takes, or why the line is not taken.
+    QLineEdit* presets_ = nullptr;
+    QLabel* presetsNote_ = nullptr;
+    void showPresets();
+    void presetsEdited();
 };
 
 }  // namespace vintaro

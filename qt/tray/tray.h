@@ -10,6 +10,7 @@
 #include <QSystemTrayIcon>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/controls.h"
 #include "platform/platform.h"
@@ -25,6 +26,7 @@ public:
     struct Hooks {
         std::function<void(ControlName)> menuClicked;  // 打开Vintaro, the cancel item, 退出程序
         std::function<void()> putOffChosen;            // 延后 10 分钟
+        std::function<void(const UsualRun&, bool preset)> usualRunChosen;
         std::function<void(TrayCode)> activated;       // a click at the icon
         std::function<void(Action)> actionChosen;
         std::function<void()> settingsAsked;
@@ -47,6 +49,9 @@ public:
     void setRunActive(bool active);
     // 延后 10 分钟 is on while the run's action can be put off.
     void setPutOffOffered(bool offered);
+    // The usual runs, each an item starting it: the presets, then the last runs started, in a block of
+    // their own; off while a run is active.
+    void setUsualRuns(const std::vector<UsualRun>& presets, const std::vector<UsualRun>& recent);
     void showAction(Action action);
     void setActionUnavailable(Action action, const QString& why);
     void showStartsAtLogin(bool on);
@@ -72,6 +77,9 @@ private:
     std::unique_ptr<QSystemTrayIcon> icon_;
     QAction* cancelItem_ = nullptr;
     QAction* putOffItem_ = nullptr;
+    QAction* usualEnd_ = nullptr;  // the separator after the usual runs
+    QList<QAction*> usualItems_;   // the usual runs and the separator before them
+    bool runActive_ = false;
     QMenu* actionMenu_ = nullptr;
     QAction* startAtLoginItem_ = nullptr;
     QString tip_;

@@ -59,6 +59,8 @@ TEST(KeptFiles, SettingsAndARunComeBackAsTheyWereWritten) {
     s.repeat = 0b0100101;
     s.warnings = {1800, 10};
     s.keepAwake = false;
+    s.presets = {300, 2700, 7200};
+    s.recent = {{false, 23 * 3600 + 30 * 60 + 15, Action::reboot}, {true, 5400, Action::powerOff}};
     files.saveSettings(s);
     EXPECT_EQ(KeptFiles(true, false).loadSettings(), s);
 
@@ -102,6 +104,16 @@ TEST(KeptFiles, ADamagedFileIsSetAsideAndTheDefaultsAreUsed) {
         {"a warning time not offered", "[warnings]\nbefore=300, 7\n"},
         {"a list where one value belongs", "[run]\nmode=timed, countdown\n"},
         {"a flag neither true nor false", "[run]\nkeep_awake=no\n"},
+        {"a preset of no time", "[tray]\npresets=0, 15\n"},
+        {"a preset longer than 99:59", "[tray]\npresets=6000\n"},
+        {"a preset that is not whole minutes", "[tray]\npresets=1.5\n"},
+        {"seven presets", "[tray]\npresets=1, 2, 3, 4, 5, 6, 7\n"},
+        {"four last runs", "[tray]\nrecent=in-60-lock, in-61-lock, in-62-lock, in-63-lock\n"},
+        {"a last run of no time", "[tray]\nrecent=in-0-poweroff\n"},
+        {"a last run at a time no clock shows", "[tray]\nrecent=at-24:00:00-poweroff\n"},
+        {"a last run's time written otherwise", "[tray]\nrecent=at-7:00:00-poweroff\n"},
+        {"a last run of an unknown action", "[tray]\nrecent=in-60-shutdown\n"},
+        {"a last run of neither kind", "[tray]\nrecent=soon-60-poweroff\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
