@@ -118,7 +118,7 @@ TEST(CommandLine, VersionAndHelpGoToStandardOutput) {
     EXPECT_FALSE(help.line);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.err.isEmpty());
-    for (const char* option : {"--action", "--at", "--in", "--when-exits", "--every", "--cancel", "--dry-run"})
+    for (const char* option : {"--action", "--at", "--in", "--when-exits", "--every", "--cancel", "--extend", "--dry-run"})
         EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
 }
 
