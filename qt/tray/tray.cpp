@@ -25,7 +25,7 @@ const QString kStatusNotifierWatcher = QStringLiteral("org.kde.StatusNotifierWat
 
 }  // namespace
 
-Tray::Tray(Hooks hooks, Action chosen, bool cancelEnabled) : hooks_(std::move(hooks)) {
+Tray::Tray(Hooks hooks, Action chosen, bool cancelEnabled) : hooks_(std::move(hooks)), runActive_(cancelEnabled) {
     x11_ = QGuiApplication::platformName() == QLatin1String("xcb");
     buildMenu(chosen, cancelEnabled);
     watchHost();
