@@ -130,7 +130,12 @@ void QtPlatform::attach(App& app) {
                     .startsAtLogin = [] { return startsAtLogin(); },
                     .startAtLoginSwitched = [this](bool on) { switchStartAtLogin(on); },
                     .mayShow = [this] { return window_->isMinimized() || !window_->isVisible(); },
-                    .missing = [this] { notifier_->tell(qs(kProductName), noTrayText()); }},
+                    .missing = [this] {
+                        // Told before a --minimized start is settled (settleMinimisedStart), which then keeps
+                        // the window shown.
+                        notifier_->tell(qs(kProductName), minimiseOnceDrawn_ ? noTrayNotMinimisedText() : noTrayText());
+                    },
+                    .hostChanged = [this] { settleMinimisedStart(); }},
         app.run().action, !app.form().disabled(menuCancelCaption));
     app.actionChosen = [this](Action a) { showAction(a); };
     window_->actionChosen = [this](Action a) { chooseAction(*app_, a); };
@@ -142,7 +147,10 @@ void QtPlatform::attach(App& app) {
         clockWatch_->listenForSleep();
         if (options_.trace) printLine(QStringLiteral("window painted"));
         tray_->windowPainted();
+        drawn_ = true;
+        settleMinimisedStart();
     });
+    if (options_.trace) window_->traced = [](const QString& line) { printLine(line); };
     notifier_ = std::make_unique<Notifier>(
         [this] { return tray_->shownIcon(); },
         Notifier::Actions{.cancel = [this] { app_->dispatch(cancelButton, Event::Click); },
@@ -167,6 +175,32 @@ void QtPlatform::attach(App& app) {
         });
     processWatch_ = std::make_unique<ProcessWatch>();
     showAction(app.run().action);
+}
+
+void QtPlatform::giveActivationToken(const QString& token) {
+    if (!token.isEmpty()) window_->giveActivationToken(token);
+}
+
+void QtPlatform::startMinimised() {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        minimiseOnceDrawn_ = true;
+    else
+        app_->followWindowState(WindowState::minimized);
+}
+
+// Once the window has been drawn and the session bus has said whether there is a tray. The minimise
+// waits for the frame to go out (the first paint hands it over only after this), as the desktop
+// ignores a minimise of a window it has not mapped.
+void QtPlatform::settleMinimisedStart() {
+    if (!minimiseOnceDrawn_ || !drawn_ || !tray_ || !tray_->hostKnown()) return;
+    minimiseOnceDrawn_ = false;
+    if (tray_->missing()) {
+        qCWarning(lcVintaro) << "started with --minimized, but the desktop has no notification area to bring the"
+                                " window back from (on Wayland a minimised window has no other way back): it"
+                                " stays shown";
+        return;
+    }
+    QTimer::singleShot(0, this, [this] { app_->followWindowState(WindowState::minimized); });
 }
 
 // Everything that names the action follows the user's choice: the window's captions and chooser, the

@@ -75,6 +75,14 @@ public:
 
     MainWindowWidget* window() const { return window_.get(); }
 
+    // The desktop's activation token for the next time the window is brought to the front.
+    void giveActivationToken(const QString& token);
+    // --minimized, before the program starts. On X11 the window is mapped minimised. xdg-shell maps
+    // no window minimised (weston ignores a minimise before the first frame), so on Wayland the window
+    // is shown and minimised once drawn, if there is a tray to bring it back from; without one it
+    // stays shown, and the user is told why.
+    void startMinimised();
+
     // Told "started", "cancelled" or "<action>-requested" ("power-off-requested", "reboot-requested",
     // ...) as a run changes state.
     std::function<void(const QString&)> runStateChanged;
@@ -85,6 +93,7 @@ private:
     void showSettings();
     void switchStartAtLogin(bool on);
     void takePutOff();
+    void settleMinimisedStart();
 
     Options options_;
     App* app_ = nullptr;
@@ -106,6 +115,8 @@ private:
     std::optional<TimeLeft> tipLeft_;
     std::optional<Schedule> schedule_;
     KeptFiles files_;
+    bool minimiseOnceDrawn_ = false;  // Wayland, --minimized: waiting for the first frame and the tray's answer
+    bool drawn_ = false;
 };
 
 }  // namespace vintaro

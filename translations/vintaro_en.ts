@@ -859,5 +859,13 @@ Sleeping by hand and closing the lid still work.</translation>
         <comment>the unit after the presets</comment>
         <translation>min</translation>
     </message>
+    <message>
+        <source>桌面没有通知区域，托盘图标无法显示。窗口无处可恢复，所以没有最小化启动。</source>
+        <translation>The desktop has no notification area, so the tray icon cannot be shown. A minimised window would have no way back, so the window was not started minimised.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：程序的路径和数据文件夹的路径都含有 % 或控制字符，有的桌面在登录时无法启动</source>
+        <translation>Cannot write %1: the program&apos;s path and the data folder&apos;s path both hold a % or a control character, which some desktops cannot start at login</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,13 @@
         <comment>the unit after the presets</comment>
         <translation>分鐘</translation>
     </message>
+    <message>
+        <source>桌面没有通知区域，托盘图标无法显示。窗口无处可恢复，所以没有最小化启动。</source>
+        <translation>桌面沒有通知區域，系統匣圖示無法顯示。視窗無處可還原，所以沒有最小化啟動。</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：程序的路径和数据文件夹的路径都含有 % 或控制字符，有的桌面在登录时无法启动</source>
+        <translation>無法寫入 %1：程式的路徑和資料目錄的路徑都含有 % 或控制字元，有的桌面在登入時無法啟動</translation>
+    </message>
 </context>
 </TS>

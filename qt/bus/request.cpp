@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "qt/bus/request.h"
 
+#include <algorithm>
+
 #include "qt/common/texts.h"
 #include "qt/common/weekdays.h"
 
@@ -34,6 +36,11 @@ std::optional<std::int64_t> putOffArgument(std::int64_t seconds) {
 }
 
 bool processArgument(const QString& text) { return plausibleProcessTarget(text.toStdString()); }
+
+bool activationTokenArgument(const QString& text) {
+    if (text.isEmpty() || text.size() > 256) return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7f; });
+}
 
 std::optional<QString> carryOut(App& app, const Request& request) {
     if (request.cancel) cancelRun(app);

@@ -25,6 +25,9 @@ struct Request {
     bool sayTime = false;
     bool minimized = false;
     bool dryRun = false;
+    // The desktop's activation token this start was given (its XDG_ACTIVATION_TOKEN), or empty: on
+    // Wayland a window takes the focus only with one.
+    QString activationToken{};
 
     bool startsRun() const { return at || in || whenExits; }
 };
@@ -38,6 +41,9 @@ std::optional<std::int64_t> secondsArgument(std::int64_t seconds);  // 1 to kLon
 std::optional<Weekdays> daysArgument(const QString& text);         // "" (once), daily, mon,wed
 std::optional<std::int64_t> putOffArgument(std::int64_t seconds);  // 1 to kLongestPutOff
 bool processArgument(const QString& text);                         // a pid or a name, never a path
+// An activation token (xdg-activation-v1, or X11's startup id) is opaque to the program: 1 to 256
+// printable ASCII characters, no space; anything else is no token.
+bool activationTokenArgument(const QString& text);
 
 // Carries `request` out in the instance that runs, in one order: cancel, the window's action (--action
 // alone), the repeat days, the run (its own action, power-off unless given), the put-off, the spoken

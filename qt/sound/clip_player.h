@@ -5,6 +5,7 @@
 // it has a playable one, else from the embedded assets, and hands its samples to the sound output.
 
 #include <memory>
+#include <span>
 
 #include "platform/platform.h"
 #include "qt/sound/sound_output.h"

@@ -24,6 +24,7 @@
 
 #include "core/version.h"
 #include "qt/common/icons.h"
+#include "qt/common/log.h"
 #include "qt/common/look.h"
 #include "qt/window/accessible.h"
 #include "qt/common/texts.h"
@@ -62,11 +63,28 @@ MainWindowWidget::MainWindowWidget(const Form& form, WindowInput input)
         if (settingsAsked) settingsAsked();
     });
     addAction(settingsItem_);
+
+    wayland_ = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    focusAnswer_ = new QTimer(this);
+    focusAnswer_->setSingleShot(true);
+    focusAnswer_->setInterval(kFocusAnswerMs);
+    connect(focusAnswer_, &QTimer::timeout, this, [this] {
+        if (isActiveWindow() || std::exchange(refusalTold_, true)) return;
+        qCWarning(lcVintaro).noquote()
+            << (askedWithToken_
+                    ? QStringLiteral("the window was brought back, but the desktop refused it the focus for the "
+                                     "activation token it was asked with; it may stay behind other windows")
+                    : QStringLiteral("the window was brought back, but the desktop did not give it the focus: on "
+                                     "Wayland only a request that carries the desktop's activation token "
+                                     "(XDG_ACTIVATION_TOKEN, xdg-activation-v1) may take it, and this one had none; "
+                                     "it may stay behind other windows"));
+    });
 }
 
 // The window is mapped first and its controls made after: the desktop shows the window while the fonts
 // load and the pictures decode, and the first paint, which has to wait for those anyway, draws it whole.
 void MainWindowWidget::setVisible(bool visible) {
+    if (!visible) drawnSinceMapped_ = false;
     QWidget::setVisible(visible);
     if (!visible || built_) return;
     built_ = true;
@@ -227,7 +245,7 @@ void MainWindowWidget::apply(const Control& c, Prop prop) {
         // Minimising iconifies the window and leaves its taskbar entry in place (the window never asks
         // to skip the taskbar), so it stays reachable when the desktop has no notification area.
         if (followingDesktop_) return;  // the window is already in that state, where the desktop put it
-        if (prop == Prop::windowState && c.windowState == WindowState::minimized) showMinimized();
+        if (prop == Prop::windowState && c.windowState == WindowState::minimized) minimise();
         if (prop == Prop::windowState && c.windowState == WindowState::normal) showCentred();
         return;
     }
@@ -302,15 +320,61 @@ QWidget* MainWindowWidget::adjuster(ControlName field) const {
     return findChild<QWidget*>(qs(field) + kAdjusterSuffix);
 }
 
-// The window is placed before it is shown, so it is mapped once, where it belongs.
+// xdg-shell never tells a program that its window was minimised or restored, and Qt takes the state
+// back at once: on Wayland the window keeps it itself, until the program shows it again or the desktop
+// gives it the focus (restored from a taskbar entry or an overview).
+void MainWindowWidget::minimise() {
+    if (wayland_ && isVisible()) minimisedOnWayland_ = true;
+    focusOnPaint_ = false;
+    focusAnswer_->stop();
+    showMinimized();
+}
+
+// The window is placed before it is shown, so it is mapped once, where it belongs (on X11: a Wayland
+// desktop places windows itself).
 void MainWindowWidget::showCentred() {
+    const bool comingBack = built_;  // not the first show
+    if (std::exchange(minimisedOnWayland_, false)) {
+        // xdg-shell has no request that restores a minimised window, and a desktop without
+        // xdg-activation-v1 no way at all: the window is mapped afresh, which every desktop shows, as
+        // it shows a new window.
+        hide();
+        if (traced) traced(QStringLiteral("window mapped again"));
+    }
     if (const QScreen* screen = isVisible() ? this->screen() : QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
     showNormal();
     raise();
+    askFocus(comingBack);
+}
+
+// On Wayland the focus is the desktop's to give, to a request that carries its activation token (the
+// one a launcher gave this start, or a later start handed over); Qt's Wayland plugin sends the token
+// it finds in XDG_ACTIVATION_TOKEN (xdg-activation-v1), and without one asks with the last input's
+// serial. The request goes out once the window is drawn, so it names a window the desktop has mapped.
+void MainWindowWidget::askFocus(bool comingBack) {
+    if (!wayland_) {
+        activateWindow();
+        return;
+    }
+    comingBack_ = comingBack_ || comingBack;
+    if (!drawnSinceMapped_) {
+        focusOnPaint_ = true;
+        return;
+    }
+    focusOnPaint_ = false;
+    const QString token = std::exchange(activationToken_, QString());
+    if (!token.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
     activateWindow();
+    qunsetenv("XDG_ACTIVATION_TOKEN");  // used or not, never left for the programs the window starts
+    if (traced) traced(token.isEmpty() ? QStringLiteral("focus asked") : QStringLiteral("focus asked with token ") + token);
+    // The desktop does not answer a refusal: one that does not give the focus in time is told, once.
+    if (std::exchange(comingBack_, false) && !refusalTold_ && !isActiveWindow()) {
+        askedWithToken_ = !token.isEmpty();
+        focusAnswer_->start();
+    }
 }
 
 // Below the controls: the fills, pictures and captions in layout order, and the focus frame of a
@@ -344,6 +408,10 @@ void MainWindowWidget::paintEvent(QPaintEvent* event) {
         painted_ = true;
         emit firstPainted();
     }
+    if (!std::exchange(drawnSinceMapped_, true) && focusOnPaint_)
+        QTimer::singleShot(0, this, [this] {  // after the frame has gone out
+            if (focusOnPaint_) askFocus(false);
+        });
 }
 
 QString MainWindowWidget::shownText(const Control& c) const {
@@ -354,8 +422,14 @@ QString MainWindowWidget::shownText(const Control& c) const {
 // restored from its taskbar entry and rests when it is minimised there.
 void MainWindowWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !input_.windowStateChanged || !isVisible()) return;
-    const WindowState now = isMinimized() ? WindowState::minimized : WindowState::normal;
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        focusAnswer_->stop();
+        // On Wayland a window the program minimised that gets the focus was restored by the desktop.
+        if (!std::exchange(minimisedOnWayland_, false) || !input_.windowStateChanged) return;
+    } else if (event->type() != QEvent::WindowStateChange || !input_.windowStateChanged || !isVisible()) {
+        return;
+    }
+    const WindowState now = isMinimized() || minimisedOnWayland_ ? WindowState::minimized : WindowState::normal;
     if (now == form_.windowState()) return;
     followingDesktop_ = true;
     input_.windowStateChanged(now);

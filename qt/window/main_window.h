@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QHash>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -61,6 +62,11 @@ public:
     std::function<void()> settingsAsked;
     // The notice's tooltip, asked for each time it is about to show; none when empty.
     std::function<QString()> noticeTip;
+    // Told what the window asks of a Wayland desktop to come back (for the trace).
+    std::function<void(const QString&)> traced;
+
+    // The desktop's activation token for the next time the window is brought to the front (once).
+    void giveActivationToken(const QString& token) { activationToken_ = token; }
 
     QWidget* widget(ControlName name) const { return widgets_.value(qs(name)); }
     // The up/down adjuster beside a time field, or none.
@@ -94,9 +100,12 @@ private:
     void build(const Form& form);
     void nameControls();
     void showCentred();
+    void minimise();
+    void askFocus(bool comingBack);
     QAction* settingsItem_ = nullptr;
     const Caption* captionAt(QPoint at) const;
 
+    static constexpr int kFocusAnswerMs = 3000;  // a desktop answers within a frame or two
     static constexpr int kTitleStripHeight = 21;  // the strip picture's height: pressing there drags
 
     const Form& form_;
@@ -115,6 +124,17 @@ private:
     QString schedule_;
     QHash<int, QString> unavailable_;  // the actions the system cannot carry out, and why
     bool followingDesktop_ = false;  // the form is taking the state the desktop gave the window
+
+    // Wayland: no window is placed or restored by the program, and none is told it was minimised.
+    bool wayland_ = false;
+    bool minimisedOnWayland_ = false;  // the program minimised it, and the desktop has not given it back
+    bool drawnSinceMapped_ = false;    // drawn since it was last mapped: a request for the focus may go out
+    bool focusOnPaint_ = false;        // the focus is asked for once the window is drawn
+    bool comingBack_ = false;          // that request brings the window back (not its first show)
+    QString activationToken_;
+    QTimer* focusAnswer_ = nullptr;    // how long the desktop has to give the focus before it counts as refused
+    bool askedWithToken_ = false;
+    bool refusalTold_ = false;
 };
 
 }  // namespace vintaro

@@ -40,6 +40,15 @@ TEST(Request, ArgumentsFromOutsideAreCheckedOnceForEveryWayIn) {
     EXPECT_EQ(daysArgument(QStringLiteral("mon,").repeated(11)), std::nullopt);
     EXPECT_TRUE(processArgument(QStringLiteral("wget")));
     EXPECT_FALSE(processArgument(QStringLiteral("/usr/bin/wget")));
+    // Activation tokens as desktops make them pass; anything that could be more than an opaque word
+    // does not.
+    for (const char* token : {"d3b07384d113edec49eaa6238ad5ff00", "gnome-shell/Terminal/2561-3-host_TIME3310452",
+                              "kwin-7:1a2b;c=d", "~"})
+        EXPECT_TRUE(activationTokenArgument(QString::fromUtf8(token))) << token;
+    for (const QString& token : {QString(), QStringLiteral("a b"), QStringLiteral("a\tb"), QStringLiteral("a\nb"),
+                                 QStringLiteral("x").repeated(257), QStringLiteral("令牌"), QStringLiteral("a\x7f")})
+        EXPECT_FALSE(activationTokenArgument(token)) << token.toStdString();
+    EXPECT_TRUE(activationTokenArgument(QStringLiteral("x").repeated(256)));
 }
 
 TEST(Request, ARunFromOutsideDoesItsOwnActionAndTheWindowKeepsItsChoice) {

@@ -354,6 +354,43 @@ TEST(Autostart, ExecValueQuotesWhatTheFormatWouldReadOtherwise) {
         EXPECT_TRUE(entry.contains(QString::fromUtf8(line))) << line;
 }
 
+// A program whose path launchers mishandle starts at login through a link to it, from a path without
+// what they mishandle; the link goes with the entry, or once the program is written from a plain path.
+TEST(Autostart, AProgramWhosePathLaunchersMishandleStartsThroughALink) {
+    XdgHome home;
+    for (const char* path : {"/home/u/100%/vintaro", "/home/u/a\nb/vintaro", "/home/u/a\tb/vintaro"})
+        EXPECT_TRUE(launchersMishandle(QString::fromUtf8(path))) << path;
+    for (const char* path : {"/opt/my apps/vintaro", "/home/u/新建文件夹/vintaro", "/home/u/a\"$`\\b/vintaro"})
+        EXPECT_FALSE(launchersMishandle(QString::fromUtf8(path))) << path;
+
+    const QString program = home.dir.filePath(QStringLiteral("100% 装/vintaro"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(program).absolutePath()));
+    const QString link = programLinkPath();
+    EXPECT_EQ(link, home.dir.filePath(QStringLiteral("XDG_DATA_HOME/io.github.kestu.Vintaro/vintaro")));
+    const QString throughLink = QStringLiteral("\nExec=%1 --minimized\n").arg(link);
+    for (int time = 0; time < 2; ++time) {  // the second time over the link already there
+        ASSERT_EQ(writeAutostartEntry(program), std::nullopt);
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), program);
+        EXPECT_TRUE(entryText().contains(throughLink)) << entryText().toStdString();
+    }
+    ASSERT_EQ(writeAutostartEntry(QStringLiteral("/usr/bin/vintaro")), std::nullopt);
+    EXPECT_TRUE(entryText().contains(QStringLiteral("\nExec=/usr/bin/vintaro --minimized\n")));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+
+    ASSERT_EQ(writeAutostartEntry(program), std::nullopt);
+    EXPECT_EQ(setStartsAtLogin(false), std::nullopt);
+    EXPECT_FALSE(QFileInfo::exists(autostartEntryPath()));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+
+    // With no such path to be had (the data folder has a % too), no entry: one would start nothing on
+    // some desktops.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.dir.filePath(QStringLiteral("50%"))));
+    const std::optional<QString> why = writeAutostartEntry(program);
+    ASSERT_TRUE(why.has_value());
+    EXPECT_TRUE(why->contains(autostartEntryPath()));
+    EXPECT_FALSE(QFileInfo::exists(autostartEntryPath()));
+}
+
 // An entry there starts the program unless it is hidden or switched off in the entry's own group.
 TEST(Autostart, AnEntryHiddenOrSwitchedOffDoesNotCount) {
     XdgHome home;
