@@ -21,8 +21,9 @@ bool Run::putOff(std::int64_t seconds) {
     // meanwhile (one acted on at once from a missed run's notice) has no target engine to count with:
     // it counts on the monotonic clock from here.
     const bool monotonic = run_.dueMonotonicMs || !form_.checked(timedModeBox);
-    const bool due = run_.triggered || (monotonic ? !run_.dueMonotonicMs || countdownLeft(run_, platform_.monotonicMs()) <= 0
-                                                  : *run_.dueSecond <= second);
+    const bool due =
+        run_.triggered || (monotonic ? !run_.dueMonotonicMs || countdownLeft(run_, platform_.monotonicMs()) <= 0
+                                     : *run_.dueSecond <= second);
     run_.putOff += seconds;
     run_.triggered = false;
     // The warnings still ahead of the new due time are given again, and the one shown is out of date.

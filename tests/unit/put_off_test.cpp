@@ -108,8 +108,8 @@ TEST(PutOff, EachKindOfRunMovesOnByAsMuchAtEveryMomentOfItsCount) {
                 EXPECT_EQ(p.sim.keptRun()->putOff, kPutOffStep);
             }
 
-            const LocalMs moved = m.refused ? secondOf(m.when) * 1000 + kPutOffStep * 1000 + 1
-                                            : Started::due(kind) + kPutOffStep * 1000;
+            const LocalMs moved =
+                m.refused ? secondOf(m.when) * 1000 + kPutOffStep * 1000 + 1 : Started::due(kind) + kPutOffStep * 1000;
             p.runTo(moved + 30'000);
             EXPECT_EQ(requestsSince(p, m.when), std::vector<LocalMs>{moved});
             EXPECT_EQ(warnedSince(p, m.when), (std::vector<std::int64_t>{300, 60, 10}))

@@ -72,8 +72,8 @@ TEST(UsualRuns, TheLastThreeRunsTheUserStartedComeBackWithTheirOwnAction) {
     p.type(minutesField, "75");
     p.click(executeButton);
     p.click(cancelButton);
-    const Runs expected{{true, 90, Action::reboot}, {false, 23 * 3600 + 30 * 60, Action::powerOff},
-                        {true, 45 * 60, Action::powerOff}};
+    const Runs expected{
+        {true, 90, Action::reboot}, {false, 23 * 3600 + 30 * 60, Action::powerOff}, {true, 45 * 60, Action::powerOff}};
     EXPECT_EQ(recentShown(p), expected);
     EXPECT_EQ(p.sim.keptSettings.back().recent, expected) << "kept with the settings";
 
@@ -86,8 +86,8 @@ TEST(UsualRuns, TheLastThreeRunsTheUserStartedComeBackWithTheirOwnAction) {
     EXPECT_EQ(recentShown(p).front(), (UsualRun{true, 45 * 60, Action::powerOff}));
     p.click(cancelButton);
     scheduleAt(p.app, {7, 0, 0}, Action::lock);
-    EXPECT_EQ(recentShown(p), (Runs{{false, 7 * 3600, Action::lock}, {true, 45 * 60, Action::powerOff},
-                                    {true, 90, Action::reboot}}));
+    EXPECT_EQ(recentShown(p),
+              (Runs{{false, 7 * 3600, Action::lock}, {true, 45 * 60, Action::powerOff}, {true, 90, Action::reboot}}));
 }
 
 // A click in the tray menu never replaces a run: the items are greyed meanwhile, and the program refuses
