@@ -90,6 +90,20 @@ TEST(UsualRuns, TheLastThreeRunsTheUserStartedComeBackWithTheirOwnAction) {
               (Runs{{false, 7 * 3600, Action::lock}, {true, 45 * 60, Action::powerOff}, {true, 90, Action::reboot}}));
 }
 
+// A run taken up after a kill, or counting on to its next day, was started once already.
+TEST(UsualRuns, ARunTakenUpIsNoNewStart) {
+    Program first;
+    first.app.changeSettings({.repeat = kEveryDay});
+    scheduleAt(first.app, {12, 5, 0}, Action::lock);
+    Program again(at(12, 1, 0, 500));
+    again.sim.setMonotonic(first.sim.monotonicMs() + 60'000);
+    again.app.restore(Settings{}, first.sim.keptRun());
+    ASSERT_TRUE(again.app.run().active());
+    again.runTo(at(12, 6, 0));
+    EXPECT_TRUE(again.app.run().repeats());
+    EXPECT_TRUE(recentShown(again).empty());
+}
+
 // A click in the tray menu never replaces a run: the items are greyed meanwhile, and the program refuses
 // one that comes anyway (a menu the desktop showed a moment before the run began).
 TEST(UsualRuns, NoneReplacesARunThatIsActive) {
