@@ -148,10 +148,10 @@ void App::takeUpKept(const KeptRun& kept) {
             run_.countDown(due - secondOf(now) - 1);
             run_.state().putOff = kept.putOff;
         }
-        // A timed run put off counts to the second it was put off to while that is still ahead (a
-        // repeating run of an earlier boot whose day went by counts to its clock time on its next day).
-        if (!kept.countdown && kept.putOff > 0 && kept.dueSecond > secondOf(now))
-            run_.resumePutOff(kept.dueSecond, kept.putOff);
+        // A timed run put off counts to the second it was put off to, in the boot it was put off in. A
+        // put-off does not outlive a reboot: a repeating run of an earlier boot counts to its clock time,
+        // as a standing schedule, never to a time put off hours before the machine went down.
+        if (sameBoot && !kept.countdown && kept.putOff > 0) run_.resumePutOff(kept.dueSecond, kept.putOff);
         // Fields edited to a countdown of nothing start no run: nothing to take up.
         if (!run_.state().active()) platform_.keepRun(std::nullopt);
     }

@@ -237,6 +237,20 @@ TEST(PutOff, TheKeptRunTakesUpTheMovedTime) {
     }
 }
 
+// A put-off does not outlive a reboot: a repeating run taken up in another boot comes at its clock time,
+// not twelve hours after it.
+TEST(PutOff, ARepeatingRunTakenUpInAnotherBootForgetsItsPutOff) {
+    Started first(Kind::repeating);
+    first.runTo(at(12, 5, 0, 500));
+    ASSERT_TRUE(first.app.putOff(kLongestPutOff));  // to 00:10 the next day
+    const LocalMs restart = at(2024, 5, 1, 23, 0, 0, 500);
+    Program again(restart);
+    again.sim.boot = "boot-2";
+    again.app.restore(first.sim.keptSettings.back(), first.sim.keptRun());
+    again.runTo(at(2024, 5, 2, 12, 30, 0));
+    EXPECT_EQ(again.sim.powerOffs, std::vector<LocalMs>{at(2024, 5, 2, 12, 10, 0, 1)});
+}
+
 // The range checks on a kept run take the put-off into account, and refuse one the program cannot have
 // written.
 TEST(PutOff, AKeptRunsRangeChecksAcceptTheMovedTimeOnly) {
