@@ -164,8 +164,13 @@ void App::changeSettings(const Settings& changed) {
     settings_.repeat = changed.repeat & kEveryDay;
     settings_.keepAwake = changed.keepAwake;
     settings_.presets = tidyPresets(changed.presets);
+    settings_.quarterChime = changed.quarterChime;
+    settings_.quiet = changed.quiet;
+    settings_.quietHours = changed.quietHours;
+    settings_.voiceVolume = changed.voiceVolume;
     run_.state().warnAt = settings_.warnings;
     keep();
+    armWake();  // the chimes to wake for may have changed
 }
 
 // Called after every event: writes what changed of the settings and of the run, and shows a repeating
@@ -191,6 +196,8 @@ void App::keep() {
         settingsKept_ = settings_;
         platform_.keepSettings(settings_);
     }
+    if (std::exchange(volumeGiven_, settings_.voiceVolume) != settings_.voiceVolume)
+        platform_.setVoiceVolume(settings_.voiceVolume);
 
     // The run, from the moment it has a due time until it is over. Not kept: a process-exit run (the
     // process it waits for is the program's own business only while it runs), a run whose action the

@@ -36,6 +36,17 @@ inline constexpr std::array<int, 3> kDefaultWarnings{300, 60, 10};
 inline constexpr std::int64_t kPutOffStep = 600;
 inline constexpr std::int64_t kLongestPutOff = 12 * 3600;
 
+// The hours in which no chime speaks, from `from` up to (not including) `to`, in minutes of the local
+// day; across midnight when `to` comes first, never when the two are equal.
+struct QuietHours {
+    int from = 23 * 60;
+    int to = 7 * 60;
+    bool operator==(const QuietHours&) const = default;
+};
+
+// How loud the voice speaks, in percent, as the desktop's volume controls count it.
+inline constexpr int kVoiceVolumeMin = 10, kVoiceVolumeMax = 100;
+
 // Declared in full with the platform: power-off is 0.
 enum class Action;
 
@@ -59,6 +70,10 @@ inline constexpr std::array<std::int64_t, 4> kDefaultPresets{15 * 60, 30 * 60, 6
 struct Settings {
     bool hourlyChime = true;
     bool halfHourChime = true;
+    bool quarterChime = false;        // also at a quarter past and a quarter to
+    bool quiet = false;               // no chime speaks in the quiet hours
+    QuietHours quietHours{};
+    int voiceVolume = kVoiceVolumeMax;  // percent
     bool countdownMode = false;  // the mode last run: 倒时关机, else 定时关机
     std::array<std::string, 3> fields{"00", "00", "00"};  // hours, minutes, seconds as last run
     Action action{};             // the window's chosen action (a run from outside brings its own)

@@ -291,7 +291,10 @@ void QtPlatform::cancelPending() {
 }
 
 void QtPlatform::playClip(const Clip& clip) {
-    if (!player_) player_ = std::make_unique<ClipPlayer>();
+    if (!player_) {
+        player_ = std::make_unique<ClipPlayer>();
+        player_->setVolume(voiceVolume_);
+    }
     const ClipSource source = player_->play(clip);
     if (options_.trace) {  // "clip <word>", so a run can be checked for what it said, and in whose voice
         std::printf("clip %s%s\n", std::string(clip.word).c_str(),
@@ -371,9 +374,6 @@ void QtPlatform::setTrayTipWaiting(Action action, const std::string& name) {
     tray_->setTip(trayTip_);
 }
 
-void QtPlatform::warn(TimeLeft left, bool putOffOffered) {
-    notifier_->show(qs(kProductName), warningText(left), putOffOffered);
-}
 
 void QtPlatform::offerPutOff(bool offered) {
     if (options_.trace) printLine(QStringLiteral("put off offered %1").arg(offered ? 1 : 0));
@@ -388,6 +388,18 @@ void QtPlatform::showUsualRuns(const std::vector<UsualRun>& presets, const std::
 void QtPlatform::takePutOff() {
     if (options_.trace) printLine(QStringLiteral("put off taken"));
     if (putOffTaken) putOffTaken();
+}
+
+// A screen reader hears the notice at each warning as well, the count of that moment included.
+void QtPlatform::setVoiceVolume(int percent) {
+    voiceVolume_ = percent;
+    if (player_) player_->setVolume(percent);
+    if (options_.trace) printLine(QStringLiteral("voice volume %1").arg(percent));
+}
+
+void QtPlatform::warn(TimeLeft left, bool putOffOffered) {
+    notifier_->show(qs(kProductName), warningText(left), putOffOffered);
+    window_->announceNotice();
 }
 
 void QtPlatform::withdrawWarning() { notifier_->withdraw(); }

@@ -45,6 +45,7 @@ public:
     void cancelWake() override;
     void resumeAfter(int ms, std::coroutine_handle<> paused) override;
     void playClip(const Clip& clip) override;
+    void setVoiceVolume(int percent) override;
     void setTrayIcon() override;
     void setTrayTip(std::optional<TimeLeft> left) override;
     void setTrayTipWaiting(Action action, const std::string& name) override;
@@ -102,6 +103,7 @@ private:
     std::unique_ptr<SettingsDialog> settings_;  // made when first asked for
     std::unique_ptr<Notifier> notifier_;
     std::unique_ptr<ClipPlayer> player_;
+    int voiceVolume_ = kVoiceVolumeMax;  // handed to the player when it is made
     std::unique_ptr<PowerOff> powerOff_;
     std::unique_ptr<ProcessWatch> processWatch_;
     std::unique_ptr<KeepAwake> keepAwake_;

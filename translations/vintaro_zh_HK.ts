@@ -867,5 +867,41 @@
         <source>无法写入 %1：程序的路径和数据文件夹的路径都含有 % 或控制字符，有的桌面在登录时无法启动</source>
         <translation>無法寫入 %1：程式的路徑和數據資料夾的路徑都含有 % 或控制字符，有的桌面在登入時無法啟動</translation>
     </message>
+    <message>
+        <source>报时</source>
+        <translation>報時</translation>
+    </message>
+    <message>
+        <source>一刻报时</source>
+        <translation>一刻報時</translation>
+    </message>
+    <message>
+        <source>每小时 15 分和 45 分也报时</source>
+        <translation>每小時 15 分和 45 分也報時</translation>
+    </message>
+    <message>
+        <source>免打扰时段</source>
+        <translation>免打擾時段</translation>
+    </message>
+    <message>
+        <source>此时段内不报时</source>
+        <translation>此時段內不報時</translation>
+    </message>
+    <message>
+        <source>免打扰开始</source>
+        <translation>免打擾開始</translation>
+    </message>
+    <message>
+        <source>免打扰结束</source>
+        <translation>免打擾結束</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>音量</translation>
+    </message>
 </context>
 </TS>

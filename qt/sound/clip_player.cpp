@@ -21,6 +21,8 @@ ClipPlayer::ClipPlayer() : output_(makeSoundOutput()) {}
 
 ClipPlayer::~ClipPlayer() = default;
 
+void ClipPlayer::setVolume(int percent) { output_->setVolume(volumeFactor(percent)); }
+
 ClipSource ClipPlayer::play(const Clip& clip) {
     if (const QByteArray* own = voice_.find(clip)) {
         playImage(bytesOf(*own), voiceFileName(clip));

@@ -23,6 +23,8 @@ public:
     // Starts the clip and returns at once, saying whose recording it is; a clip still playing is cut
     // off. Without a sound server the program stays silent, with one warning.
     ClipSource play(const Clip& clip);
+    // How loud the clips play from the next one on, in percent as the desktop's volume controls count it.
+    void setVolume(int percent);
 
 private:
     void playImage(std::span<const std::uint8_t> bytes, const QString& name);

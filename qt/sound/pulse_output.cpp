@@ -65,6 +65,7 @@ public:
         {
             std::lock_guard lock(mutex_);
             next_ = std::move(samples);
+            scaleSamples(next_, volume_);
             nextFormat_ = format;
             hasNext_ = true;
             if (!running_) {

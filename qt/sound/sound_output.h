@@ -23,7 +23,20 @@ public:
     virtual ~SoundOutput() = default;
     // Starts the samples at once, cutting off whatever still plays.
     virtual void play(std::vector<std::int16_t> samples, PcmFormat format) = 0;
+    // Scales the samples of the clips that start from now on (1: as recorded).
+    void setVolume(double factor) { volume_ = factor; }
+
+protected:
+    double volume_ = 1.0;
 };
+
+// The factor on the samples for a volume in percent. The desktop's volume controls (PulseAudio's and
+// PipeWire's) count on a cubic scale, so that equal steps sound like equal steps: 50 % is an eighth of
+// the amplitude (-18 dB), as it is in the desktop's mixer.
+double volumeFactor(int percent);
+
+// Scales the samples in place by `factor` (at most 1), around their silence, 0.
+void scaleSamples(std::vector<std::int16_t>& samples, double factor);
 
 // The desktop's sound server (PulseAudio or PipeWire's PulseAudio service on Linux).
 std::unique_ptr<SoundOutput> makeSoundOutput();

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTime>
 #include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
@@ -71,6 +72,20 @@ struct Reader {
         std::array<std::string, 3> f;
         for (std::size_t i = 0; i < f.size(); ++i) f[i] = text(kFieldKeys[i], u"00"_s, 8).toStdString();
         return f;
+    }
+    // "23:00": a clock time as minutes of the day.
+    int clockTime(const char* key, int fallback) {
+        const QString t = text(key, {});
+        if (t.isEmpty() && !file.contains(QLatin1String(key))) return fallback;
+        const QTime time = QTime::fromString(t, u"HH:mm"_s);
+        if (!time.isValid()) return wrong(key), fallback;
+        return time.hour() * 60 + time.minute();
+    }
+    int percent(const char* key, int fallback, int least) {
+        bool ok = false;
+        const int n = text(key, QString::number(fallback)).toInt(&ok);
+        if (!ok || n < least || n > 100) return wrong(key), fallback;
+        return n;
     }
     void wrong(const char* key) {
         if (fault.isEmpty()) fault = QString::fromLatin1(key);
@@ -186,6 +201,11 @@ Settings KeptFiles::loadSettings() {
     if (readable(path, file, r.fault)) {
         s.hourlyChime = r.flag("chime/hourly", s.hourlyChime);
         s.halfHourChime = r.flag("chime/half_hour", s.halfHourChime);
+        s.quarterChime = r.flag("chime/quarter", s.quarterChime);
+        s.quiet = r.flag("chime/quiet", s.quiet);
+        s.quietHours.from = r.clockTime("chime/quiet_from", s.quietHours.from);
+        s.quietHours.to = r.clockTime("chime/quiet_to", s.quietHours.to);
+        s.voiceVolume = r.percent("chime/volume", s.voiceVolume, kVoiceVolumeMin);
         const QString mode = r.text("run/mode", u"timed"_s);
         if (mode != u"timed" && mode != u"countdown") r.wrong("run/mode");
         s.countdownMode = mode == u"countdown";
@@ -244,6 +264,12 @@ void KeptFiles::saveSettings(const Settings& s) {
     // Every value as text, as the file is read back (a QSettings of this process would hand a bool back).
     file.setValue(u"chime/hourly"_s, flagText(s.hourlyChime));
     file.setValue(u"chime/half_hour"_s, flagText(s.halfHourChime));
+    file.setValue(u"chime/quarter"_s, flagText(s.quarterChime));
+    file.setValue(u"chime/quiet"_s, flagText(s.quiet));
+    const auto clockTime = [](int minutes) { return QTime(minutes / 60, minutes % 60).toString(u"HH:mm"_s); };
+    file.setValue(u"chime/quiet_from"_s, clockTime(s.quietHours.from));
+    file.setValue(u"chime/quiet_to"_s, clockTime(s.quietHours.to));
+    file.setValue(u"chime/volume"_s, QString::number(s.voiceVolume));
     file.setValue(u"run/mode"_s, s.countdownMode ? u"countdown"_s : u"timed"_s);
     writeFields(file, s.fields);
     file.setValue(u"run/action"_s, qs(actionKey(s.action)));

@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include "app/app.h"
@@ -151,6 +153,7 @@ void SettingsDialog::build() {
     });
     voiceLayout->addWidget(open, 0, Qt::AlignLeft);
     layout->addWidget(voice);
+    buildChimes(layout);
 
     auto* warnings = new QGroupBox(translated(QT_TRANSLATE_NOOP("vintaro", "提前提醒")), this);
     auto* warningsLayout = new QHBoxLayout(warnings);
@@ -235,6 +238,7 @@ void SettingsDialog::showSettings() {
         const QSignalBlocker quiet(keepAwake_);
         keepAwake_->setChecked(settings.keepAwake);
     }
+    showChimes(settings);
     showPresets();
     showStartAtLogin();
 }
@@ -294,7 +298,78 @@ void SettingsDialog::applyChanges() {
     for (std::size_t i = 0; i < kWarningChoices.size(); ++i)
         if (warnings_[static_cast<qsizetype>(i)]->isChecked()) settings.warnings.push_back(kWarningChoices[i]);
     settings.keepAwake = keepAwake_->isChecked();
+    takeChimes(settings);
     app_.changeSettings(settings);
+}
+
+// The spoken clock beyond the window's 正点报时 and 半点报时: the quarters, the quiet hours and the volume.
+void SettingsDialog::buildChimes(QLayout* layout) {
+    auto* chimes = new QGroupBox(translated(QT_TRANSLATE_NOOP("vintaro", "报时")), this);
+    chimes->setObjectName(QStringLiteral("chimeSettings"));
+    auto* grid = new QGridLayout(chimes);
+    quarterChime_ = new QCheckBox(translated(QT_TRANSLATE_NOOP("vintaro", "一刻报时")), chimes);
+    quarterChime_->setObjectName(QStringLiteral("quarterChime"));
+    quarterChime_->setAccessibleDescription(translated(QT_TRANSLATE_NOOP("vintaro", "每小时 15 分和 45 分也报时")));
+    connect(quarterChime_, &QCheckBox::toggled, this, &SettingsDialog::applyChanges);
+    grid->addWidget(quarterChime_, 0, 0, 1, 4);
+
+    quiet_ = new QCheckBox(translated(QT_TRANSLATE_NOOP("vintaro", "免打扰时段")), chimes);
+    quiet_->setObjectName(QStringLiteral("quietHours"));
+    quiet_->setAccessibleDescription(translated(QT_TRANSLATE_NOOP("vintaro", "此时段内不报时")));
+    const auto timeEdit = [&](const char* name, const QString& spoken) {
+        auto* edit = new QTimeEdit(chimes);
+        edit->setObjectName(QLatin1String(name));
+        edit->setDisplayFormat(QStringLiteral("HH:mm"));
+        edit->setAccessibleName(spoken);
+        edit->setKeyboardTracking(false);
+        connect(edit, &QTimeEdit::timeChanged, this, &SettingsDialog::applyChanges);
+        return edit;
+    };
+    quietFrom_ = timeEdit("quietFrom", translated(QT_TRANSLATE_NOOP("vintaro", "免打扰开始")));
+    quietTo_ = timeEdit("quietTo", translated(QT_TRANSLATE_NOOP("vintaro", "免打扰结束")));
+    connect(quiet_, &QCheckBox::toggled, this, [this](bool on) {
+        quietFrom_->setEnabled(on);
+        quietTo_->setEnabled(on);
+        applyChanges();
+    });
+    grid->addWidget(quiet_, 1, 0);
+    grid->addWidget(quietFrom_, 1, 1);
+    grid->addWidget(new QLabel(translated(QT_TRANSLATE_NOOP("vintaro", "至")), chimes), 1, 2);
+    grid->addWidget(quietTo_, 1, 3);
+
+    auto* volumeLabel = new QLabel(translated(QT_TRANSLATE_NOOP("vintaro", "音量")), chimes);
+    volume_ = new QSpinBox(chimes);
+    volume_->setObjectName(QStringLiteral("voiceVolume"));
+    volume_->setRange(kVoiceVolumeMin, kVoiceVolumeMax);
+    volume_->setSingleStep(10);
+    volume_->setSuffix(QStringLiteral("%"));
+    volume_->setKeyboardTracking(false);
+    volume_->setAccessibleName(volumeLabel->text());
+    volumeLabel->setBuddy(volume_);
+    connect(volume_, &QSpinBox::valueChanged, this, &SettingsDialog::applyChanges);
+    grid->addWidget(volumeLabel, 2, 0);
+    grid->addWidget(volume_, 2, 1);
+    grid->setColumnStretch(4, 1);
+    layout->addWidget(chimes);
+}
+
+void SettingsDialog::showChimes(const Settings& settings) {
+    const QSignalBlocker quiet1(quarterChime_), quiet2(quiet_), quiet3(quietFrom_), quiet4(quietTo_), quiet5(volume_);
+    quarterChime_->setChecked(settings.quarterChime);
+    quiet_->setChecked(settings.quiet);
+    quietFrom_->setTime(QTime(settings.quietHours.from / 60, settings.quietHours.from % 60));
+    quietTo_->setTime(QTime(settings.quietHours.to / 60, settings.quietHours.to % 60));
+    quietFrom_->setEnabled(settings.quiet);
+    quietTo_->setEnabled(settings.quiet);
+    volume_->setValue(settings.voiceVolume);
+}
+
+void SettingsDialog::takeChimes(Settings& settings) const {
+    settings.quarterChime = quarterChime_->isChecked();
+    settings.quiet = quiet_->isChecked();
+    const auto minutes = [](const QTime& t) { return t.hour() * 60 + t.minute(); };
+    settings.quietHours = {minutes(quietFrom_->time()), minutes(quietTo_->time())};
+    settings.voiceVolume = volume_->value();
 }
 
 }  // namespace vintaro

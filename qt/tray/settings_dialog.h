@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // 设置: what the window has no place for. Start at login, keeping the machine awake for a run, the days
-// a timed run repeats on, the folder of the user's own voice, the warnings' times before the action,
-// and the tray menu's presets.
+// a timed run repeats on, the folder of the user's own voice, the spoken clock's quarter chime, quiet
+// hours and volume, the warnings' times before the action, and the tray menu's presets.
 // Every change applies at once; the dialog only shows and changes, and 关闭 (or Esc) puts it away.
 
 #include <QDialog>
@@ -17,10 +17,13 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QSpinBox;
+class QTimeEdit;
 
 namespace vintaro {
 
 class App;
+struct Settings;
 
 // What the dialog shows and changes on the desktop, outside the program's own settings.
 struct DesktopPlaces {
@@ -66,6 +69,15 @@ private:
     QRadioButton* chosenDays_ = nullptr;
     QList<QCheckBox*> days_;      // Monday first
     QList<QCheckBox*> warnings_;  // as kWarningChoices, longest first
+    // The spoken clock.
+    QCheckBox* quarterChime_ = nullptr;
+    QCheckBox* quiet_ = nullptr;
+    QTimeEdit* quietFrom_ = nullptr;
+    QTimeEdit* quietTo_ = nullptr;
+    QSpinBox* volume_ = nullptr;
+    void buildChimes(QLayout* layout);
+    void showChimes(const Settings& settings);
+    void takeChimes(Settings& settings) const;
 
     // The tray menu's presets, in minutes on one line ("15, 30, 60, 90"), applied whenever the line
     // reads as such; the note under it says what it takes, or why the line is not taken.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt/window/main_window.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QStyle>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 #include <utility>
@@ -36,6 +38,8 @@ namespace vintaro {
 namespace {
 
 const QString kAdjusterSuffix = QStringLiteral("_adjuster");
+// The captions before and after the notice "( N )".
+constexpr std::string_view kNoticeLead = "图片框10a", kNoticeTail = "图片框10b";
 
 QColor colour(ui::Rgb c) { return QColor(c.r, c.g, c.b); }
 QRect toQRect(ui::Rect r) { return QRect(r.x, r.y, r.w, r.h); }
@@ -126,7 +130,15 @@ void MainWindowWidget::build(const Form& form) {
                 continue;
             case ui::Look::Title:
             case ui::Look::TransparentLabel: {
-                auto* label = new QLabel(this);  // no background of its own: what lies beneath shows through
+                // No background of its own: what lies beneath shows through.
+                QLabel* label = nullptr;
+                if (item.name == noticeLabel) {
+                    auto* notice = new NoticeLabel(this);
+                    notice->sentence = [this] { return noticeSentence(); };
+                    label = notice;
+                } else {
+                    label = new QLabel(this);
+                }
                 label->setFont(fontOf(item.font));
                 QPalette pal = windowPalette();  // not the label's own, which a theme may have set for labels
                 pal.setColor(QPalette::WindowText, colour(item.colour));
@@ -227,6 +239,9 @@ void MainWindowWidget::nameControls() {
         if (!item.spokenName.empty()) {
             widget(item.name)->setAccessibleName(translated(item.spokenName));
             widget(item.name)->setAccessibleDescription(translated(item.spokenName));
+            // A drop-down is read by its entry; its list, opened, by what it chooses.
+            if (auto* choice = qobject_cast<QComboBox*>(widget(item.name)))
+                choice->view()->setAccessibleName(translated(item.spokenName));
         }
     QWidget* before = nullptr;
     for (ControlName name : ui::kTabOrder) {
@@ -255,6 +270,9 @@ void MainWindowWidget::apply(const Control& c, Prop prop) {
         case Prop::text: {
             const QString text = shownText(c);
             if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
+            // A run starting or ending is told; the count going down is not.
+            if (c.name == noticeLabel && std::exchange(noticeCounting_, c.text && *c.text != idleNotice) != noticeCounting_)
+                announceNotice();
             if (auto* edit = qobject_cast<QLineEdit*>(w); edit && edit->text() != text) edit->setText(text);
             break;
         }
@@ -276,7 +294,7 @@ void MainWindowWidget::apply(const Control& c, Prop prop) {
 }
 
 void MainWindowWidget::showAction(Action action) {
-    action_ = action;
+    if (std::exchange(action_, action) != action) announceNotice();
     updateCaptions();
     if (auto* choice = qobject_cast<QComboBox*>(widget(actionChoice))) {
         const QSignalBlocker quiet(choice);
@@ -299,6 +317,26 @@ void MainWindowWidget::updateCaptions() {
         caption.text = text;
         update(toQRect(caption.item->rect));
     }
+}
+
+// The sentence the notice makes with its two captions, as the window shows it.
+QString MainWindowWidget::noticeSentence() const {
+    QStringList words;
+    for (const Caption& caption : captions_)
+        if (caption.item->name == kNoticeLead || caption.item->name == kNoticeTail) words.append(caption.text);
+    if (words.size() != 2) return {};
+    const QWidget* notice = widget(noticeLabel);
+    return words[0] + QLatin1Char(' ') + static_cast<const QLabel*>(notice)->text() + QLatin1Char(' ') + words[1];
+}
+
+// Several changes in one event (a run from outside starts with its own action) are told once, as they
+// end up; the event loop comes back to it before the next second's tick.
+void MainWindowWidget::announceNotice() {
+    if (std::exchange(announcing_, true)) return;
+    QTimer::singleShot(0, this, [this] {
+        announcing_ = false;
+        if (auto* notice = dynamic_cast<NoticeLabel*>(widget(noticeLabel))) notice->announce();
+    });
 }
 
 void MainWindowWidget::setActionChoiceEnabled(bool enabled) {

@@ -60,6 +60,11 @@ public:
     std::function<void()> processRunAsked;
     // Told when the user asks for the settings (Ctrl+, or the window's own menu).
     std::function<void()> settingsAsked;
+    // Tells assistive technology the notice's whole sentence as it stands (at a warning, say), once
+    // the event at hand is over. A run starting or ending and a change of action are told without it.
+    void announceNotice();
+    // What the notice says with its captions: "系统将在 ( 599 ) 秒后重启！".
+    QString noticeSentence() const;
     // The notice's tooltip, asked for each time it is about to show; none when empty.
     std::function<QString()> noticeTip;
     // Told what the window asks of a Wayland desktop to come back (for the trace).
@@ -123,6 +128,8 @@ private:
     Action action_ = Action::powerOff;
     QString schedule_;
     QHash<int, QString> unavailable_;  // the actions the system cannot carry out, and why
+    bool noticeCounting_ = false;  // the notice shows a count, not the idle "( xxxxx )"
+    bool announcing_ = false;      // an announcement of the notice waits for the event loop
     bool followingDesktop_ = false;  // the form is taking the state the desktop gave the window
 
     // Wayland: no window is placed or restored by the program, and none is told it was minimised.

@@ -61,6 +61,10 @@ TEST(KeptFiles, SettingsAndARunComeBackAsTheyWereWritten) {
     s.keepAwake = false;
     s.presets = {300, 2700, 7200};
     s.recent = {{false, 23 * 3600 + 30 * 60 + 15, Action::reboot}, {true, 5400, Action::powerOff}};
+    s.quarterChime = true;
+    s.quiet = true;
+    s.quietHours = {22 * 60 + 30, 6 * 60 + 45};
+    s.voiceVolume = 35;
     files.saveSettings(s);
     EXPECT_EQ(KeptFiles(true, false).loadSettings(), s);
 
@@ -114,6 +118,11 @@ TEST(KeptFiles, ADamagedFileIsSetAsideAndTheDefaultsAreUsed) {
         {"a last run's time written otherwise", "[tray]\nrecent=at-7:00:00-poweroff\n"},
         {"a last run of an unknown action", "[tray]\nrecent=in-60-shutdown\n"},
         {"a last run of neither kind", "[tray]\nrecent=soon-60-poweroff\n"},
+        {"a quiet hour past the day", "[chime]\nquiet_from=24:00\n"},
+        {"a quiet hour without minutes", "[chime]\nquiet_to=7\n"},
+        {"a volume above 100", "[chime]\nvolume=150\n"},
+        {"a volume below the least offered", "[chime]\nvolume=0\n"},
+        {"a volume that is no number", "[chime]\nvolume=loud\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,7 +210,7 @@ TEST(KeptFiles, ARunFileWithTimesTheProgramNeverWritesIsSetAside) {
 
 TEST(KeptFiles, AFileWithKeysOfALaterVersionOrMissingOnesIsRead) {
     TempHome home;
-    write(KeptFiles::settingsPath(), "[chime]\nhalf_hour=false\nvolume=7\n[later]\nx=y\n");
+    write(KeptFiles::settingsPath(), "[chime]\nhalf_hour=false\nvoice=female\n[later]\nx=y\n");
     Settings expected;
     expected.halfHourChime = false;
     EXPECT_EQ(KeptFiles(true, false).loadSettings(), expected);

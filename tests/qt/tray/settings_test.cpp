@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <QTimeEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,6 +115,46 @@ TEST_F(Dialog, EveryChangeAppliesAtOnceAndIsKept) {
         EXPECT_EQ(app.settings().warnings, c.warnings);
         EXPECT_EQ(sim.keptSettings.empty() ? before : sim.keptSettings.back(), app.settings()) << "as kept";
     }
+}
+
+// The spoken clock's block: each control applies at once and is kept, the volume reaches the sound, and
+// the dialog opens on what is in effect (the quiet hours' times usable only while they are on).
+TEST_F(Dialog, TheSpokenClocksControlsApplyAtOnce) {
+    auto* from = dialog.findChild<QTimeEdit*>(QStringLiteral("quietFrom"));
+    auto* to = dialog.findChild<QTimeEdit*>(QStringLiteral("quietTo"));
+    auto* volume = dialog.findChild<QSpinBox*>(QStringLiteral("voiceVolume"));
+    ASSERT_TRUE(from && to && volume);
+    EXPECT_FALSE(from->isEnabled()) << "quiet hours are off to begin with";
+    EXPECT_EQ(from->time(), QTime(23, 0));
+    EXPECT_EQ(to->time(), QTime(7, 0));
+    button(QStringLiteral("一刻报时"))->click();
+    button(QStringLiteral("免打扰时段"))->click();
+    EXPECT_TRUE(from->isEnabled());
+    from->setTime(QTime(22, 30));
+    to->setTime(QTime(6, 45));
+    volume->setValue(40);
+    const Settings& kept = sim.keptSettings.back();
+    EXPECT_TRUE(kept.quarterChime);
+    EXPECT_TRUE(kept.quiet);
+    EXPECT_EQ(kept.quietHours, (QuietHours{22 * 60 + 30, 6 * 60 + 45}));
+    EXPECT_EQ(kept.voiceVolume, 40);
+    EXPECT_EQ(kept, app.settings());
+    ASSERT_FALSE(sim.voiceVolumes.empty());
+    EXPECT_EQ(sim.voiceVolumes.back().second, 40);
+
+    dialog.hide();
+    Settings other;
+    other.quietHours = {0, 6 * 60};
+    other.voiceVolume = 70;
+    app.changeSettings(other);
+    dialog.present();
+    EXPECT_FALSE(ticked(QStringLiteral("一刻报时")));
+    EXPECT_FALSE(ticked(QStringLiteral("免打扰时段")));
+    EXPECT_FALSE(to->isEnabled());
+    EXPECT_EQ(from->time(), QTime(0, 0));
+    EXPECT_EQ(to->time(), QTime(6, 0));
+    EXPECT_EQ(volume->value(), 70);
+    EXPECT_EQ(app.settings(), other) << "showing changes nothing";
 }
 
 // Opened, the dialog shows the settings in effect, whatever it showed when it was put away.
@@ -267,9 +309,10 @@ TEST_F(Dialog, KeyboardAndScreenReaders) {
     const auto focused = [] {
         return QApplication::focusWidget() ? QApplication::focusWidget()->property("text").toString() : QString();
     };
-    const QStringList chain{"登录时启动", "等待期间保持唤醒", "仅一次", "打开语音文件夹", "30 分钟",
-                            "15 分钟",    "5 分钟",           "1 分钟", "10 秒",          "15, 30, 60, 90",
-                            "关闭"};
+    // The quiet hours' two times join the path once 免打扰时段 is ticked.
+    const QStringList chain{"登录时启动", "等待期间保持唤醒", "仅一次", "打开语音文件夹", "一刻报时", "免打扰时段",
+                            "100%",       "30 分钟",          "15 分钟", "5 分钟",         "1 分钟",   "10 秒",
+                            "15, 30, 60, 90", "关闭"};
     EXPECT_EQ(focused(), chain.front());
     for (qsizetype i = 1; i <= chain.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -290,7 +333,8 @@ TEST_F(Dialog, KeyboardAndScreenReaders) {
     EXPECT_EQ(app.settings().repeat, kEveryDay & ~kMonday);
 
     for (QWidget* w : dialog.findChildren<QWidget*>()) {
-        if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+        // A spin box's own text field is part of it, and out of the tree: the spin box speaks for it.
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->objectName() == QLatin1String("qt_spinbox_lineedit")) continue;
         SCOPED_TRACE(w->metaObject()->className());
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty());
     }

@@ -8,6 +8,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QHelpEvent>
@@ -45,6 +47,7 @@ TEST_F(Window, EveryFocusableControlIsNamedFromItsCaption) {
         {halfHourChimeBox, "半点报时"}, {executeButton, "执行操作"},   {cancelButton, "选择撤销"},
         {minimizeButton, "最小化"},         {closeButton, "关闭"},           {hoursField, "小时"},
         {minutesField, "分钟"},         {secondsField, "秒"},            {actionChoice, "秒关机!"},
+        {noticeLabel, "系统将在 ( xxxxx ) 秒后关机！"},
     };
     int focusable = 0;
     // The window's own controls (a drop-down's list is a window of its own).
@@ -58,7 +61,8 @@ TEST_F(Window, EveryFocusableControlIsNamedFromItsCaption) {
     EXPECT_EQ(focusable, static_cast<int>(names.size()));
 }
 
-// The tree holds the controls and the two live labels; no picture, no fill, no hidden field.
+// The tree holds the controls, the clock and the notice; no picture, no fill, no hidden field, and the
+// adjusters' arrows are the spin buttons' actions, not objects of their own.
 TEST_F(Window, AccessibilityTreeHoldsOnlyWhatCanBeReadOrUsed) {
     std::vector<QAccessibleInterface*> tree;
     collect(QAccessible::queryAccessibleInterface(&window), tree);
@@ -68,13 +72,31 @@ TEST_F(Window, AccessibilityTreeHoldsOnlyWhatCanBeReadOrUsed) {
     EXPECT_EQ(roles.count(QAccessible::Button), 4u);
     EXPECT_EQ(roles.count(QAccessible::SpinBox), 3u) << "the hidden working fields are not there";
     EXPECT_EQ(roles.count(QAccessible::EditableText), 0u);
-    EXPECT_EQ(roles.count(QAccessible::StaticText), 3u) << "title, clock and notice";
+    EXPECT_EQ(roles.count(QAccessible::StaticText), 2u) << "title and clock";
+    EXPECT_EQ(roles.count(QAccessible::StatusBar), 1u) << "the notice";
     EXPECT_EQ(roles.count(QAccessible::Graphic), 0u);
-    for (ControlName label : {clockLabel, noticeLabel}) {
-        SCOPED_TRACE(label);
-        EXPECT_EQ(accessibleName(window.widget(label)), qs(app.form().text(label)));
-        EXPECT_FALSE(accessibleName(window.widget(label)).isEmpty());
+    EXPECT_EQ(roles.count(QAccessible::Client), 0u) << "no unnamed filler: the adjusters are left out";
+    for (QAccessibleInterface* node : tree) {
+        EXPECT_FALSE(node->text(QAccessible::Name).trimmed().isEmpty()) << "role " << node->role();
+        EXPECT_EQ(node->parent()->child(node->parent()->indexOfChild(node)), node) << "found where it is counted";
     }
+    EXPECT_EQ(accessibleName(window.widget(clockLabel)), qs(app.form().text(clockLabel)));
+    EXPECT_EQ(accessibleName(window.widget(noticeLabel)), QStringLiteral("系统将在 ( xxxxx ) 秒后关机！"));
+}
+
+// The adjuster's arrows are there as the spin buttons' increase and decrease actions.
+TEST_F(Window, TheAdjustersArrowsAreTheSpinButtonsActions) {
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(window.widget(minutesField))->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(app.form().text(minutesField), "02");
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(app.form().text(minutesField), "01");
+    window.widget(minutesField)->setEnabled(false);  // as while a run is active
+    EXPECT_FALSE(actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(app.form().text(minutesField), "01");
 }
 
 // A screen reader announces the window as a frame and the time fields as spin buttons: each has its
@@ -162,7 +184,8 @@ TEST_F(Keyboard, FocusStartsOnTheHourFieldAndTabFollowsTheRows) {
     EXPECT_EQ(focused(), hoursField);
     const std::vector<ControlName> chain{timedModeBox,  countdownModeBox, hoursField,     minutesField,
                                          secondsField,  actionChoice,     hourlyChimeBox, halfHourChimeBox,
-                                         executeButton, cancelButton,     minimizeButton, closeButton};
+                                         executeButton, cancelButton,     noticeLabel,    minimizeButton,
+                                         closeButton};
     window.widget(chain.front())->setFocus(Qt::TabFocusReason);
     for (std::size_t i = 1; i <= chain.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -202,6 +225,66 @@ TEST_F(Keyboard, EnterInAFieldExecutesAndSpacePressesWhatHasTheFocus) {
     EXPECT_FALSE(app.form().checked(hourlyChimeBox));
     press(hourlyChimeBox, Qt::Key_Space);
     EXPECT_TRUE(app.form().checked(hourlyChimeBox));
+}
+
+// The notice's widget keeps, as its own accessible name, the sentence it last told assistive technology
+// (the events themselves are checked over AT-SPI, end to end); its interface reads the sentence as it stands.
+struct Notice : Keyboard {
+    QString told() {
+        QCoreApplication::processEvents();  // an announcement waits for the event loop
+        return window.widget(noticeLabel)->accessibleName();
+    }
+    QString read() const { return accessibleName(window.widget(noticeLabel)); }
+    void second() {
+        sim.advance(1000);
+        QCoreApplication::processEvents();
+    }
+};
+
+// The notice is told as its whole sentence when a run starts or ends, when the action changes and when
+// asked (at the warnings); the count going down is not told, but read as it stands.
+TEST_F(Notice, IsToldAtChangesNotEverySecond) {
+    app.formForTest().setChecked(timedModeBox, false);
+    app.formForTest().setChecked(countdownModeBox, true);
+    app.typed(secondsField, "30");
+    app.dispatch(executeButton, Event::Click);
+    second();
+    EXPECT_EQ(told(), "系统将在 ( 30 ) 秒后关机！") << "the run started";
+    for (int i = 0; i < 3; ++i) second();
+    EXPECT_EQ(told(), "系统将在 ( 30 ) 秒后关机！") << "the count went down quietly";
+    EXPECT_EQ(read(), "系统将在 ( 27 ) 秒后关机！") << "read as it stands";
+    window.announceNotice();
+    EXPECT_EQ(told(), "系统将在 ( 27 ) 秒后关机！") << "a warning";
+    window.showAction(Action::reboot);
+    EXPECT_EQ(told(), "系统将在 ( 27 ) 秒后重启！") << "another action";
+    second();
+    app.dispatch(cancelButton, Event::Click);
+    second();
+    EXPECT_EQ(told(), "系统将在 ( xxxxx ) 秒后重启！") << "cancelled";
+}
+
+// Taking the focus, the notice tells the sentence of this second; the frame shows the focus.
+TEST_F(Notice, IsToldOnFocus) {
+    app.formForTest().setChecked(timedModeBox, false);
+    app.formForTest().setChecked(countdownModeBox, true);
+    app.typed(secondsField, "30");
+    app.dispatch(executeButton, Event::Click);
+    for (int i = 0; i < 5; ++i) second();
+    window.widget(cancelButton)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), noticeLabel);
+    EXPECT_EQ(window.widget(noticeLabel)->accessibleName(), "系统将在 ( 26 ) 秒后关机！");
+}
+
+// Opened, the list of actions is named by what it chooses and stands on the current entry.
+TEST_F(Window, TheListOfActionsIsNamed) {
+    auto* choice = qobject_cast<QComboBox*>(window.widget(actionChoice));
+    choice->setCurrentIndex(static_cast<int>(Action::suspend));
+    choice->showPopup();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(choice->view());
+    EXPECT_EQ(list->text(QAccessible::Name), "到时执行");
+    EXPECT_EQ(list->child(choice->view()->currentIndex().row())->text(QAccessible::Name), "睡眠");
+    choice->hidePopup();
 }
 
 TEST_F(Keyboard, EscMinimises) {
