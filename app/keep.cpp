@@ -210,13 +210,17 @@ void App::keep() {
         }
     } else if (!keptRun_ || run_.state().serial != keptSerial_ || keptRun_->dueSecond != *run_.state().dueSecond) {
         keptSerial_ = run_.state().serial;
+        // A timed run's due time on the monotonic clock, read as a countdown's is: the wall clock first.
+        const LocalMs now = platform_.nowMs();
+        const std::int64_t dueMonotonicMs = run_.state().dueMonotonicMs
+                                                ? *run_.state().dueMonotonicMs
+                                                : platform_.monotonicMs() + (*run_.state().dueSecond * 1000 + kMidSecond - now);
         keptRun_ = KeptRun{.countdown = run_.state().kind == RunKind::countdown,
                            .action = run_.state().action,
                            .fields = fieldTexts(form_),
                            .repeat = run_.state().repeats() ? run_.state().repeat : Weekdays{0},
                            .dueSecond = *run_.state().dueSecond,
-                           .dueMonotonicMs = run_.state().dueMonotonicMs ? *run_.state().dueMonotonicMs
-                                                                : platform_.monotonicMs() + (*run_.state().dueSecond * 1000 + kMidSecond - platform_.nowMs()),
+                           .dueMonotonicMs = dueMonotonicMs,
                            .putOff = run_.state().putOff,
                            .bootId = platform_.bootId()};
         platform_.keepRun(keptRun_);

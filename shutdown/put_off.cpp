@@ -22,7 +22,7 @@ bool Run::putOff(std::int64_t seconds) {
     // it counts on the monotonic clock from here.
     const bool monotonic = run_.dueMonotonicMs || !form_.checked(timedModeBox);
     const bool due =
-        run_.triggered || (monotonic ? !run_.dueMonotonicMs || countdownLeft(run_, platform_.monotonicMs()) <= 0
+        run_.triggered || (monotonic ? !run_.dueMonotonicMs || countdownLeft(run_, platform_.monotonicMs(), now) <= 0
                                      : *run_.dueSecond <= second);
     run_.putOff += seconds;
     run_.triggered = false;

@@ -24,8 +24,9 @@ std::int32_t fieldsTotalSeconds(const Form& form);
 // The countdown a run with nothing entered counts: 10 hours 30 minutes.
 inline constexpr std::int64_t kDefaultCountdownSeconds = 10 * 3600 + 30 * 60;
 
-// The seconds a countdown has left at monotonic `monotonicMs`, from its due time.
-std::int64_t countdownLeft(const RunState& run, std::int64_t monotonicMs);
+// The seconds a countdown has left at monotonic `monotonicMs` (read with the wall clock at `now`), from
+// its due time.
+std::int64_t countdownLeft(const RunState& run, std::int64_t monotonicMs, LocalMs now);
 
 // The clock time typed into the three fields.
 TimeParts targetOf(const Form& form);
