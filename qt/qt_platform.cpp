@@ -122,6 +122,12 @@ void QtPlatform::attach(App& app) {
 
     tray_ = std::make_unique<Tray>(
         Tray::Hooks{.menuClicked = [&app](ControlName n) { app.dispatch(n, Event::Click); },
+                    .putOffChosen = [this] { takePutOff(); },
+                    .usualRunChosen =
+                        [this](const UsualRun& run, bool preset) {
+                            if (options_.trace) printLine(QStringLiteral("usual run chosen ") + usualRunText(run));
+                            if (usualRunChosen) usualRunChosen(run, preset);
+                        },
                     .activated = [&app](TrayCode code) { app.dispatch(MainWindow, Event::Tray, code); },
                     .actionChosen = [&app](Action a) { chooseAction(app, a); },
                     .settingsAsked = [this] { showSettings(); },
@@ -152,6 +158,7 @@ void QtPlatform::attach(App& app) {
     notifier_ = std::make_unique<Notifier>(
         [this] { return tray_->shownIcon(); },
         Notifier::Actions{.cancel = [this] { app_->dispatch(cancelButton, Event::Click); },
+                          .putOff = [this] { takePutOff(); },
                           .open = [this] { app_->dispatch(menuOpenCaption, Event::Click); }});
 
     // Asked when the tip is about to show: on X11 a notification area can appear at any time, and
@@ -371,6 +378,22 @@ void QtPlatform::setTrayTipWaiting(Action action, const std::string& name) {
     tray_->setTip(trayTip_);
 }
 
+
+void QtPlatform::offerPutOff(bool offered) {
+    if (options_.trace) printLine(QStringLiteral("put off offered %1").arg(offered ? 1 : 0));
+    tray_->setPutOffOffered(offered);
+}
+
+void QtPlatform::showUsualRuns(const std::vector<UsualRun>& presets, const std::vector<UsualRun>& recent) {
+    tray_->setUsualRuns(presets, recent);
+}
+
+// 延后 10 分钟, from the tray menu or a warning.
+void QtPlatform::takePutOff() {
+    if (options_.trace) printLine(QStringLiteral("put off taken"));
+    if (putOffTaken) putOffTaken();
+}
+
 // A screen reader hears the notice at each warning as well, the count of that moment included.
 void QtPlatform::setVoiceVolume(int percent) {
     voiceVolume_ = percent;
@@ -378,8 +401,8 @@ void QtPlatform::setVoiceVolume(int percent) {
     if (options_.trace) printLine(QStringLiteral("voice volume %1").arg(percent));
 }
 
-void QtPlatform::warn(TimeLeft left) {
-    notifier_->show(qs(kProductName), warningText(left));
+void QtPlatform::warn(TimeLeft left, bool putOffOffered) {
+    notifier_->show(qs(kProductName), warningText(left), putOffOffered);
     window_->announceNotice();
 }
 

@@ -29,7 +29,7 @@ void Run::countGrace() {
     countDown(kProcessExitGrace);
     run_.firstLeft = kProcessExitGrace;
     run_.lastWarning = kProcessExitGrace;
-    platform_.warn({kProcessExitGrace, run_.action});
+    platform_.warn({kProcessExitGrace, run_.action}, mayPutOff(kPutOffStep));
 }
 
 void Run::catchUp(RunKind kind, const TimeParts& target) {

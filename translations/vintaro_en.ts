@@ -794,6 +794,52 @@ Sleeping by hand and closing the lid still work.</translation>
         <translation>Missed %1: %2</translation>
     </message>
     <message>
+        <source>把等待中的关机（或其他操作）延后这段时间，最多 12 小时：10m、1h 或 600。</source>
+        <translation>Put the pending power-off (or other action) off by this long, at most 12 hours: 10m, 1h or 600.</translation>
+    </message>
+    <message>
+        <source>--extend %1 不是 1 秒到 12 小时之间的时长（600、10m、1h、1:30:00）</source>
+        <translation>--extend %1 is not a duration from 1 s to 12 hours (600, 10m, 1h, 1:30:00)</translation>
+    </message>
+    <message>
+        <source>延后 10 分钟</source>
+        <translation>Put off 10 minutes</translation>
+    </message>
+    <message>
+        <source>没有可以延后的关机（或其他操作）</source>
+        <translation>No power-off (or other action) to put off</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a run at a clock time, in the tray menu</comment>
+        <translation>%2 at %1</translation>
+    </message>
+    <message>
+        <source>%1 小时</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1后%2</source>
+        <translation>%2 in %1</translation>
+    </message>
+    <message>
+        <source>托盘菜单中的常用倒计时</source>
+        <translation>Countdowns in the tray menu</translation>
+    </message>
+    <message>
+        <source>以逗号分隔，最多 6 个；在托盘菜单中一键开始。</source>
+        <translation>Separated by commas, at most 6; each starts in one click in the tray menu.</translation>
+    </message>
+    <message>
+        <source>请填写 1 到 5999 之间的整数分钟，以逗号分隔，最多 6 个。</source>
+        <translation>Whole minutes from 1 to 5999, separated by commas, at most 6.</translation>
+    </message>
+    <message>
+        <source>分钟</source>
+        <comment>the unit after the presets</comment>
+        <translation>min</translation>
+    </message>
+    <message>
         <source>桌面没有通知区域，托盘图标无法显示。窗口无处可恢复，所以没有最小化启动。</source>
         <translation>The desktop has no notification area, so the tray icon cannot be shown. A minimised window would have no way back, so the window was not started minimised.</translation>
     </message>

@@ -794,6 +794,52 @@
         <translation>錯過了 %1：%2</translation>
     </message>
     <message>
+        <source>把等待中的关机（或其他操作）延后这段时间，最多 12 小时：10m、1h 或 600。</source>
+        <translation>把等待中的關機（或其他操作）延後這段時間，最多 12 小時：10m、1h 或 600。</translation>
+    </message>
+    <message>
+        <source>--extend %1 不是 1 秒到 12 小时之间的时长（600、10m、1h、1:30:00）</source>
+        <translation>--extend %1 不是 1 秒到 12 小時之間的時長（600、10m、1h、1:30:00）</translation>
+    </message>
+    <message>
+        <source>延后 10 分钟</source>
+        <translation>延後 10 分鐘</translation>
+    </message>
+    <message>
+        <source>没有可以延后的关机（或其他操作）</source>
+        <translation>沒有可以延後的關機（或其他操作）</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a run at a clock time, in the tray menu</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 小时</source>
+        <translation>%1 小時</translation>
+    </message>
+    <message>
+        <source>%1后%2</source>
+        <translation>%1後%2</translation>
+    </message>
+    <message>
+        <source>托盘菜单中的常用倒计时</source>
+        <translation>系統匣選單中的常用倒數計時</translation>
+    </message>
+    <message>
+        <source>以逗号分隔，最多 6 个；在托盘菜单中一键开始。</source>
+        <translation>以逗號分隔，最多 6 個；在系統匣選單中一鍵開始。</translation>
+    </message>
+    <message>
+        <source>请填写 1 到 5999 之间的整数分钟，以逗号分隔，最多 6 个。</source>
+        <translation>請填寫 1 到 5999 之間的整數分鐘，以逗號分隔，最多 6 個。</translation>
+    </message>
+    <message>
+        <source>分钟</source>
+        <comment>the unit after the presets</comment>
+        <translation>分鐘</translation>
+    </message>
+    <message>
         <source>桌面没有通知区域，托盘图标无法显示。窗口无处可恢复，所以没有最小化启动。</source>
         <translation>桌面沒有通知區域，系統匣圖示無法顯示。視窗無處可還原，所以沒有最小化啟動。</translation>
     </message>

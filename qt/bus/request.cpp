@@ -30,6 +30,11 @@ std::optional<Weekdays> daysArgument(const QString& text) {
     return text.size() <= 40 ? weekdaysOf(text) : std::nullopt;
 }
 
+std::optional<std::int64_t> putOffArgument(std::int64_t seconds) {
+    if (seconds < 1 || seconds > kLongestPutOff) return std::nullopt;
+    return seconds;
+}
+
 bool processArgument(const QString& text) { return plausibleProcessTarget(text.toStdString()); }
 
 bool activationTokenArgument(const QString& text) {
@@ -50,6 +55,7 @@ std::optional<QString> carryOut(App& app, const Request& request) {
         const ProcessError e = whenExits(app, request.whenExits->toStdString(), action);
         if (e != ProcessError::none) return processErrorText(e, *request.whenExits);
     }
+    if (request.extend && !putOff(app, *request.extend)) return nothingToPutOffText();
     if (request.sayTime) sayTime(app);
     return std::nullopt;
 }

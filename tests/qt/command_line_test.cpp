@@ -49,6 +49,8 @@ TEST(CommandLine, ReadsWhatAStartAsksFor) {
          [](const CommandLine& l) { return l.request.whenExits == QStringLiteral("4242"); }},
         {"--when-exits a name", {"--when-exits", "wget"},
          [](const CommandLine& l) { return l.request.whenExits == QStringLiteral("wget"); }},
+        {"--extend 10m", {"--extend", "10m"}, [](const CommandLine& l) { return l.request.extend == 600; }},
+        {"--extend 12 hours", {"--extend", "12h"}, [](const CommandLine& l) { return l.request.extend == 43'200; }},
         {"--every daily", {"--at", "23:00", "--every", "daily"},
          [](const CommandLine& l) { return l.request.every == kEveryDay; }},
         {"--every once", {"--at", "23:00", "--every", "once"},
@@ -83,6 +85,9 @@ TEST(CommandLine, RefusesWhatItCannotMeanInOneLine) {
         {{"--in", "0"}, "--in \"0\""},
         {{"--in", "100:00:00"}, "--in"},
         {{"--in", "ten"}, "--in"},
+        {{"--extend", "0"}, "--extend \"0\""},
+        {{"--extend", "12h1s"}, "--extend"},
+        {{"--extend", "-10m"}, "--extend"},
         {{"--action", "shutdown"}, "--action \"shutdown\""},
         {{"--action", ""}, "--action"},
         {{"--action", "pause"}, "stop-playback"},
@@ -118,7 +123,7 @@ TEST(CommandLine, VersionAndHelpGoToStandardOutput) {
     EXPECT_FALSE(help.line);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.err.isEmpty());
-    for (const char* option : {"--action", "--at", "--in", "--when-exits", "--every", "--cancel", "--dry-run"})
+    for (const char* option : {"--action", "--at", "--in", "--when-exits", "--every", "--cancel", "--extend", "--dry-run"})
         EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
 }
 
