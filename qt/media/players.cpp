@@ -26,6 +26,13 @@ const QString kVolume = QStringLiteral("Volume");
 // Each call to a player waits this long for its answer at most: a fade's calls, one after the other,
 // stay well inside the time the program gives an action request to be answered.
 constexpr int kCallTimeoutMs = 2000;
+
+// Asks the bus for the names on it now.
+QDBusMessage listNames() {
+    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                          QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListNames"));
+}
+
 // On the way out, a volume put back waits this long for the player.
 constexpr int kPutBackAtExitMs = 1000;
 
@@ -96,9 +103,7 @@ void MediaPlayers::watch(bool on) {
     bus_.connect(QString(), kPath, kProperties, QStringLiteral("PropertiesChanged"), QStringList{kPlayer}, QString(),
                  this, SLOT(onPropertiesChanged(QDBusMessage)));
 
-    const QDBusMessage list = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListNames"));
+    const QDBusMessage list = listNames();
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(list, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, generation](QDBusPendingCallWatcher* w) {
         w->deleteLater();
@@ -220,9 +225,7 @@ void MediaPlayers::fadeAndPause(std::chrono::milliseconds over, std::function<vo
     fade_.paused = 0;
 
     // Which players there are now, then what each of them is doing: those that play are faded.
-    const QDBusMessage list = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListNames"));
+    const QDBusMessage list = listNames();
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(list, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, generation](QDBusPendingCallWatcher* w) {
         w->deleteLater();

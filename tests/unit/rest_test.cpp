@@ -14,14 +14,7 @@ namespace vintaro {
 namespace {
 
 using test::at;
-
-// When each announcement began.
-std::vector<LocalMs> chimeStarts(const SimPlatform& sim) {
-    std::vector<LocalMs> starts;
-    for (const SimPlatform::Sound& s : sim.sounds)
-        if (s.word == "提示音") starts.push_back(s.at);
-    return starts;
-}
+using test::chimeStarts;
 
 // Started at 12:10 and minimised (the minimise button's short pause passed).
 struct Minimised : test::Program {

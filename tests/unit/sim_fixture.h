@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/app.h"
 #include "platform/sim_platform.h"
 
@@ -26,5 +28,13 @@ struct Program {
     void runTo(LocalMs t) { sim.advanceTo(t); }
     void run(std::int64_t ms) { sim.advance(ms); }
 };
+
+// When each announcement began.
+inline std::vector<LocalMs> chimeStarts(const SimPlatform& sim) {
+    std::vector<LocalMs> starts;
+    for (const SimPlatform::Sound& s : sim.sounds)
+        if (s.word == "提示音") starts.push_back(s.at);
+    return starts;
+}
 
 }  // namespace vintaro::test
