@@ -28,6 +28,11 @@ App::App(Platform& p) : platform_(p) {
         heard(true, false);
     };
     platform_.missedActionTaken = [this](Action action) { takeMissedAction(action); };
+    platform_.sampled = [this](const Sample& sample) {
+        if (ended_) return;
+        run_.onSample(sample);
+        settle(false);
+    };
 }
 
 App::~App() {
@@ -37,6 +42,7 @@ App::~App() {
     platform_.sleeping = nullptr;
     platform_.woke = nullptr;
     platform_.missedActionTaken = nullptr;
+    platform_.sampled = nullptr;
     form_.onChange = nullptr;
     running_.clear();  // paused handlers are dropped where they stand
 }
@@ -239,6 +245,10 @@ void App::wake() {
         for (ControlName name : kTimerOrder) {
             const TimerState& t = timers_.find(name)->second;
             if (t.running && t.startedAt < generation) dispatch(name, Event::Tick);
+        }
+        if (run_.state().kind == RunKind::condition) {
+            run_.conditionTick();
+            keep();
         }
         if (run_.state().active())
             looked_ = Look{run_.state().serial, now, monotonic};

@@ -144,6 +144,7 @@ void App::changeSettings(const Settings& changed) {
     settings_.warnings = changed.warnings;
     settings_.repeat = changed.repeat & kEveryDay;
     settings_.keepAwake = changed.keepAwake;
+    settings_.quiet = changed.quiet;
     run_.state().warnAt = settings_.warnings;
     keep();
 }
@@ -156,7 +157,8 @@ void App::keep() {
     // started, the action the one chosen between runs.
     settings_.hourlyChime = form_.checked(hourlyChimeBox);
     settings_.halfHourChime = form_.checked(halfHourChimeBox);
-    if (run_.state().active() && run_.state().serial != settingsSerial_ && run_.state().kind != RunKind::processExit) {
+    if (run_.state().active() && run_.state().serial != settingsSerial_ && run_.state().kind != RunKind::processExit &&
+        run_.state().kind != RunKind::condition) {
         settingsSerial_ = run_.state().serial;
         settings_.countdownMode = run_.state().kind == RunKind::countdown;
         settings_.fields = fieldTexts(form_);
@@ -174,9 +176,12 @@ void App::keep() {
 
     // The run, from the moment it has a due time until it is over. Not kept: a process-exit run (the
     // process it waits for is the program's own business only while it runs), a run whose action the
-    // system has taken, and one the user ended by closing the program, unless it repeats.
+    // system has taken, and one the user ended by closing the program, unless it repeats. Nor a condition
+    // run: whether the user is away or the machine quiet is known from the readings of this start only,
+    // and one taken up after a restart would have no period held behind it.
     const bool wanted = exiting_ ? run_.state().repeats() : !run_.state().accepted;  // a schedule outlives the program
-    if (!run_.state().active() || run_.state().kind == RunKind::processExit || !run_.state().dueSecond || !wanted) {
+    if (!run_.state().active() || run_.state().kind == RunKind::processExit || run_.state().kind == RunKind::condition ||
+        !run_.state().dueSecond || !wanted) {
         if (keptRun_) {
             keptRun_.reset();
             platform_.keepRun(std::nullopt);
@@ -200,6 +205,7 @@ void App::keep() {
         scheduleShown_ = schedule;
         platform_.showSchedule(schedule);
     }
+    run_.stopSamplingUnlessWanted();
     holdAwake();
 }
 

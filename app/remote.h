@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "app/app.h"
 
@@ -44,6 +45,19 @@ void actionForRun(App& app, Action action);
 // Starts a run that acts when the process `target` names (a pid, or a name) ends, cancelling a run
 // already active first. A process that is not there, or not the user's, starts nothing.
 ProcessError whenExits(App& app, std::string_view target, Action action = Action::powerOff);
+
+// Starts a run that acts once all `conditions` hold at once (each kind once, at most one of each),
+// cancelling a run already active first. The kind whose readings cannot be had at all: nothing starts.
+std::optional<ConditionKind> whenQuiet(App& app, const std::vector<Condition>& conditions,
+                                       Action action = Action::powerOff);
+
+// A condition as a start or D-Bus gives it, checked: idle "10m"; media "" (the default period) or
+// "30s"; cpu "10%" or "10%:5m" (1 to 99 percent); network "50K" or "50K:5m" (bytes per second, with K
+// for a thousand and M for a million, 1 B/s to 1000M). The periods are durations as parseDuration
+// takes them; one not given is `defaults`'.
+std::optional<Condition> parseCondition(ConditionKind kind, std::string_view text, const QuietDefaults& defaults);
+// "idle=10m", "media", "cpu=10%:5m", "network=50K": a condition with its kind, as D-Bus gives them.
+std::optional<Condition> parseKeyedCondition(std::string_view text, const QuietDefaults& defaults);
 
 // A process's id or name as a start or D-Bus gives it: 1 to 255 characters, no slash, no control
 // character (a name is what the process calls itself, never a path).

@@ -32,6 +32,18 @@ inline constexpr std::array<int, 3> kDefaultWarnings{300, 60, 10};
 // Declared in full with the platform: power-off is 0.
 enum class Action;
 
+// What a condition run waits for unless told otherwise: idle this long, the media players stopped this
+// long, the CPU below this percent and the network below these bytes per second for this long.
+struct QuietDefaults {
+    std::int64_t idleSeconds = 600;
+    std::int64_t mediaSeconds = 30;
+    int cpuPercent = 10;
+    std::int64_t cpuSeconds = 300;
+    std::int64_t networkBytes = 50'000;
+    std::int64_t networkSeconds = 300;
+    bool operator==(const QuietDefaults&) const = default;
+};
+
 // The user's settings. Defaults: the window as it first starts.
 struct Settings {
     bool hourlyChime = true;
@@ -42,6 +54,7 @@ struct Settings {
     Weekdays repeat = 0;         // the days a timed run repeats on
     std::vector<int> warnings{kDefaultWarnings.begin(), kDefaultWarnings.end()};  // seconds, longest first
     bool keepAwake = true;  // no idle sleep while a run waits to act
+    QuietDefaults quiet{};
     bool operator==(const Settings&) const = default;
 };
 

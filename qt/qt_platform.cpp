@@ -371,4 +371,9 @@ void QtPlatform::keepAwake(std::optional<Action> forRun) {
 
 void QtPlatform::endProgram() { QCoreApplication::exit(0); }
 
+std::optional<ConditionKind> QtPlatform::startSampling(const std::vector<Condition>&) { return ConditionKind::idle; }
+void QtPlatform::stopSampling() {}
+void QtPlatform::showWaiting(const std::optional<WaitStatus>&) {}
+void QtPlatform::sampleTurned(const Sample&, const ConditionShown&) {}
+
 }  // namespace vintaro

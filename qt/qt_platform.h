@@ -58,6 +58,10 @@ public:
     ProcessFound findProcess(std::string_view target) override;
     bool watchProcess(ProcessId pid, std::function<void()> ended) override;
     void unwatchProcess() override;
+    std::optional<ConditionKind> startSampling(const std::vector<Condition>& conditions) override;
+    void stopSampling() override;
+    void showWaiting(const std::optional<WaitStatus>& status) override;
+    void sampleTurned(const Sample& sample, const ConditionShown& now) override;
     void showSchedule(std::optional<Schedule> schedule) override;
     void keepSettings(const Settings& settings) override;
     void keepRun(const std::optional<KeptRun>& run) override;

@@ -77,7 +77,19 @@ public:
 
     // Warns once and counts the last kProcessExitGrace seconds down before the run's action (a process-exit
     // run whose process has ended, a kept run whose time passed while the program was not running).
-    void countGrace();
+    void countGrace(int seconds = kProcessExitGrace);
+
+    // A condition run (when the user is away, the media players stop, the CPU or the network is quiet):
+    // waits, with the window locked as for a timed run, until all `conditions` hold at once for their
+    // whole periods, then warns and counts kConditionGrace seconds down; a condition that breaks during
+    // them takes the run back to waiting, and the warning away. Returns the kind whose readings cannot
+    // be had at all, and then starts nothing.
+    std::optional<ConditionKind> startConditionRun(const std::vector<Condition>& conditions);
+    void onSample(const Sample& sample);
+    // Each second: a reading that stands until the next (an idle watch, the media players) holds on.
+    void conditionTick();
+    // The readings stop once no condition run waits for them (cancelled, its action asked for).
+    void stopSamplingUnlessWanted();
 
     // A run of `kind` (a timed one's clock time `target`), kept by a program that ended before its due
     // time and started again after it: the window is locked as for a timed run and the grace seconds are
@@ -107,10 +119,16 @@ public:
 private:
     // Sends the run's action to the system, one request at a time.
     void send();
+    // Starts the grace once all conditions hold, goes back to waiting when one breaks during it, and
+    // shows how they stand.
+    void judgeConditions();
+    void showWaiting();
 
     Form& form_;
     Platform& platform_;
     RunState run_;
+    bool sampling_ = false;
+    std::optional<WaitStatus> waitShown_;
 };
 
 }  // namespace vintaro
