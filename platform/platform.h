@@ -27,14 +27,15 @@ struct Clip {
 // What happened at the tray icon, with the codes the window definition gives the tray event.
 enum class TrayCode { other = 0, click = 1, doubleClick = 2, rightClick = 3 };
 
-// What a run does when its time comes.
-enum class Action { powerOff, reboot, suspend, hibernate, logout, lock };
-inline constexpr Action kActions[] = {Action::powerOff,  Action::reboot, Action::suspend,
-                                      Action::hibernate, Action::logout, Action::lock};
+// What a run does when its time comes. Stop playback is the gentle sleep timer: it fades the media
+// players that play, pauses them and puts their volume back; it asks nothing of the system.
+enum class Action { powerOff, reboot, suspend, hibernate, logout, lock, stopPlayback };
+inline constexpr Action kActions[] = {Action::powerOff, Action::reboot, Action::suspend,     Action::hibernate,
+                                      Action::logout,   Action::lock,   Action::stopPlayback};
 
 // The action's name on the command line, over D-Bus and in the trace.
 constexpr std::string_view actionKey(Action action) {
-    constexpr std::string_view keys[] = {"poweroff", "reboot", "suspend", "hibernate", "logout", "lock"};
+    constexpr std::string_view keys[] = {"poweroff", "reboot", "suspend", "hibernate", "logout", "lock", "stop-playback"};
     return keys[static_cast<int>(action)];
 }
 constexpr std::optional<Action> actionOfKey(std::string_view key) {
@@ -43,11 +44,17 @@ constexpr std::optional<Action> actionOfKey(std::string_view key) {
     return std::nullopt;
 }
 
-// Suspend, hibernate and lock leave the session running: once the system has taken one, the run is
-// over, so the machine is not put to sleep again the moment it wakes.
+// Suspend, hibernate, lock and stop playback leave the session running: once the action is taken, the
+// run is over, so the machine is not put to sleep again the moment it wakes, nor the music stopped
+// again the moment the user starts it.
 constexpr bool keepsSession(Action action) {
-    return action == Action::suspend || action == Action::hibernate || action == Action::lock;
+    return action == Action::suspend || action == Action::hibernate || action == Action::lock ||
+           action == Action::stopPlayback;
 }
+
+// Asked once, whatever the answer: stopping playback is not asked again each second after a refusal
+// (no player playing, say), or it would stop the music the user starts after the run's time.
+constexpr bool askedOnce(Action action) { return action == Action::stopPlayback; }
 
 // The seconds left before a run's action, for the tray tip and the warnings.
 struct TimeLeft {
@@ -73,7 +80,8 @@ enum class Refusal {
     inhibited,
     serviceUnavailable,
     busUnavailable,
-    unsupported
+    unsupported,
+    nothingPlaying  // stop playback: no media player was playing, so there was nothing to stop
 };
 
 struct ActionReply {
@@ -224,6 +232,10 @@ public:
     // latest after kRequestTimeoutMs.
     virtual void requestAction(Action action) = 0;
     std::function<void(const ActionReply&)> actionReplied;
+    // Calls off the request still unanswered, where it takes time and can still be stopped: a stop of
+    // playback fading the players puts their volume back and pauses nothing. Its reply still comes.
+    // Nothing happens to a request of the system, which is out of the program's hands once sent.
+    virtual void withdrawRequest() {}
 
     // Tells the user, where they will see it, that the system refused `action` or did not answer.
     virtual void tellTrouble(Action action, const ActionReply& reply) = 0;

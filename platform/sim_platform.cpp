@@ -19,7 +19,7 @@ void SimPlatform::resumeAfter(int ms, std::coroutine_handle<> paused) {
     else
         sounds.push_back({now_, "", ms});
     calls.push_back("pause " + std::to_string(ms));
-    resumes_.push_back({now_ + ms, order_++, paused, {}});
+    resumes_.push_back({now_ + ms, order_++, paused, {}, {}});
 }
 
 void SimPlatform::playClip(const Clip& clip) { sounds.push_back({now_, std::string(clip.word), 0}); }
@@ -32,9 +32,9 @@ namespace {
 
 constexpr std::string_view kOutcomes[] = {"accepted", "underWay", "refused", "noAnswer"};
 constexpr std::string_view kRefusals[] = {"other",          "needsAuthorisation", "notPermitted", "inhibited",
-                                          "serviceUnavailable", "busUnavailable",   "unsupported"};
+                                          "serviceUnavailable", "busUnavailable",   "unsupported", "nothingPlaying"};
 
-constexpr std::string_view kActionNames[] = {"powerOff", "reboot", "suspend", "hibernate", "logout", "lock"};
+constexpr std::string_view kActionNames[] = {"powerOff", "reboot", "suspend", "hibernate", "logout", "lock", "stopPlayback"};
 
 }  // namespace
 
@@ -45,14 +45,23 @@ void SimPlatform::requestAction(Action action) {
     ++requestsPending_;
     Answer a = answer ? answer() : Answer{};
     if (!a.afterMs || *a.afterMs >= kRequestTimeoutMs) a = {{Outcome::noAnswer, Refusal::other, {}}, kRequestTimeoutMs};
-    auto deliver = [this, reply = a.reply] {
+    if (*a.afterMs == 0) {
         --requestsPending_;
-        if (actionReplied) actionReplied(reply);
-    };
-    if (*a.afterMs == 0)
-        deliver();
-    else
-        resumes_.push_back({now_ + *a.afterMs, order_++, {}, std::move(deliver)});
+        if (actionReplied) actionReplied(a.reply);
+    } else {
+        resumes_.push_back({now_ + *a.afterMs, order_++, {}, a.reply, action});
+    }
+}
+
+// As on the desktop: a stop of playback still fading is called off, and answers at once (a refusal,
+// which the run that called it off no longer looks at); a request of the system goes on.
+void SimPlatform::withdrawRequest() {
+    calls.emplace_back("withdraw request");
+    for (Pending& p : resumes_)
+        if (p.reply && p.action == Action::stopPlayback) {
+            p.due = now_;
+            p.reply = ActionReply{Outcome::refused, Refusal::other, {}};
+        }
 }
 
 void SimPlatform::tellTrouble(Action, const ActionReply& reply) {
@@ -132,7 +141,7 @@ std::optional<SimPlatform::Pending> SimPlatform::nextDue() const {
     auto earlier = [](const Pending& a, const Pending& b) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     };
-    if (wake_) next = Pending{wake_->first, wakeOrder_, {}, {}};
+    if (wake_) next = Pending{wake_->first, wakeOrder_, {}, {}, {}};
     for (const Pending& p : resumes_)
         if (!next || earlier(p, *next)) next = p;
     return next;
@@ -146,7 +155,10 @@ void SimPlatform::advanceTo(LocalMs until) {
         if (next->paused || next->reply) {
             std::erase_if(resumes_, [&](const Pending& p) { return p.order == next->order; });
             if (next->paused) next->paused.resume();
-            if (next->reply) next->reply();
+            if (next->reply) {
+                --requestsPending_;
+                if (actionReplied) actionReplied(*next->reply);
+            }
         } else {
             auto wake = std::move(wake_->second);
             wake_.reset();

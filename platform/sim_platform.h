@@ -35,6 +35,7 @@ public:
     void removeTrayIcon() override;
     void popupMenu() override;
     void requestAction(Action action) override;
+    void withdrawRequest() override;
     void tellTrouble(Action action, const ActionReply& reply) override;
     void keepAwake(std::optional<Action> forRun) override { awake.emplace_back(now_, forRun); }
     void warn(TimeLeft left) override { warnings.emplace_back(now_, left); }
@@ -149,8 +150,9 @@ private:
     struct Pending {
         LocalMs due;
         std::uint64_t order;
-        std::coroutine_handle<> paused;  // empty for the grid's wakeup and for replies
-        std::function<void()> reply;     // a reply to an action request, when it is one
+        std::coroutine_handle<> paused;     // empty for the grid's wakeup and for replies
+        std::optional<ActionReply> reply;  // a reply to an action request, when it is one
+        Action action = Action::powerOff;  // and the action it answers
     };
     std::optional<Pending> nextDue() const;
 

@@ -22,7 +22,7 @@ struct Option {
 constexpr Option kOptions[] = {
     {"action", "ACTION",
      QT_TRANSLATE_NOOP("vintaro", "到时执行的操作：poweroff（关机，默认）、reboot（重启）、suspend（睡眠）、hibernate（休眠）、"
-                                  "logout（注销）或 lock（锁屏）。")},
+                                  "logout（注销）、lock（锁屏）或 stop-playback（停止播放：渐弱后暂停正在播放的媒体）。")},
     {"at", "HH:MM[:SS]", QT_TRANSLATE_NOOP("vintaro", "在该时刻关机（或 --action 所选操作；今天，若已过则为明天）。")},
     {"in", "DURATION",
      QT_TRANSLATE_NOOP("vintaro", "在这段时间后关机（或 --action 所选操作）：90、90s、45m、1h30m 或 1:30:00。")},
@@ -42,7 +42,7 @@ constexpr Option kOptions[] = {
 
 QString helpText() {
     QString help = translated(QT_TRANSLATE_NOOP("vintaro", "用法：vintaro [选项]\n%1：定时关机、倒时关机（或重启、睡眠、休眠、"
-                                                           "注销、锁屏）与整点报时。\n\n选项：\n"))
+                                                           "注销、锁屏、停止播放）与整点报时。\n\n选项：\n"))
                        .arg(qs(kProductName));
     for (const Option& o : kOptions) {
         // Long names line up whether or not a letter comes before them: "  -h, --help", "      --at".
@@ -125,7 +125,7 @@ Parsed parseCommandLine(const QStringList& arguments) {
         r.action = actionArgument(value);
         if (!r.action)
             return bad(translated(QT_TRANSLATE_NOOP("vintaro",
-                                                    "--action %1 不是 poweroff、reboot、suspend、hibernate、logout、lock 之一"))
+                                                    "--action %1 不是 poweroff、reboot、suspend、hibernate、logout、lock、stop-playback 之一"))
                            .arg(quoted(value)));
     }
     if (parser.isSet(QStringLiteral("when-exits"))) {

@@ -18,6 +18,7 @@
 #include "qt/sound/clip_player.h"
 #include "qt/system/clock_watch.h"
 #include "qt/system/keep_awake.h"
+#include "qt/media/players.h"
 #include "qt/common/log.h"
 #include "qt/window/main_window.h"
 #include "qt/bus/notifier.h"
@@ -44,6 +45,9 @@ QString shownText(const App& app, const Control& c) {
 }
 
 // How the trace, the dry run and StateChanged name each action.
+// A stop of playback fades the players down over this long before it pauses them.
+constexpr std::chrono::milliseconds kFadeOver{30'000};
+
 QString actionWord(Action action) {
     return action == Action::powerOff ? QStringLiteral("power-off") : QString::fromLatin1(actionKey(action));
 }
@@ -350,7 +354,32 @@ void QtPlatform::requestAction(Action action) {
         if (actionReplied) actionReplied({});
         return;
     }
+    if (action == Action::stopPlayback) {
+        stopPlayback();
+        return;
+    }
     powerOff_->request(action);
+}
+
+// The players on the session bus are faded, paused and given their volume back; the system is not
+// asked anything. The answer: accepted when at least one player was paused, otherwise that nothing
+// played (or that none of those playing let itself be paused).
+void QtPlatform::stopPlayback() {
+    if (!media_) media_ = std::make_unique<MediaPlayers>(QDBusConnection::sessionBus());
+    media_->fadeAndPause(kFadeOver, [this](int paused) {
+        if (options_.trace) printLine(QStringLiteral("paused %1").arg(paused));
+        if (actionReplied) actionReplied(paused > 0 ? ActionReply{} : ActionReply{Outcome::refused, Refusal::nothingPlaying, {}});
+    });
+}
+
+void QtPlatform::withdrawRequest() {
+    if (!media_ || !media_->fading()) return;
+    media_->cancelFade();
+    if (options_.trace) printLine(QStringLiteral("fade called off"));
+    // Its answer, as every request has one; the run that called it off has ended and looks at it no more.
+    QTimer::singleShot(0, this, [this] {
+        if (actionReplied) actionReplied({Outcome::refused, Refusal::other, {}});
+    });
 }
 
 void QtPlatform::tellTrouble(Action action, const ActionReply& reply) {

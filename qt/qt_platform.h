@@ -21,6 +21,7 @@ class ClipPlayer;
 class ClockWatch;
 class MainWindowWidget;
 class KeepAwake;
+class MediaPlayers;
 class Notifier;
 class PowerOff;
 class SettingsDialog;
@@ -51,6 +52,7 @@ public:
     void removeTrayIcon() override;
     void popupMenu() override;
     void requestAction(Action action) override;
+    void withdrawRequest() override;
     void tellTrouble(Action action, const ActionReply& reply) override;
     void keepAwake(std::optional<Action> forRun) override;
     void warn(TimeLeft left) override;
@@ -83,6 +85,7 @@ public:
 
 private:
     void showAction(Action action);
+    void stopPlayback();
     void askForProcess(const QString& trouble = {});
     void showSettings();
     void switchStartAtLogin(bool on);
@@ -97,6 +100,7 @@ private:
     std::unique_ptr<PowerOff> powerOff_;
     std::unique_ptr<ProcessWatch> processWatch_;
     std::unique_ptr<KeepAwake> keepAwake_;
+    std::unique_ptr<MediaPlayers> media_;  // made when a run first stops playback
 
     QTimer wakeTimer_;
     std::unique_ptr<ClockWatch> clockWatch_;

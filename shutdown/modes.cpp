@@ -55,7 +55,11 @@ void Run::onCancelClick() {
         platform_.unwatchProcess();
         platform_.setTrayTip(std::nullopt);  // the notice may not change: it showed no count either
     }
+    // Cancelled while its players fade: their volume goes back and none is paused. Asked once the run
+    // has ended, so the answer to the withdrawn request finds no run to act on.
+    const bool fading = run_.requested && run_.requestPending && run_.pendingAction == Action::stopPlayback;
     run_.end();
+    if (fading) platform_.withdrawRequest();
     platform_.withdrawWarning();
     form_.setDisabled({menuCancelCaption}, true);
     form_.stop(countdownTimer);

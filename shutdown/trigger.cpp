@@ -57,10 +57,18 @@ void Run::onActionReply(const ActionReply& reply) {
             return;
         case Outcome::refused:
             if (!std::exchange(run_.refusalTold, true)) platform_.tellTrouble(run_.action, reply);
-            return;
+            break;
         case Outcome::noAnswer:
             if (!std::exchange(run_.noAnswerTold, true)) platform_.tellTrouble(run_.action, reply);
-            return;
+            break;
+    }
+    // Stop playback is asked once: told why it did nothing, the run is over (or counts on to its next
+    // day), and music started after its time plays on.
+    if (askedOnce(run_.action)) {
+        if (run_.repeats())
+            nextOccurrence();
+        else
+            onCancelClick();
     }
 }
 

@@ -192,10 +192,6 @@
         <translation>--in %1 is not a duration from 1 s to 99:59:59 (90, 90s, 45m, 1h30m, 1:30:00)</translation>
     </message>
     <message>
-        <source>到时执行的操作：poweroff（关机，默认）、reboot（重启）、suspend（睡眠）、hibernate（休眠）、logout（注销）或 lock（锁屏）。</source>
-        <translation>What to do when the time comes: poweroff (the default), reboot, suspend, hibernate, logout or lock.</translation>
-    </message>
-    <message>
         <source>在该时刻关机（或 --action 所选操作；今天，若已过则为明天）。</source>
         <translation>Power off (or --action) at this time of day (today, or tomorrow once it has passed).</translation>
     </message>
@@ -214,22 +210,6 @@
     <message>
         <source>照常运行，但到时只打印将要执行的操作而不真正执行。</source>
         <translation>Run normally, but print the action it would take instead of taking it.</translation>
-    </message>
-    <message>
-        <source>用法：vintaro [选项]
-%1：定时关机、倒时关机（或重启、睡眠、休眠、注销、锁屏）与整点报时。
-
-选项：
-</source>
-        <translation>Usage: vintaro [options]
-%1: timed and countdown power-off (or restart, sleep, hibernate, log out, lock), spoken time.
-
-Options:
-</translation>
-    </message>
-    <message>
-        <source>--action %1 不是 poweroff、reboot、suspend、hibernate、logout、lock 之一</source>
-        <translation>--action %1 is not one of poweroff, reboot, suspend, hibernate, logout, lock</translation>
     </message>
     <message>
         <source>--when-exits %1 不是进程号或进程名</source>
@@ -812,6 +792,98 @@ Sleeping by hand and closing the lid still work.</translation>
     <message>
         <source>错过了 %1：%2</source>
         <translation>Missed %1: %2</translation>
+    </message>
+    <message>
+        <source>到时执行的操作：poweroff（关机，默认）、reboot（重启）、suspend（睡眠）、hibernate（休眠）、logout（注销）、lock（锁屏）或 stop-playback（停止播放：渐弱后暂停正在播放的媒体）。</source>
+        <translation>What to do when the time comes: poweroff (the default), reboot, suspend, hibernate, logout, lock or stop-playback (fade out and pause the media that is playing).</translation>
+    </message>
+    <message>
+        <source>--action %1 不是 poweroff、reboot、suspend、hibernate、logout、lock、stop-playback 之一</source>
+        <translation>--action %1 is not one of poweroff, reboot, suspend, hibernate, logout, lock, stop-playback</translation>
+    </message>
+    <message>
+        <source>（请在下面选项设置停止播放时间！）</source>
+        <translation>(set when to stop playback below!)</translation>
+    </message>
+    <message>
+        <source>等待 %1 结束后停止播放</source>
+        <translation>Stop playback when %1 ends</translation>
+    </message>
+    <message>
+        <source>等待到时停止播放</source>
+        <translation>Waiting to stop playback</translation>
+    </message>
+    <message>
+        <source>停止播放</source>
+        <translation>Stop playback</translation>
+    </message>
+    <message>
+        <source>秒停止播放!</source>
+        <translation>s, fade out!</translation>
+    </message>
+    <message>
+        <source>播放将在</source>
+        <translation>Playback stops in</translation>
+    </message>
+    <message>
+        <source>秒后停止！</source>
+        <translation>seconds!</translation>
+    </message>
+    <message>
+        <source>取消停止播放</source>
+        <translation>Cancel stopping playback</translation>
+    </message>
+    <message>
+        <source>将在 %1 后停止播放</source>
+        <translation>Stopping playback in %1</translation>
+    </message>
+    <message>
+        <source>无法停止播放</source>
+        <translation>Cannot stop playback</translation>
+    </message>
+    <message>
+        <source>播放器没有回应</source>
+        <translation>No answer from the media players</translation>
+    </message>
+    <message>
+        <source>播放器没有及时回应，播放可能仍在继续</source>
+        <translation>The media players did not answer in time; playback may go on</translation>
+    </message>
+    <message>
+        <source>播放器没有暂停</source>
+        <translation>no player paused</translation>
+    </message>
+    <message>
+        <source>没有停止播放的权限</source>
+        <translation>not allowed to stop playback</translation>
+    </message>
+    <message>
+        <source>有程序阻止停止播放</source>
+        <translation>a program is blocking the stop of playback</translation>
+    </message>
+    <message>
+        <source>播放器不支持暂停</source>
+        <translation>the media player cannot pause</translation>
+    </message>
+    <message>
+        <source>立即停止播放</source>
+        <translation>Stop playback now</translation>
+    </message>
+    <message>
+        <source>没有正在播放的媒体，无需停止</source>
+        <translation>Nothing was playing: there was nothing to stop</translation>
+    </message>
+    <message>
+        <source>用法：vintaro [选项]
+%1：定时关机、倒时关机（或重启、睡眠、休眠、注销、锁屏、停止播放）与整点报时。
+
+选项：
+</source>
+        <translation>Usage: vintaro [options]
+%1: timed and countdown power-off (or restart, sleep, hibernate, log out, lock, stop playback), spoken time.
+
+Options:
+</translation>
     </message>
 </context>
 </TS>

@@ -60,7 +60,7 @@ void Service::asThisUser(std::function<std::optional<QString>()> act) {
 
 namespace {
 
-const QString kNotAnAction = QStringLiteral("not an action: poweroff, reboot, suspend, hibernate, logout or lock");
+const QString kNotAnAction = QStringLiteral("not an action: poweroff, reboot, suspend, hibernate, logout, lock or stop-playback");
 const QString kNotATime = QStringLiteral("not a time of day HH:MM or HH:MM:SS");
 const QString kNotSeconds = QStringLiteral("seconds must be 1 to %1").arg(kLongestDuration);
 

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <iterator>
+
 #include "core/translatable.h"
 #include "core/version.h"
 #include "qt/common/qtext.h"
@@ -174,7 +176,29 @@ constexpr Wording kWordings[] = {
         {QT_TRANSLATE_NOOP("vintaro", "系统不支持锁屏"), nullptr},
         {QT_TRANSLATE_NOOP("vintaro", "立即锁屏"), nullptr},
     },
+    {
+        // It is the players that stop, not the system: the notice reads "播放将在 ( N ) 秒后停止！",
+        // as wide as the system's, so nothing in the window moves.
+        {QT_TRANSLATE_NOOP("vintaro", "（请在下面选项设置停止播放时间！）"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "等待 %1 结束后停止播放"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "等待到时停止播放"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "停止播放"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "秒停止播放!"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "播放将在"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "秒后停止！"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "取消停止播放"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "将在 %1 后停止播放"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "无法停止播放"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "播放器没有回应"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "播放器没有及时回应，播放可能仍在继续"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "播放器没有暂停"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "没有停止播放的权限"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "有程序阻止停止播放"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "播放器不支持暂停"), nullptr},
+        {QT_TRANSLATE_NOOP("vintaro", "立即停止播放"), nullptr},
+    },
 };
+static_assert(std::size(kWordings) == std::size(kActions));
 // clang-format on
 
 const Wording& wording(Action action) { return kWordings[static_cast<int>(action)]; }
@@ -195,6 +219,7 @@ QString refusalReason(Action action, Refusal refusal) {
             return translated(QT_TRANSLATE_NOOP("vintaro", "系统总线不可用"));
         case Refusal::unsupported:
             return shown(wording(action).unsupported);
+        case Refusal::nothingPlaying:
         case Refusal::other:
             break;
     }
@@ -374,6 +399,9 @@ QString warningText(const TimeLeft& left) {
 }
 
 Trouble troubleText(Action action, const ActionReply& reply) {
+    // Not a failure: the run's time came and there was nothing to stop.
+    if (reply.outcome == Outcome::refused && reply.refusal == Refusal::nothingPlaying)
+        return {shown(wording(action).name), translated(QT_TRANSLATE_NOOP("vintaro", "没有正在播放的媒体，无需停止"))};
     if (reply.outcome == Outcome::noAnswer)
         return {shown(wording(action).noAnswerTitle), shown(wording(action).noAnswer)};
     const QString reason = refusalReason(action, reply.refusal);

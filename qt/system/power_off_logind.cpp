@@ -178,6 +178,8 @@ void PowerOff::nameBlockers(Action action, const ActionReply& reply, qint64 spen
 // authentication prompt: logind still honours block inhibitors and the polkit policy, and a refusal
 // comes back as an error reply. Log-out goes to the desktop's session manager first.
 void PowerOff::request(Action action) {
+    // Stopping playback is the media players' business (the binding sends it there): never the system's.
+    if (action == Action::stopPlayback) return replied_({Outcome::refused, Refusal::unsupported, {}});
     QElapsedTimer asked;
     asked.start();
     for (const LogindCall& c : kLogindCalls)

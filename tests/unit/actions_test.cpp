@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
 // SPDX-License-Identifier: MIT
 // Every action through every kind of run on the simulated platform: each request comes in its due
-// second and for the chosen action; an action that keeps the session (suspend, hibernate, lock) is asked
-// for once and then ends the run; a run that waits for a process warns once as it ends and acts after
+// second and for the chosen action; an action that keeps the session (suspend, hibernate, lock, stop
+// playback) is asked for once and then ends the run; a run that waits for a process warns once as it ends and acts after
 // the grace seconds.
 
 #include <gtest/gtest.h>
@@ -77,11 +77,12 @@ TEST(Actions, EachRequestComesInItsDueSecondForTheChosenActionAndSleepIsAskedOnc
                     EXPECT_EQ(m.sim.requests[i].second, action);
                     EXPECT_EQ(m.sim.requests[i].first, due + 1000 * static_cast<LocalMs>(i)) << "one a second";
                 }
-                // Taken: asked once. Refused: asked again each second, whatever the kind of run.
-                const std::size_t asked = answer.taken ? 1 : 30;
+                // Taken: asked once. Refused: asked again each second, whatever the kind of run; but
+                // stop playback once whatever the answer, and then the run is over.
+                const std::size_t asked = answer.taken || askedOnce(action) ? 1 : 30;
                 EXPECT_EQ(m.sim.requests.size(), asked);
                 EXPECT_EQ(m.app.run().action, action) << "the choice outlives the run";
-                const bool over = answer.taken && keepsSession(action);
+                const bool over = (answer.taken && keepsSession(action)) || askedOnce(action);
                 EXPECT_EQ(m.idle(), over) << "a sleep, once taken, ends the run as cancel does";
                 const auto told = std::count_if(m.sim.calls.begin(), m.sim.calls.end(),
                                                 [](const std::string& c) { return c.starts_with("tell"); });
