@@ -150,7 +150,8 @@ struct ConditionShown {
     std::optional<double> reading{};
     bool unreadable = false;
     bool noPlayer = false;
-    bool holds = false;
+    bool quiet = false;  // quiet since some time, as far as the readings go
+    bool holds = false;  // and for the whole period
     bool operator==(const ConditionShown&) const = default;
 };
 struct WaitStatus {

@@ -28,6 +28,7 @@ class SettingsDialog;
 class Tray;
 struct DesktopPlaces;
 class ProcessWatch;
+class QuietSources;
 
 // The autostart entry and the voice folder, as the settings dialog shows and changes them.
 DesktopPlaces desktopPlaces();
@@ -100,6 +101,12 @@ private:
     std::unique_ptr<PowerOff> powerOff_;
     std::unique_ptr<ProcessWatch> processWatch_;
     std::unique_ptr<KeepAwake> keepAwake_;
+    std::unique_ptr<QuietSources> quietSources_;
+    bool mediaSampled_ = false;
+    QTimer mediaFirst_;  // the players' first reading, once they have been listed
+    void sampleMedia();
+    std::optional<WaitStatus> waiting_;
+    void askForConditions(const QString& trouble = {});
     std::unique_ptr<MediaPlayers> media_;  // made when a run first stops playback
 
     QTimer wakeTimer_;

@@ -15,6 +15,7 @@ ConditionShown shownOf(const ConditionState& c, std::int64_t nowMs) {
             .reading = c.reading,
             .unreadable = c.unreadable,
             .noPlayer = c.noPlayer,
+            .quiet = c.heldSince.has_value(),
             .holds = conditionHolds(c, nowMs)};
 }
 

@@ -30,6 +30,41 @@ std::optional<Weekdays> daysArgument(const QString& text) {
 
 bool processArgument(const QString& text) { return plausibleProcessTarget(text.toStdString()); }
 
+std::optional<Condition> conditionArgument(const QString& text, const QuietDefaults& defaults) {
+    return text.size() <= 40 ? parseKeyedCondition(text.toStdString(), defaults) : std::nullopt;
+}
+
+std::optional<std::vector<Condition>> conditionsArgument(const QStringList& texts, const QuietDefaults& defaults) {
+    if (texts.isEmpty() || texts.size() > 4) return std::nullopt;
+    std::vector<Condition> out;
+    for (const QString& text : texts) {
+        const std::optional<Condition> c = conditionArgument(text, defaults);
+        if (!c) return std::nullopt;
+        for (const Condition& before : out)
+            if (before.kind == c->kind) return std::nullopt;
+        out.push_back(*c);
+    }
+    return out;
+}
+
+QString durationText(std::int64_t seconds) {
+    QString out;
+    if (seconds >= 3600) out += QStringLiteral("%1h").arg(seconds / 3600);
+    if (seconds / 60 % 60) out += QStringLiteral("%1m").arg(seconds / 60 % 60);
+    if (seconds % 60 || out.isEmpty()) out += QStringLiteral("%1s").arg(seconds % 60);
+    return out;
+}
+
+std::array<QString, 4> conditionTexts(const QuietDefaults& d) {
+    const std::int64_t bytes = d.networkBytes;
+    const QString rate = bytes % 1'000'000 == 0 ? QStringLiteral("%1M").arg(bytes / 1'000'000)
+                         : bytes % 1000 == 0    ? QStringLiteral("%1K").arg(bytes / 1000)
+                                                : QString::number(bytes);
+    return {durationText(d.idleSeconds), durationText(d.mediaSeconds),
+            QStringLiteral("%1%:%2").arg(d.cpuPercent).arg(durationText(d.cpuSeconds)),
+            rate + QLatin1Char(':') + durationText(d.networkSeconds)};
+}
+
 std::optional<QString> carryOut(App& app, const Request& request) {
     if (request.cancel) cancelRun(app);
     // Alone, --action is the window's choice; with a run, that run's action.
@@ -42,6 +77,14 @@ std::optional<QString> carryOut(App& app, const Request& request) {
     if (request.whenExits) {
         const ProcessError e = whenExits(app, request.whenExits->toStdString(), action);
         if (e != ProcessError::none) return processErrorText(e, *request.whenExits);
+    }
+    if (!request.conditions.isEmpty()) {
+        // Periods and thresholds left out are this instance's defaults (the settings dialog's).
+        const std::optional<std::vector<Condition>> conditions = conditionsArgument(request.conditions, app.settings().quiet);
+        if (!conditions) return QStringLiteral("not conditions: idle=DURATION, media[=DURATION], cpu=PERCENT[:DURATION], "
+                                               "network=RATE[:DURATION], each once");
+        if (const std::optional<ConditionKind> cannot = whenQuiet(app, *conditions, action))
+            return conditionErrorText(*cannot);
     }
     if (request.sayTime) sayTime(app);
     return std::nullopt;

@@ -6,6 +6,9 @@
 // each argument are here once, for every way in.
 
 #include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
 #include <cstdint>
 #include <optional>
 
@@ -20,12 +23,13 @@ struct Request {
     std::optional<Weekdays> every{};  // with `at`: the days it repeats on (0: once)
     std::optional<std::int64_t> in{};
     std::optional<QString> whenExits{};  // a pid or a process name
+    QStringList conditions{};            // "idle=10m", "cpu=10%:5m", ...: a condition run
     bool cancel = false;
     bool sayTime = false;
     bool minimized = false;
     bool dryRun = false;
 
-    bool startsRun() const { return at || in || whenExits; }
+    bool startsRun() const { return at || in || whenExits || !conditions.isEmpty(); }
 };
 
 // Each argument as it comes from outside, checked strictly (none: not one the program takes). Texts are
@@ -36,6 +40,17 @@ std::optional<std::int64_t> durationArgument(const QString& text);  // 90, 90s, 
 std::optional<std::int64_t> secondsArgument(std::int64_t seconds);  // 1 to kLongestDuration
 std::optional<Weekdays> daysArgument(const QString& text);         // "" (once), daily, mon,wed
 bool processArgument(const QString& text);                         // a pid or a name, never a path
+// A condition with its kind, "idle=10m", "media", "cpu=10%:5m", "network=50K"; the periods and
+// thresholds not given are `defaults`' (see parseKeyedCondition).
+std::optional<Condition> conditionArgument(const QString& text, const QuietDefaults& defaults = {});
+// The conditions of one run: 1 to 4 of them, each kind once.
+std::optional<std::vector<Condition>> conditionsArgument(const QStringList& texts, const QuietDefaults& defaults = {});
+
+// A duration as these arguments write it: "10m", "1h30m", "45s".
+QString durationText(std::int64_t seconds);
+// The defaults as a value of each kind, in the order of kConditionKinds: "10m", "30s", "10%:5m",
+// "50K:5m".
+std::array<QString, 4> conditionTexts(const QuietDefaults& defaults);
 
 // Carries `request` out in the instance that runs, in one order: cancel, the window's action (--action
 // alone), the repeat days, the run (its own action, power-off unless given), the spoken time. The
