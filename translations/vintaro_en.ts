@@ -871,7 +871,7 @@ Sleeping by hand and closing the lid still work.</translation>
     </message>
     <message>
         <source>没有正在播放的媒体，无需停止</source>
-        <translation>Nothing was playing: there was nothing to stop</translation>
+        <translation>Nothing was playing, so there was nothing to stop</translation>
     </message>
     <message>
         <source>用法：vintaro [选项]

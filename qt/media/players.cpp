@@ -7,7 +7,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
-#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
 #include <algorithm>
@@ -71,8 +70,21 @@ void MediaPlayers::watch(bool on) {
     if (on == watching_) return;
     watching_ = on;
     const std::uint64_t generation = ++watchGeneration_;
+    // The bus's own NameOwnerChanged, of every name: a match rule made by QDBusConnection::connect
+    // cannot ask for a namespace of names (arg0namespace) on Qt 6.4, so the names that are not
+    // players' are left out here (onOwnerChanged).
+    const auto ownerChanges = [this](bool connectIt) {
+        const QString daemon = QStringLiteral("org.freedesktop.DBus");
+        const QString member = QStringLiteral("NameOwnerChanged");
+        if (connectIt)
+            bus_.connect(daemon, QStringLiteral("/org/freedesktop/DBus"), daemon, member, this,
+                         SLOT(onOwnerChanged(QString, QString, QString)));
+        else
+            bus_.disconnect(daemon, QStringLiteral("/org/freedesktop/DBus"), daemon, member, this,
+                            SLOT(onOwnerChanged(QString, QString, QString)));
+    };
     if (!on) {
-        delete std::exchange(serviceWatcher_, nullptr);
+        ownerChanges(false);
         bus_.disconnect(QString(), kPath, kProperties, QStringLiteral("PropertiesChanged"), QStringList{kPlayer},
                         QString(), this, SLOT(onPropertiesChanged(QDBusMessage)));
         known_.clear();
@@ -80,9 +92,7 @@ void MediaPlayers::watch(bool on) {
     }
     // The match rules first, then the names: a player that comes or goes meanwhile is told by both,
     // which learning it twice copes with.
-    serviceWatcher_ = new QDBusServiceWatcher(kPrefix + QLatin1Char('*'), bus_,
-                                              QDBusServiceWatcher::WatchForOwnerChange, this);
-    connect(serviceWatcher_, &QDBusServiceWatcher::serviceOwnerChanged, this, &MediaPlayers::onOwnerChanged);
+    ownerChanges(true);
     bus_.connect(QString(), kPath, kProperties, QStringLiteral("PropertiesChanged"), QStringList{kPlayer}, QString(),
                  this, SLOT(onPropertiesChanged(QDBusMessage)));
 

@@ -18,7 +18,6 @@
 #include <vector>
 
 class QDBusMessage;
-class QDBusServiceWatcher;
 
 namespace vintaro {
 
@@ -100,7 +99,6 @@ private:
     QDBusConnection bus_;
     bool watching_ = false;
     std::uint64_t watchGeneration_ = 0;
-    QDBusServiceWatcher* serviceWatcher_ = nullptr;
     QHash<QString, Known> known_;  // by MPRIS name
     Fade fade_;
     QTimer fadeTimer_;

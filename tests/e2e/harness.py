@@ -299,10 +299,10 @@ class MockLog:
         calls = []
         with contextlib.suppress(FileNotFoundError):
             for row in self.log_path.read_text(encoding="utf-8").splitlines():
-                if m := re.match(rf"^(\d+\.\d+) {method} (.*)$", row):
+                if m := re.match(rf"^(\d+\.\d+) {method}(?: (.*))?$", row):
                     t = wall_to_monotonic(float(m[1]))
                     if t >= since:
-                        calls.append((t, m[2]))
+                        calls.append((t, m[2] or ""))
         return calls
 
 
@@ -660,6 +660,31 @@ class Session:
         finally:
             connection.close()
         return MockLog(session_bus, name, log_path, proc)
+
+    def mpris_player(self, session_bus, name, properties):
+        """A python-dbusmock media player, org.mpris.MediaPlayer2.`name` on `session_bus`, as MPRIS has it:
+        the Player interface with `properties` (PlaybackStatus, Volume, CanControl: whichever are given)
+        and a Pause method that turns PlaybackStatus to "Paused", with PropertiesChanged. Its property
+        writes ("Set", the property and the value) and its Pause calls are logged (MockLog.calls)."""
+        bus_name = "org.mpris.MediaPlayer2." + name
+        path, player = "/org/mpris/MediaPlayer2", "org.mpris.MediaPlayer2.Player"
+        log_path = self.dir / f"mpris-{name}-{time.monotonic_ns()}.calls"
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.dir / "home"),
+               "DBUS_SESSION_BUS_ADDRESS": session_bus.address}
+        proc = self.spawn(f"mpris-{name}", [sys.executable, "-m", "dbusmock", "--session", "--logfile", str(log_path),
+                                            bus_name, path, "org.mpris.MediaPlayer2"], env)
+        connection = session_bus.connect()
+        try:
+            _poll(f"the {bus_name} mock", lambda: connection.name_has_owner(bus_name), 15)
+            mock = dbus.Interface(connection.get_object(bus_name, path), "org.freedesktop.DBus.Mock")
+            mock.AddProperties("", dbus.Dictionary({"Identity": name, "CanQuit": False, "CanRaise": False},
+                                                   signature="sv"))
+            mock.AddProperties(player, dbus.Dictionary(properties, signature="sv"))
+            mock.AddMethod(player, "Pause", "", "",
+                           f"self.UpdateProperties('{player}', {{'PlaybackStatus': 'Paused'}})")
+        finally:
+            connection.close()
+        return MockLog(session_bus, bus_name, log_path, proc)
 
     def spawn(self, name, argv, env, stdout=None, stderr=None, **kwargs):
         """Starts a process in its own session; it is stopped (with its process group) when the session closes."""

@@ -41,6 +41,10 @@ TEST(CommandLine, ReadsWhatAStartAsksFor) {
          [](const CommandLine& l) { return l.request.action == Action::reboot && !l.request.in; }},
         {"--action with --in", {"--action", "suspend", "--in", "2"},
          [](const CommandLine& l) { return l.request.action == Action::suspend && l.request.in == 2; }},
+        {"--action stop-playback with --at", {"--action", "stop-playback", "--at", "23:30"},
+         [](const CommandLine& l) {
+             return l.request.action == Action::stopPlayback && l.request.at == ClockTime{23, 30, 0};
+         }},
         {"--when-exits a pid", {"--when-exits", "4242"},
          [](const CommandLine& l) { return l.request.whenExits == QStringLiteral("4242"); }},
         {"--when-exits a name", {"--when-exits", "wget"},
@@ -81,6 +85,7 @@ TEST(CommandLine, RefusesWhatItCannotMeanInOneLine) {
         {{"--in", "ten"}, "--in"},
         {{"--action", "shutdown"}, "--action \"shutdown\""},
         {{"--action", ""}, "--action"},
+        {{"--action", "pause"}, "stop-playback"},
         {{"--when-exits", ""}, "--when-exits"},
         {{"--when-exits", "a/b"}, "--when-exits"},
         {{"--every", "daily"}, "--every 只能与 --at 一起使用"},

@@ -136,6 +136,77 @@ TEST(Actions, AnEarlierRunsSleepDoesNotTakeTheNextRunsPowerOff) {
     EXPECT_EQ(m.sim.requests[1], (std::pair{at(22, 30, 10, kTickDelayMs), Action::powerOff}));
 }
 
+// Stop playback with nothing playing: the user is told there was nothing to stop, the run is over, and
+// music started after its time plays on (nothing is asked again). A repeating run counts on to its day.
+TEST(StopPlayback, NothingPlayingIsToldOnceAndEndsTheRun) {
+    for (Kind kind : {Kind::timed, Kind::countdown, Kind::processExit}) {
+        SCOPED_TRACE(kKindNames[int(kind)]);
+        Machine m(at(22, 29, 48, 300));
+        ASSERT_TRUE(chooseAction(m.app, Action::stopPlayback));
+        m.sim.answer = [] { return SimPlatform::Answer{{Outcome::refused, Refusal::nothingPlaying, {}}, 1'500}; };
+        m.startDueAtHalfPast(kind);
+        m.runTo(at(22, 40, 0, 0));
+        EXPECT_EQ(m.sim.requests, (decltype(m.sim.requests){{at(22, 30, 0, kTickDelayMs), Action::stopPlayback}}));
+        EXPECT_EQ(std::count(m.sim.calls.begin(), m.sim.calls.end(), "tell refused nothingPlaying"), 1);
+        EXPECT_TRUE(m.idle());
+        EXPECT_EQ(m.sim.keptRun(), std::nullopt) << "nothing left to take up after a restart";
+    }
+    Machine m(at(22, 29, 48, 300));
+    m.app.changeSettings({.repeat = kEveryDay});
+    m.sim.answer = [] { return SimPlatform::Answer{{Outcome::refused, Refusal::nothingPlaying, {}}}; };
+    scheduleAt(m.app, {22, 30, 0}, Action::stopPlayback);
+    m.runTo(at(22, 30, 30, 0));
+    EXPECT_EQ(m.sim.requests.size(), 1u);
+    EXPECT_EQ(m.app.run().kind, RunKind::timed) << "the repeating run waits for tomorrow";
+    ASSERT_TRUE(m.app.run().shownLeft);
+    EXPECT_GT(*m.app.run().shownLeft, 86'000);
+}
+
+// The fade takes its time (about 30 s) and the run stays active through it, so the user can still call
+// it off: cancel withdraws the request (the players get their volume back and are not paused), and the
+// next run asks in its own time. A request of the system is never withdrawn: it is out of our hands.
+TEST(StopPlayback, CancelDuringTheFadeWithdrawsItAndOnlyIt) {
+    struct Case {
+        Action action;
+        bool withdrawn;
+    };
+    for (const Case& c : {Case{Action::stopPlayback, true}, Case{Action::suspend, false}, Case{Action::lock, false}}) {
+        SCOPED_TRACE(actionKey(c.action));
+        Machine m(at(22, 29, 48, 300));
+        ASSERT_TRUE(chooseAction(m.app, c.action));
+        m.sim.answer = [] { return SimPlatform::Answer{{}, 31'000}; };
+        m.startDueAtHalfPast(Kind::countdown);
+        m.runTo(at(22, 30, 10, 0));
+        ASSERT_EQ(m.sim.requestsPending(), 1);
+        EXPECT_FALSE(m.app.form().disabled(menuCancelCaption)) << "the run is still active, and can be cancelled";
+        cancelRun(m.app);
+        EXPECT_TRUE(m.idle());
+        const bool withdrew = std::count(m.sim.calls.begin(), m.sim.calls.end(), "withdraw request") == 1;
+        EXPECT_EQ(withdrew, c.withdrawn);
+        m.runTo(at(22, 30, 11, 0));
+        EXPECT_EQ(m.sim.requestsPending(), c.withdrawn ? 0 : 1) << "a withdrawn fade answers at once";
+        EXPECT_TRUE(std::none_of(m.sim.calls.begin(), m.sim.calls.end(),
+                                 [](const std::string& call) { return call.starts_with("tell"); }))
+            << "the answer to a cancelled run is not told";
+
+        scheduleIn(m.app, 60, c.action);  // due 22:31:11, after any answer
+        m.runTo(at(22, 32, 0, 0));
+        ASSERT_EQ(m.sim.requests.size(), 2u);
+        EXPECT_EQ(m.sim.requests[1].first, at(22, 31, 11, kTickDelayMs));
+    }
+    // Left alone, the fade ends in its answer, and then the run.
+    Machine m(at(22, 29, 48, 300));
+    ASSERT_TRUE(chooseAction(m.app, Action::stopPlayback));
+    m.sim.answer = [] { return SimPlatform::Answer{{}, 31'000}; };
+    m.startDueAtHalfPast(Kind::countdown);
+    m.runTo(at(22, 30, 30, 0));
+    EXPECT_FALSE(m.idle());
+    m.runTo(at(22, 30, 32, 0));
+    EXPECT_TRUE(m.idle());
+    EXPECT_EQ(m.sim.requests.size(), 1u);
+    EXPECT_EQ(std::count(m.sim.calls.begin(), m.sim.calls.end(), "withdraw request"), 0);
+}
+
 TEST(ProcessExit, FindsTheUsersOwnProcessByIdOrNewestByNameAndStartsNothingOtherwise) {
     struct Case {
         const char* target;

@@ -20,6 +20,9 @@ struct Running {
 
 TEST(Request, ArgumentsFromOutsideAreCheckedOnceForEveryWayIn) {
     EXPECT_EQ(actionArgument(QStringLiteral("reboot")), Action::reboot);
+    EXPECT_EQ(actionArgument(QStringLiteral("stop-playback")), Action::stopPlayback);
+    for (const char* near : {"stop_playback", "Stop-Playback", "stop-playback ", "stopPlayback", "stop"})
+        EXPECT_EQ(actionArgument(QString::fromLatin1(near)), std::nullopt) << near;
     EXPECT_EQ(actionArgument(QStringLiteral("poweroff").repeated(3)), std::nullopt);
     EXPECT_EQ(actionArgument(QString()), std::nullopt);
     EXPECT_EQ(timeArgument(QStringLiteral("7:05")), (ClockTime{7, 5, 0}));

@@ -147,6 +147,27 @@ TEST(Texts, EachActionIsNamedWhereverPowerOffWas) {
     }
 }
 
+// Stopping playback is the players' doing, not the system's: the notice says so in the same width, and
+// a run whose time found nothing playing says there was nothing to stop, not that something failed.
+TEST(Texts, StopPlaybackNamesThePlayersAndNothingToStop) {
+    const auto told = [](const ActionReply& reply) {
+        const Trouble t = troubleText(Action::stopPlayback, reply);
+        return (t.title + QStringLiteral(": ") + t.message).toStdString();
+    };
+    const ActionReply nothing{Outcome::refused, Refusal::nothingPlaying, {}};
+    EXPECT_EQ(warningText({299, Action::stopPlayback}).toStdString(), "将在 0:04:59 后停止播放");
+    EXPECT_EQ(captionFor("系统将在", Action::stopPlayback).toStdString(), "播放将在");
+    EXPECT_EQ(captionFor("秒后关机！", Action::stopPlayback).toStdString(), "秒后停止！");
+    EXPECT_EQ(actionText(Action::stopPlayback, ActionWording::choice).toStdString(), "秒停止播放!");
+    EXPECT_EQ(actionText(Action::stopPlayback, ActionWording::cancel).toStdString(), "取消停止播放");
+    EXPECT_EQ(told(nothing), "停止播放: 没有正在播放的媒体，无需停止");
+    EXPECT_EQ(told({Outcome::noAnswer, Refusal::other, {}}), "播放器没有回应: 播放器没有及时回应，播放可能仍在继续");
+    English english;
+    EXPECT_EQ(captionFor("系统将在", Action::stopPlayback).toStdString(), "Playback stops in");
+    EXPECT_EQ(warningText({299, Action::stopPlayback}).toStdString(), "Stopping playback in 0:04:59");
+    EXPECT_EQ(told(nothing), "Stop playback: Nothing was playing, so there was nothing to stop");
+}
+
 // What keeps the machine awake says what for, in the desktop's list of idle locks.
 TEST(Texts, TheReasonForKeepingAwakeNamesTheAction) {
     EXPECT_EQ(keepAwakeText(Action::powerOff).toStdString(), "等待到时关机");
