@@ -85,6 +85,10 @@ int main(int argc, char* argv[]) {
     platform.runStateChanged = [&service](const QString& state) { emit service.StateChanged(state); };
     const ExitSignals exitOnSignals([&app] { app.startExit(); });
     if (line.request.minimized) app.followWindowState(WindowState::minimized);
+    // Only the end-to-end tests set this: a condition run's warning shorter than its minute, so they
+    // stay short. It can only shorten it.
+    if (const int grace = qEnvironmentVariableIntValue("VINTARO_TEST_CONDITION_GRACE"); grace > 0)
+        app.runForTest().shortenConditionGrace(grace);
     app.start();
     app.restore(platform.keptFiles().loadSettings(), platform.keptFiles().loadRun());
     if (line.options.trace) {

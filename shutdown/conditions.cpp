@@ -114,7 +114,7 @@ void Run::judgeConditions() {
                                  [now](const ConditionState& c) { return conditionHolds(c, now); });
     if (all && !run_.conditionsHeld) {
         run_.conditionsHeld = true;
-        countGrace(kConditionGrace);
+        countGrace(conditionGrace_);
     } else if (!all && run_.conditionsHeld && !run_.triggered) {
         // Broken before the action: back to waiting, the warning taken away.
         run_.conditionsHeld = false;

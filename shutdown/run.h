@@ -5,6 +5,7 @@
 // outside, a process that ended, a kept run taken up), count it down once a second, ask for its action
 // and end it. Each reads like the steps it takes, on the controls the window defines.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/form.h"
@@ -90,6 +91,8 @@ public:
     void conditionTick();
     // The readings stop once no condition run waits for them (cancelled, its action asked for).
     void stopSamplingUnlessWanted();
+    // The end-to-end tests count fewer seconds than kConditionGrace, never more, to stay short.
+    void shortenConditionGrace(int seconds) { conditionGrace_ = std::clamp(seconds, 1, kConditionGrace); }
 
     // A run of `kind` (a timed one's clock time `target`), kept by a program that ended before its due
     // time and started again after it: the window is locked as for a timed run and the grace seconds are
@@ -128,6 +131,7 @@ private:
     Platform& platform_;
     RunState run_;
     bool sampling_ = false;
+    int conditionGrace_ = kConditionGrace;
     std::optional<WaitStatus> waitShown_;
 };
 
