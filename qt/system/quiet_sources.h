@@ -30,6 +30,9 @@ std::optional<CpuTimes> cpuTimesOf(QByteArrayView stat);
 std::optional<quint64> networkBytesOf(QByteArrayView dev, const QString& only = {});
 // The interface the tests choose in VINTARO_TEST_NETWORK_INTERFACE (empty: all but loopback).
 QString networkInterfaceChoice();
+// /proc/stat, or the file of the same form the tests write in VINTARO_TEST_CPU_STAT: on a machine
+// shared with other work, the CPU time of the test's own busy loop, and no one else's.
+QString cpuStatPath();
 
 class QuietSources : public QObject {
     Q_OBJECT

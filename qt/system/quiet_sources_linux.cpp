@@ -112,6 +112,11 @@ std::optional<quint64> networkBytesOf(QByteArrayView dev, const QString& only) {
 
 QString networkInterfaceChoice() { return qEnvironmentVariable("VINTARO_TEST_NETWORK_INTERFACE"); }
 
+QString cpuStatPath() {
+    const QString chosen = qEnvironmentVariable("VINTARO_TEST_CPU_STAT");
+    return chosen.isEmpty() ? QStringLiteral("/proc/stat") : chosen;
+}
+
 QuietSources::QuietSources(std::function<void(const Sample&)> sampled) : sampled_(std::move(sampled)) {
     loadTimer_.setTimerType(Qt::CoarseTimer);
     connect(&loadTimer_, &QTimer::timeout, this, &QuietSources::readLoads);
@@ -157,13 +162,14 @@ std::optional<ConditionKind> QuietSources::start(const std::vector<Condition>& c
         }
         if (idle_ == IdleSource::mutter)
             bus.connect(kMutter, kMutterPath, kMutter, QStringLiteral("WatchFired"), this, SLOT(onWatchFired(uint)));
-        readIdle();
+        // The first reading once the run has begun: none arrives while it is being started.
+        idleTimer_.start(0);
     }
     if (cpu_ || network_) {
         interface_ = networkInterfaceChoice();
         // The first reading is where the next counts from.
         if (cpu_)
-            if (const std::optional<QByteArray> stat = readFile(QStringLiteral("/proc/stat"))) lastCpu_ = cpuTimesOf(*stat);
+            if (const std::optional<QByteArray> stat = readFile(cpuStatPath())) lastCpu_ = cpuTimesOf(*stat);
         if (network_)
             if (const std::optional<QByteArray> dev = readFile(QStringLiteral("/proc/net/dev")))
                 lastBytes_ = networkBytesOf(*dev, interface_);
@@ -193,7 +199,7 @@ void QuietSources::stop() {
 // never as a quiet one.
 void QuietSources::readLoads() {
     if (cpu_) {
-        const std::optional<QByteArray> stat = readFile(QStringLiteral("/proc/stat"));
+        const std::optional<QByteArray> stat = readFile(cpuStatPath());
         const std::optional<CpuTimes> now = stat ? cpuTimesOf(*stat) : std::nullopt;
         std::optional<double> percent;
         if (now && lastCpu_ && now->total > lastCpu_->total && now->busy >= lastCpu_->busy)
