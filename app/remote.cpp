@@ -206,6 +206,23 @@ std::optional<Condition> parseCondition(ConditionKind kind, std::string_view tex
     return std::nullopt;
 }
 
+std::string durationValue(std::int64_t seconds) {
+    std::string out;
+    if (seconds >= 3600) out += std::to_string(seconds / 3600) + "h";
+    if (seconds / 60 % 60) out += std::to_string(seconds / 60 % 60) + "m";
+    if (seconds % 60 || out.empty()) out += std::to_string(seconds % 60) + "s";
+    return out;
+}
+
+std::array<std::string, 4> conditionValues(const QuietDefaults& d) {
+    const std::int64_t bytes = d.networkBytes;
+    const std::string rate = bytes % 1'000'000 == 0 ? std::to_string(bytes / 1'000'000) + "M"
+                             : bytes % 1000 == 0    ? std::to_string(bytes / 1000) + "K"
+                                                    : std::to_string(bytes);
+    return {durationValue(d.idleSeconds), durationValue(d.mediaSeconds),
+            std::to_string(d.cpuPercent) + "%:" + durationValue(d.cpuSeconds), rate + ":" + durationValue(d.networkSeconds)};
+}
+
 std::optional<Condition> parseKeyedCondition(std::string_view text, const QuietDefaults& defaults) {
     const std::size_t equals = text.find('=');
     const std::string_view key = text.substr(0, equals);

@@ -4,7 +4,9 @@
 // What can be asked of the program from outside its window: from the command line, and from another
 // start or a script over D-Bus. Every argument is checked strictly; a bad one changes nothing.
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -56,6 +58,11 @@ std::optional<ConditionKind> whenQuiet(App& app, const std::vector<Condition>& c
 // for a thousand and M for a million, 1 B/s to 1000M). The periods are durations as parseDuration
 // takes them; one not given is `defaults`'.
 std::optional<Condition> parseCondition(ConditionKind kind, std::string_view text, const QuietDefaults& defaults);
+// A duration as these write it: "10m", "1h30m", "45s".
+std::string durationValue(std::int64_t seconds);
+// The defaults as the value of each kind, in the order of kConditionKinds: "10m", "30s", "10%:5m",
+// "50K:5m"; parseCondition reads each back as it was.
+std::array<std::string, 4> conditionValues(const QuietDefaults& defaults);
 // "idle=10m", "media", "cpu=10%:5m", "network=50K": a condition with its kind, as D-Bus gives them.
 std::optional<Condition> parseKeyedCondition(std::string_view text, const QuietDefaults& defaults);
 

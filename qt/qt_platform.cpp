@@ -202,7 +202,10 @@ void QtPlatform::askForProcess(const QString& trouble) {
 // Asks which conditions a run should wait for, the fields filled with the settings' defaults; asks
 // again, saying why, when the choice starts nothing.
 void QtPlatform::askForConditions(const QString& trouble) {
-    auto* dialog = new ConditionsDialog(conditionTexts(app_->settings().quiet), trouble, window_.get());
+    std::array<QString, 4> values;
+    const std::array<std::string, 4> defaults = conditionValues(app_->settings().quiet);
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = QString::fromStdString(defaults[i]);
+    auto* dialog = new ConditionsDialog(values, trouble, window_.get());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->chosen = [this](const QStringList& ticked) {
         QString why;

@@ -47,24 +47,6 @@ std::optional<std::vector<Condition>> conditionsArgument(const QStringList& text
     return out;
 }
 
-QString durationText(std::int64_t seconds) {
-    QString out;
-    if (seconds >= 3600) out += QStringLiteral("%1h").arg(seconds / 3600);
-    if (seconds / 60 % 60) out += QStringLiteral("%1m").arg(seconds / 60 % 60);
-    if (seconds % 60 || out.isEmpty()) out += QStringLiteral("%1s").arg(seconds % 60);
-    return out;
-}
-
-std::array<QString, 4> conditionTexts(const QuietDefaults& d) {
-    const std::int64_t bytes = d.networkBytes;
-    const QString rate = bytes % 1'000'000 == 0 ? QStringLiteral("%1M").arg(bytes / 1'000'000)
-                         : bytes % 1000 == 0    ? QStringLiteral("%1K").arg(bytes / 1000)
-                                                : QString::number(bytes);
-    return {durationText(d.idleSeconds), durationText(d.mediaSeconds),
-            QStringLiteral("%1%:%2").arg(d.cpuPercent).arg(durationText(d.cpuSeconds)),
-            rate + QLatin1Char(':') + durationText(d.networkSeconds)};
-}
-
 std::optional<QString> carryOut(App& app, const Request& request) {
     if (request.cancel) cancelRun(app);
     // Alone, --action is the window's choice; with a run, that run's action.

@@ -46,12 +46,6 @@ std::optional<Condition> conditionArgument(const QString& text, const QuietDefau
 // The conditions of one run: 1 to 4 of them, each kind once.
 std::optional<std::vector<Condition>> conditionsArgument(const QStringList& texts, const QuietDefaults& defaults = {});
 
-// A duration as these arguments write it: "10m", "1h30m", "45s".
-QString durationText(std::int64_t seconds);
-// The defaults as a value of each kind, in the order of kConditionKinds: "10m", "30s", "10%:5m",
-// "50K:5m".
-std::array<QString, 4> conditionTexts(const QuietDefaults& defaults);
-
 // Carries `request` out in the instance that runs, in one order: cancel, the window's action (--action
 // alone), the repeat days, the run (its own action, power-off unless given), the spoken time. The
 // reason, when a part could not be done (the parts before it are done).

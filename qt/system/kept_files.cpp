@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "qt/system/kept_files.h"
 
+#include "app/remote.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -163,6 +165,33 @@ Settings KeptFiles::loadSettings() {
         s.action = r.action("run/action");
         s.repeat = r.days("run/repeat");
         s.keepAwake = r.flag("run/keep_awake", s.keepAwake);
+        // A condition run's defaults, written as on the command line; one that does not read is wrong.
+        const std::array<std::string, 4> quietDefaults = conditionValues(s.quiet);
+        constexpr const char* quietKeys[] = {"quiet/idle", "quiet/media", "quiet/cpu", "quiet/network"};
+        for (std::size_t k = 0; k < 4; ++k) {
+            const QString value = r.text(quietKeys[k], QString::fromStdString(quietDefaults[k]), 32);
+            const std::optional<Condition> c = parseCondition(kConditionKinds[k], value.toStdString(), s.quiet);
+            if (!c || value.isEmpty()) {
+                r.wrong(quietKeys[k]);
+                continue;
+            }
+            switch (c->kind) {
+                case ConditionKind::idle:
+                    s.quiet.idleSeconds = c->seconds;
+                    break;
+                case ConditionKind::media:
+                    s.quiet.mediaSeconds = c->seconds;
+                    break;
+                case ConditionKind::cpu:
+                    s.quiet.cpuPercent = static_cast<int>(c->below);
+                    s.quiet.cpuSeconds = c->seconds;
+                    break;
+                case ConditionKind::network:
+                    s.quiet.networkBytes = static_cast<std::int64_t>(c->below);
+                    s.quiet.networkSeconds = c->seconds;
+                    break;
+            }
+        }
         const QStringList warnings =
             r.list("warnings/before", {u"300,60,10"_s}).join(u',').split(u',', Qt::SkipEmptyParts);
         s.warnings.clear();
@@ -196,6 +225,11 @@ void KeptFiles::saveSettings(const Settings& s) {
     file.setValue(u"run/action"_s, qs(actionKey(s.action)));
     file.setValue(u"run/repeat"_s, weekdaysText(s.repeat));
     file.setValue(u"run/keep_awake"_s, flagText(s.keepAwake));
+    const std::array<std::string, 4> quietValues = conditionValues(s.quiet);
+    file.setValue(u"quiet/idle"_s, QString::fromStdString(quietValues[0]));
+    file.setValue(u"quiet/media"_s, QString::fromStdString(quietValues[1]));
+    file.setValue(u"quiet/cpu"_s, QString::fromStdString(quietValues[2]));
+    file.setValue(u"quiet/network"_s, QString::fromStdString(quietValues[3]));
     QStringList warnings;
     for (int at : s.warnings) warnings.append(QString::number(at));
     file.setValue(u"warnings/before"_s, warnings.join(u','));

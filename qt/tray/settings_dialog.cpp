@@ -11,12 +11,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "app/app.h"
+#include "app/remote.h"
 #include "qt/common/icons.h"
 #include "qt/common/look.h"
 #include "qt/common/log.h"
@@ -109,6 +111,30 @@ void SettingsDialog::build() {
         repeat));
     layout->addWidget(repeat);
 
+    // What a condition run waits for unless told otherwise, written as on the command line.
+    auto* quiet = new QGroupBox(translated(QT_TRANSLATE_NOOP("vintaro", "空闲时执行（默认）")), this);
+    auto* quietLayout = new QGridLayout(quiet);
+    const char* quietCaptions[] = {QT_TRANSLATE_NOOP("vintaro", "无人操作达"), QT_TRANSLATE_NOOP("vintaro", "媒体停止播放达"),
+                                   QT_TRANSLATE_NOOP("vintaro", "CPU 低于（%:时长）"),
+                                   QT_TRANSLATE_NOOP("vintaro", "网络低于（字节/秒:时长）")};
+    for (int k = 0; k < 4; ++k) {
+        auto* label = new QLabel(translated(quietCaptions[k]), quiet);
+        auto* field = new QLineEdit(quiet);
+        field->setObjectName(QLatin1String(conditionKey(kConditionKinds[k])) + QStringLiteral("Default"));
+        field->setMaxLength(32);
+        field->setAccessibleName(translated(quietCaptions[k]));
+        label->setBuddy(field);
+        connect(field, &QLineEdit::editingFinished, this, [this, k] { applyQuiet(k); });
+        quietLayout->addWidget(label, k, 0);
+        quietLayout->addWidget(field, k, 1);
+        quiet_.append(field);
+    }
+    quietTrouble_ = new QLabel(quiet);
+    quietTrouble_->setWordWrap(true);
+    quietTrouble_->hide();
+    quietLayout->addWidget(quietTrouble_, 4, 0, 1, 2);
+    layout->addWidget(quiet);
+
     auto* voice = new QGroupBox(translated(QT_TRANSLATE_NOOP("vintaro", "语音")), this);
     auto* voiceLayout = new QVBoxLayout(voice);
     voiceLayout->addWidget(
@@ -187,6 +213,11 @@ void SettingsDialog::showSettings() {
         const QSignalBlocker quiet(keepAwake_);
         keepAwake_->setChecked(settings.keepAwake);
     }
+    const std::array<std::string, 4> values = conditionValues(settings.quiet);
+    for (qsizetype k = 0; k < quiet_.size(); ++k) {
+        const QSignalBlocker quiet(quiet_[k]);
+        quiet_[k]->setText(QString::fromStdString(values[static_cast<std::size_t>(k)]));
+    }
     showStartAtLogin();
 }
 
@@ -226,6 +257,41 @@ void SettingsDialog::applyChanges() {
     for (std::size_t i = 0; i < kWarningChoices.size(); ++i)
         if (warnings_[static_cast<qsizetype>(i)]->isChecked()) settings.warnings.push_back(kWarningChoices[i]);
     settings.keepAwake = keepAwake_->isChecked();
+    app_.changeSettings(settings);
+}
+
+// A value that is not one the command line takes changes nothing: the field shows the default kept, and
+// the dialog says why.
+void SettingsDialog::applyQuiet(int k) {
+    Settings settings = app_.settings();
+    const ConditionKind kind = kConditionKinds[k];
+    const std::optional<Condition> c = parseCondition(kind, quiet_[k]->text().trimmed().toStdString(), settings.quiet);
+    if (!c) {
+        quietTrouble_->setText(translated(QT_TRANSLATE_NOOP("vintaro", "“%1”的写法有误，未更改（如 10m、30s、10%:5m、50K:5m）"))
+                                   .arg(quiet_[k]->text()));
+        quietTrouble_->show();
+        const QSignalBlocker quiet(quiet_[k]);
+        quiet_[k]->setText(QString::fromStdString(conditionValues(settings.quiet)[static_cast<std::size_t>(k)]));
+        return;
+    }
+    quietTrouble_->hide();
+    QuietDefaults& d = settings.quiet;
+    switch (kind) {
+        case ConditionKind::idle:
+            d.idleSeconds = c->seconds;
+            break;
+        case ConditionKind::media:
+            d.mediaSeconds = c->seconds;
+            break;
+        case ConditionKind::cpu:
+            d.cpuPercent = static_cast<int>(c->below);
+            d.cpuSeconds = c->seconds;
+            break;
+        case ConditionKind::network:
+            d.networkBytes = static_cast<std::int64_t>(c->below);
+            d.networkSeconds = c->seconds;
+            break;
+    }
     app_.changeSettings(settings);
 }
 

@@ -13,6 +13,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QLineEdit;
 class QLabel;
 class QRadioButton;
 
@@ -64,6 +65,9 @@ private:
     QRadioButton* chosenDays_ = nullptr;
     QList<QCheckBox*> days_;      // Monday first
     QList<QCheckBox*> warnings_;  // as kWarningChoices, longest first
+    QList<QLineEdit*> quiet_;     // a condition run's defaults, as kConditionKinds
+    QLabel* quietTrouble_ = nullptr;
+    void applyQuiet(int kind);
 };
 
 }  // namespace vintaro
