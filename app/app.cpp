@@ -29,7 +29,7 @@ App::App(Platform& p) : platform_(p) {
     };
     platform_.missedActionTaken = [this](Action action) { takeMissedAction(action); };
     platform_.sampled = [this](const Sample& sample) {
-        if (ended_) return;
+        if (ended_ || exiting_) return;  // nothing may start a warning once the user asked to exit
         run_.onSample(sample);
         settle(false);
     };
@@ -246,7 +246,7 @@ void App::wake() {
             const TimerState& t = timers_.find(name)->second;
             if (t.running && t.startedAt < generation) dispatch(name, Event::Tick);
         }
-        if (run_.state().kind == RunKind::condition) {
+        if (run_.state().kind == RunKind::condition && !exiting_) {
             run_.conditionTick();
             keep();
         }
