@@ -77,7 +77,8 @@ class CpuOfOwnLoop:
         self.thread.start()
 
     def _loop_ticks(self):
-        fields = open(f"/proc/{self.loop.pid}/stat").read().rsplit(")", 1)[1].split()
+        with open(f"/proc/{self.loop.pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
         return int(fields[11]) + int(fields[12])  # utime, stime
 
     def _write(self):
@@ -164,14 +165,15 @@ class QuietTest(harness.WithLogind, unittest.TestCase):
                 begun = time.monotonic()
                 time.sleep(5)
                 self.assertEqual(program.lines(WARNED), [], "input keeps it waiting")
+                # The last input comes no earlier than this (a move under way may still land).
+                stopped = time.monotonic()
                 moving[0] = False
                 mover.join(15)
-                stopped = time.monotonic()
                 if cancel:
                     self.cancelled_in_warning(program, "LockSession", stopped, session_bus)
                 else:
                     warned = self.acts_once(program, "LockSession", stopped)
-                    self.assertGreaterEqual(warned.t - stopped, 2.0, "3 s after the last input")
+                    self.assertGreaterEqual(warned.t - stopped, 2.5, "3 s after the last input")
                 program.stop()
 
     def test_cpu_after_a_busy_loop(self):
