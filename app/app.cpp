@@ -271,10 +271,19 @@ std::optional<LocalMs> App::nextWake() const {
     if (!anyRunning) return std::nullopt;
     const LocalMs now = platform_.nowMs();
     if (!resting_) return (secondOf(now) + 1) * 1000 + kTickDelayMs;
-    const auto wanted = [this](ControlName timer, ControlName box) {
-        return timers_.find(timer)->second.running && form_.checked(box);
-    };
-    return nextChimeWake(now, wanted(hourlyChimeTimer, hourlyChimeBox), wanted(halfHourChimeTimer, halfHourChimeBox));
+    ChimeRules rules = chimeRules();
+    rules.hourly &= timers_.find(hourlyChimeTimer)->second.running;
+    const bool halfHourTicks = timers_.find(halfHourChimeTimer)->second.running;
+    rules.halfHour &= halfHourTicks;
+    rules.quarter &= halfHourTicks;
+    return nextChimeWake(now, rules);
+}
+
+ChimeRules App::chimeRules() const {
+    return {.hourly = form_.checked(hourlyChimeBox),
+            .halfHour = form_.checked(halfHourChimeBox),
+            .quarter = settings_.quarterChime,
+            .quiet = settings_.quiet ? std::optional(settings_.quietHours) : std::nullopt};
 }
 
 // A wakeup already asked for that comes no later than the one needed stands: it may be running late,
@@ -292,13 +301,15 @@ void App::armWake() {
     platform_.wakeAt(*next, [this] { wake(); });
 }
 
-std::optional<LocalMs> nextChimeWake(LocalMs now, bool hourly, bool halfHour) {
-    if (!hourly && !halfHour) return std::nullopt;
-    constexpr LocalMs halfAnHour = 1'800'000;
-    LocalMs boundary = (now - kTickDelayMs) / halfAnHour * halfAnHour + halfAnHour;
-    const auto isFullHour = [&](LocalMs b) { return b / halfAnHour % 2 == 0; };
-    while (isFullHour(boundary) ? !hourly : !halfHour) boundary += halfAnHour;
-    return boundary + kTickDelayMs;
+// Quiet hours can leave no quarter hour of the day to speak on: a day's quarters are looked at, no more.
+std::optional<LocalMs> nextChimeWake(LocalMs now, const ChimeRules& rules) {
+    constexpr LocalMs quarter = 900'000;
+    LocalMs boundary = (now - kTickDelayMs) / quarter * quarter + quarter;
+    for (int n = 0; n < 24 * 4; ++n, boundary += quarter) {
+        const DateTime at = toDateTime(boundary);
+        if (chimeSpeaks(rules, at.hour, at.minute)) return boundary + kTickDelayMs;
+    }
+    return std::nullopt;
 }
 
 }  // namespace vintaro

@@ -47,9 +47,9 @@ enum class KeptTimeFault { dueSecond, dueMonotonic };
 std::optional<KeptTimeFault> keptTimeFault(const KeptRun& kept, LocalMs now, std::int64_t monotonicMs,
                                            std::string_view bootId);
 
-// When the grid, resting, next has to wake after `now`: the first tick of a full hour (`hourly`) or a
-// half hour (`halfHour`) still to come, or none when neither chime is wanted.
-std::optional<LocalMs> nextChimeWake(LocalMs now, bool hourly, bool halfHour);
+// When the grid, resting, next has to wake after `now`: the first tick of a quarter hour a chime speaks
+// on by `rules` still to come (within a day), or none when no chime is wanted.
+std::optional<LocalMs> nextChimeWake(LocalMs now, const ChimeRules& rules);
 
 class App final : public Routines {
 public:
@@ -73,8 +73,11 @@ public:
     // of an earlier boot only if it repeats, from its next day.
     void restore(const Settings& settings, const std::optional<KeptRun>& run);
     // The settings the window's controls do not show: the warnings' times, the days a timed run
-    // repeats on (for the runs to come) and whether a run keeps the machine awake.
+    // repeats on (for the runs to come), whether a run keeps the machine awake, and the spoken clock's
+    // quarter chime, quiet hours and volume.
     void changeSettings(const Settings& settings);
+    // What the chimes do now: the window's two boxes and the settings.
+    ChimeRules chimeRules() const;
     // The window's choice of action, for the runs started from its controls (see chooseAction).
     void chooseWindowAction(Action action);
     const Settings& settings() const { return settings_; }
@@ -186,6 +189,7 @@ private:
     std::uint64_t keptSerial_ = 0;
     std::optional<Schedule> scheduleShown_;
     std::optional<Action> awakeFor_;  // as last handed to the platform
+    std::optional<int> volumeGiven_;  // the voice's volume, as last handed to the platform
 
     bool exiting_ = false;
     bool ended_ = false;

@@ -144,9 +144,14 @@ void App::changeSettings(const Settings& changed) {
     settings_.warnings = changed.warnings;
     settings_.repeat = changed.repeat & kEveryDay;
     settings_.keepAwake = changed.keepAwake;
+    settings_.quarterChime = changed.quarterChime;
     settings_.quiet = changed.quiet;
+    settings_.conditionDefaults = changed.conditionDefaults;
+    settings_.quietHours = changed.quietHours;
+    settings_.voiceVolume = changed.voiceVolume;
     run_.state().warnAt = settings_.warnings;
     keep();
+    armWake();  // the chimes to wake for may have changed
 }
 
 // Called after every event: writes what changed of the settings and of the run, and shows a repeating
@@ -173,6 +178,8 @@ void App::keep() {
         settingsKept_ = settings_;
         platform_.keepSettings(settings_);
     }
+    if (std::exchange(volumeGiven_, settings_.voiceVolume) != settings_.voiceVolume)
+        platform_.setVoiceVolume(settings_.voiceVolume);
 
     // The run, from the moment it has a due time until it is over. Not kept: a process-exit run (the
     // process it waits for is the program's own business only while it runs), a run whose action the
@@ -188,13 +195,17 @@ void App::keep() {
         }
     } else if (!keptRun_ || run_.state().serial != keptSerial_ || keptRun_->dueSecond != *run_.state().dueSecond) {
         keptSerial_ = run_.state().serial;
+        // A timed run's due time on the monotonic clock, read as a countdown's is: the wall clock first.
+        const LocalMs now = platform_.nowMs();
+        const std::int64_t dueMonotonicMs = run_.state().dueMonotonicMs
+                                                ? *run_.state().dueMonotonicMs
+                                                : platform_.monotonicMs() + (*run_.state().dueSecond * 1000 + kMidSecond - now);
         keptRun_ = KeptRun{.countdown = run_.state().kind == RunKind::countdown,
                            .action = run_.state().action,
                            .fields = fieldTexts(form_),
                            .repeat = run_.state().repeats() ? run_.state().repeat : Weekdays{0},
                            .dueSecond = *run_.state().dueSecond,
-                           .dueMonotonicMs = run_.state().dueMonotonicMs ? *run_.state().dueMonotonicMs
-                                                                : platform_.monotonicMs() + (*run_.state().dueSecond * 1000 + kMidSecond - platform_.nowMs()),
+                           .dueMonotonicMs = dueMonotonicMs,
                            .bootId = platform_.bootId()};
         platform_.keepRun(keptRun_);
     }

@@ -185,7 +185,7 @@ std::optional<Condition> limitAndPeriod(ConditionKind kind, std::string_view tex
 
 }  // namespace
 
-std::optional<Condition> parseCondition(ConditionKind kind, std::string_view text, const QuietDefaults& defaults) {
+std::optional<Condition> parseCondition(ConditionKind kind, std::string_view text, const ConditionDefaults& defaults) {
     if (text.size() > 32) return std::nullopt;
     switch (kind) {
         case ConditionKind::idle: {
@@ -214,7 +214,7 @@ std::string durationValue(std::int64_t seconds) {
     return out;
 }
 
-std::array<std::string, 4> conditionValues(const QuietDefaults& d) {
+std::array<std::string, 4> conditionValues(const ConditionDefaults& d) {
     const std::int64_t bytes = d.networkBytes;
     const std::string rate = bytes % 1'000'000 == 0 ? std::to_string(bytes / 1'000'000) + "M"
                              : bytes % 1000 == 0    ? std::to_string(bytes / 1000) + "K"
@@ -223,7 +223,7 @@ std::array<std::string, 4> conditionValues(const QuietDefaults& d) {
             std::to_string(d.cpuPercent) + "%:" + durationValue(d.cpuSeconds), rate + ":" + durationValue(d.networkSeconds)};
 }
 
-std::optional<Condition> parseKeyedCondition(std::string_view text, const QuietDefaults& defaults) {
+std::optional<Condition> parseKeyedCondition(std::string_view text, const ConditionDefaults& defaults) {
     const std::size_t equals = text.find('=');
     const std::string_view key = text.substr(0, equals);
     const std::string_view value = equals == std::string_view::npos ? std::string_view{} : text.substr(equals + 1);

@@ -57,14 +57,14 @@ std::optional<ConditionKind> whenQuiet(App& app, const std::vector<Condition>& c
 // "30s"; cpu "10%" or "10%:5m" (1 to 99 percent); network "50K" or "50K:5m" (bytes per second, with K
 // for a thousand and M for a million, 1 B/s to 1000M). The periods are durations as parseDuration
 // takes them; one not given is `defaults`'.
-std::optional<Condition> parseCondition(ConditionKind kind, std::string_view text, const QuietDefaults& defaults);
+std::optional<Condition> parseCondition(ConditionKind kind, std::string_view text, const ConditionDefaults& defaults);
 // A duration as these write it: "10m", "1h30m", "45s".
 std::string durationValue(std::int64_t seconds);
 // The defaults as the value of each kind, in the order of kConditionKinds: "10m", "30s", "10%:5m",
 // "50K:5m"; parseCondition reads each back as it was.
-std::array<std::string, 4> conditionValues(const QuietDefaults& defaults);
+std::array<std::string, 4> conditionValues(const ConditionDefaults& defaults);
 // "idle=10m", "media", "cpu=10%:5m", "network=50K": a condition with its kind, as D-Bus gives them.
-std::optional<Condition> parseKeyedCondition(std::string_view text, const QuietDefaults& defaults);
+std::optional<Condition> parseKeyedCondition(std::string_view text, const ConditionDefaults& defaults);
 
 // A process's id or name as a start or D-Bus gives it: 1 to 255 characters, no slash, no control
 // character (a name is what the process calls itself, never a path).

@@ -29,32 +29,47 @@ constexpr int weekdayOf(LocalMs ms) {
 inline constexpr std::array<int, 5> kWarningChoices{1800, 900, 300, 60, 10};
 inline constexpr std::array<int, 3> kDefaultWarnings{300, 60, 10};
 
+// The hours in which no chime speaks, from `from` up to (not including) `to`, in minutes of the local
+// day; across midnight when `to` comes first, never when the two are equal.
+struct QuietHours {
+    int from = 23 * 60;
+    int to = 7 * 60;
+    bool operator==(const QuietHours&) const = default;
+};
+
+// How loud the voice speaks, in percent, as the desktop's volume controls count it.
+inline constexpr int kVoiceVolumeMin = 10, kVoiceVolumeMax = 100;
+
 // Declared in full with the platform: power-off is 0.
 enum class Action;
 
 // What a condition run waits for unless told otherwise: idle this long, the media players stopped this
 // long, the CPU below this percent and the network below these bytes per second for this long.
-struct QuietDefaults {
+struct ConditionDefaults {
     std::int64_t idleSeconds = 600;
     std::int64_t mediaSeconds = 30;
     int cpuPercent = 10;
     std::int64_t cpuSeconds = 300;
     std::int64_t networkBytes = 50'000;
     std::int64_t networkSeconds = 300;
-    bool operator==(const QuietDefaults&) const = default;
+    bool operator==(const ConditionDefaults&) const = default;
 };
 
 // The user's settings. Defaults: the window as it first starts.
 struct Settings {
     bool hourlyChime = true;
     bool halfHourChime = true;
+    bool quarterChime = false;        // also at a quarter past and a quarter to
+    bool quiet = false;               // no chime speaks in the quiet hours
+    QuietHours quietHours{};
+    int voiceVolume = kVoiceVolumeMax;  // percent
     bool countdownMode = false;  // the mode last run: 倒时关机, else 定时关机
     std::array<std::string, 3> fields{"00", "00", "00"};  // hours, minutes, seconds as last run
     Action action{};             // the window's chosen action (a run from outside brings its own)
     Weekdays repeat = 0;         // the days a timed run repeats on
     std::vector<int> warnings{kDefaultWarnings.begin(), kDefaultWarnings.end()};  // seconds, longest first
     bool keepAwake = true;  // no idle sleep while a run waits to act
-    QuietDefaults quiet{};
+    ConditionDefaults conditionDefaults{};
     bool operator==(const Settings&) const = default;
 };
 

@@ -217,6 +217,9 @@ public:
 
     // Starts a clip and returns at once; a clip still playing is cut off.
     virtual void playClip(const Clip& clip) = 0;
+    // How loud the clips play from now on, in percent (kVoiceVolumeMin to kVoiceVolumeMax) as the
+    // desktop's volume controls count it.
+    virtual void setVoiceVolume(int percent) = 0;
 
     // The tray icon, with the program's name and version as its tip.
     virtual void setTrayIcon() = 0;

@@ -26,6 +26,7 @@ public:
     void cancelWake() override { wake_.reset(); }
     void resumeAfter(int ms, std::coroutine_handle<> paused) override;
     void playClip(const Clip& clip) override;
+    void setVoiceVolume(int percent) override { voiceVolumes.emplace_back(now_, percent); }
     void setTrayIcon() override { calls.emplace_back("setTrayIcon"); }
     void setTrayTip(std::optional<TimeLeft> left) override { tips.emplace_back(now_, left); }
     void setTrayTipWaiting(Action action, const std::string& name) override {
@@ -90,6 +91,7 @@ public:
         int pauseAfterMs = 0;
     };
     std::vector<Sound> sounds;
+    std::vector<std::pair<LocalMs, int>> voiceVolumes;  // each volume handed over, in percent
     std::vector<LocalMs> powerOffs;                    // when each power-off request was made
     std::vector<std::pair<LocalMs, Action>> requests;  // every action request, power-off included
     // How the system answers a request: what, and after how long (none: never, so the platform's own

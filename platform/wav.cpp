@@ -95,4 +95,17 @@ WavResult readWav(std::span<const std::uint8_t> bytes) {
     return fail(haveFormat ? "no data chunk" : "no fmt chunk");
 }
 
+std::vector<std::int16_t> pcm16(const WavImage& image) {
+    std::vector<std::int16_t> out;
+    if (image.bitsPerSample == 8) {
+        out.reserve(image.samples.size());
+        for (const std::uint8_t v : image.samples) out.push_back(static_cast<std::int16_t>((v - 128) * 256));
+    } else if (image.bitsPerSample == 16) {
+        out.reserve(image.samples.size() / 2);
+        for (std::size_t i = 0; i + 1 < image.samples.size(); i += 2)
+            out.push_back(static_cast<std::int16_t>(le16(image.samples.data() + i)));
+    }
+    return out;
+}
+
 }  // namespace vintaro

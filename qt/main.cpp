@@ -30,6 +30,15 @@ QStringList argumentsOf(int argc, char* argv[]) {
 
 void printError(const QString& error) { std::fprintf(stderr, "vintaro: %s\n", error.toUtf8().constData()); }
 
+// The desktop's activation token this start was given, taken out of the environment: it is for this
+// start's window (or the running instance's, which it hands over to), never for the programs the window
+// starts later (the file manager). One that is not a plausible token is no token.
+QString takeActivationToken() {
+    const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    return vintaro::activationTokenArgument(token) ? token : QString();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -43,7 +52,8 @@ int main(int argc, char* argv[]) {
         std::fputs(parsed.err.toUtf8().constData(), stderr);
         return parsed.exitCode;
     }
-    const CommandLine& line = *parsed.line;
+    CommandLine line = *parsed.line;
+    line.request.activationToken = takeActivationToken();
     // A process that is not there, or not the user's, is told before anything starts,
     // display or not.
     if (line.request.whenExits) {
@@ -81,14 +91,18 @@ int main(int argc, char* argv[]) {
     App app(platform);
     platform.attach(app);
     Service service(app, line.options.dryRun);
+    service.tokenGiven = [&platform](const QString& token) { platform.giveActivationToken(token); };
     service.registerOnSessionBus();  // without a session bus the program runs on its own
     platform.runStateChanged = [&service](const QString& state) { emit service.StateChanged(state); };
     const ExitSignals exitOnSignals([&app] { app.startExit(); });
-    if (line.request.minimized) app.followWindowState(WindowState::minimized);
     // Only the end-to-end tests set this: a condition run's warning shorter than its minute, so they
     // stay short. It can only shorten it.
     if (const int grace = qEnvironmentVariableIntValue("VINTARO_TEST_CONDITION_GRACE"); grace > 0)
         app.runForTest().shortenConditionGrace(grace);
+    if (line.request.minimized)
+        platform.startMinimised();
+    else
+        platform.giveActivationToken(line.request.activationToken);  // for the window's first show
     app.start();
     app.restore(platform.keptFiles().loadSettings(), platform.keptFiles().loadRun());
     if (line.options.trace) {

@@ -131,7 +131,12 @@ void QtPlatform::attach(App& app) {
                     .startsAtLogin = [] { return startsAtLogin(); },
                     .startAtLoginSwitched = [this](bool on) { switchStartAtLogin(on); },
                     .mayShow = [this] { return window_->isMinimized() || !window_->isVisible(); },
-                    .missing = [this] { notifier_->tell(qs(kProductName), noTrayText()); }},
+                    .missing = [this] {
+                        // Told before a --minimized start is settled (settleMinimisedStart), which then keeps
+                        // the window shown.
+                        notifier_->tell(qs(kProductName), minimiseOnceDrawn_ ? noTrayNotMinimisedText() : noTrayText());
+                    },
+                    .hostChanged = [this] { settleMinimisedStart(); }},
         app.run().action, !app.form().disabled(menuCancelCaption));
     app.actionChosen = [this](Action a) { showAction(a); };
     window_->actionChosen = [this](Action a) { chooseAction(*app_, a); };
@@ -144,7 +149,10 @@ void QtPlatform::attach(App& app) {
         clockWatch_->listenForSleep();
         if (options_.trace) printLine(QStringLiteral("window painted"));
         tray_->windowPainted();
+        drawn_ = true;
+        settleMinimisedStart();
     });
+    if (options_.trace) window_->traced = [](const QString& line) { printLine(line); };
     notifier_ = std::make_unique<Notifier>(
         [this] { return tray_->shownIcon(); },
         Notifier::Actions{.cancel = [this] { app_->dispatch(cancelButton, Event::Click); },
@@ -171,6 +179,32 @@ void QtPlatform::attach(App& app) {
         });
     processWatch_ = std::make_unique<ProcessWatch>();
     showAction(app.run().action);
+}
+
+void QtPlatform::giveActivationToken(const QString& token) {
+    if (!token.isEmpty()) window_->giveActivationToken(token);
+}
+
+void QtPlatform::startMinimised() {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        minimiseOnceDrawn_ = true;
+    else
+        app_->followWindowState(WindowState::minimized);
+}
+
+// Once the window has been drawn and the session bus has said whether there is a tray. The minimise
+// waits for the frame to go out (the first paint hands it over only after this), as the desktop
+// ignores a minimise of a window it has not mapped.
+void QtPlatform::settleMinimisedStart() {
+    if (!minimiseOnceDrawn_ || !drawn_ || !tray_ || !tray_->hostKnown()) return;
+    minimiseOnceDrawn_ = false;
+    if (tray_->missing()) {
+        qCWarning(lcVintaro) << "started with --minimized, but the desktop has no notification area to bring the"
+                                " window back from (on Wayland a minimised window has no other way back): it"
+                                " stays shown";
+        return;
+    }
+    QTimer::singleShot(0, this, [this] { app_->followWindowState(WindowState::minimized); });
 }
 
 // Everything that names the action follows the user's choice: the window's captions and chooser, the
@@ -203,13 +237,13 @@ void QtPlatform::askForProcess(const QString& trouble) {
 // again, saying why, when the choice starts nothing.
 void QtPlatform::askForConditions(const QString& trouble) {
     std::array<QString, 4> values;
-    const std::array<std::string, 4> defaults = conditionValues(app_->settings().quiet);
+    const std::array<std::string, 4> defaults = conditionValues(app_->settings().conditionDefaults);
     for (std::size_t i = 0; i < values.size(); ++i) values[i] = QString::fromStdString(defaults[i]);
     auto* dialog = new ConditionsDialog(values, trouble, window_.get());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->chosen = [this](const QStringList& ticked) {
         QString why;
-        const std::optional<std::vector<Condition>> conditions = conditionsArgument(ticked, app_->settings().quiet);
+        const std::optional<std::vector<Condition>> conditions = conditionsArgument(ticked, app_->settings().conditionDefaults);
         if (ticked.isEmpty())
             why = translated(QT_TRANSLATE_NOOP("vintaro", "请至少选择一个条件"));
         else if (!conditions)
@@ -283,7 +317,10 @@ void QtPlatform::cancelPending() {
 }
 
 void QtPlatform::playClip(const Clip& clip) {
-    if (!player_) player_ = std::make_unique<ClipPlayer>();
+    if (!player_) {
+        player_ = std::make_unique<ClipPlayer>();
+        player_->setVolume(voiceVolume_);
+    }
     const ClipSource source = player_->play(clip);
     if (options_.trace) {  // "clip <word>", so a run can be checked for what it said, and in whose voice
         std::printf("clip %s%s\n", std::string(clip.word).c_str(),
@@ -363,7 +400,17 @@ void QtPlatform::setTrayTipWaiting(Action action, const std::string& name) {
     tray_->setTip(trayTip_);
 }
 
-void QtPlatform::warn(TimeLeft left) { notifier_->show(qs(kProductName), warningText(left)); }
+// A screen reader hears the notice at each warning as well, the count of that moment included.
+void QtPlatform::setVoiceVolume(int percent) {
+    voiceVolume_ = percent;
+    if (player_) player_->setVolume(percent);
+    if (options_.trace) printLine(QStringLiteral("voice volume %1").arg(percent));
+}
+
+void QtPlatform::warn(TimeLeft left) {
+    notifier_->show(qs(kProductName), warningText(left));
+    window_->announceNotice();
+}
 
 void QtPlatform::withdrawWarning() { notifier_->withdraw(); }
 

@@ -47,6 +47,7 @@ public:
     void cancelWake() override;
     void resumeAfter(int ms, std::coroutine_handle<> paused) override;
     void playClip(const Clip& clip) override;
+    void setVoiceVolume(int percent) override;
     void setTrayIcon() override;
     void setTrayTip(std::optional<TimeLeft> left) override;
     void setTrayTipWaiting(Action action, const std::string& name) override;
@@ -80,6 +81,14 @@ public:
 
     MainWindowWidget* window() const { return window_.get(); }
 
+    // The desktop's activation token for the next time the window is brought to the front.
+    void giveActivationToken(const QString& token);
+    // --minimized, before the program starts. On X11 the window is mapped minimised. xdg-shell maps
+    // no window minimised (weston ignores a minimise before the first frame), so on Wayland the window
+    // is shown and minimised once drawn, if there is a tray to bring it back from; without one it
+    // stays shown, and the user is told why.
+    void startMinimised();
+
     // Told "started", "cancelled" or "<action>-requested" ("power-off-requested", "reboot-requested",
     // ...) as a run changes state.
     std::function<void(const QString&)> runStateChanged;
@@ -90,6 +99,7 @@ private:
     void askForProcess(const QString& trouble = {});
     void showSettings();
     void switchStartAtLogin(bool on);
+    void settleMinimisedStart();
 
     Options options_;
     App* app_ = nullptr;
@@ -98,6 +108,7 @@ private:
     std::unique_ptr<SettingsDialog> settings_;  // made when first asked for
     std::unique_ptr<Notifier> notifier_;
     std::unique_ptr<ClipPlayer> player_;
+    int voiceVolume_ = kVoiceVolumeMax;  // handed to the player when it is made
     std::unique_ptr<PowerOff> powerOff_;
     std::unique_ptr<ProcessWatch> processWatch_;
     std::unique_ptr<KeepAwake> keepAwake_;
@@ -118,6 +129,8 @@ private:
     std::optional<TimeLeft> tipLeft_;
     std::optional<Schedule> schedule_;
     KeptFiles files_;
+    bool minimiseOnceDrawn_ = false;  // Wayland, --minimized: waiting for the first frame and the tray's answer
+    bool drawn_ = false;
 };
 
 }  // namespace vintaro

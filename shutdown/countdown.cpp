@@ -61,11 +61,20 @@ void Run::countDown(std::int64_t seconds) {
     run_.dueMonotonicMs = platform_.monotonicMs() + (*run_.dueSecond * 1000 + kMidSecond - now);
 }
 
-// Ticks land just after the second boundary, so the due time's middle of the second rounds to whole
-// seconds however late a tick comes within its second.
-std::int64_t countdownLeft(const RunState& run, std::int64_t monotonicMs) {
+// The count turns at the end of each second (the due time is the middle of its second) and ticks land
+// just after the wall clock's second boundary, so whole seconds come out however late a tick is within
+// its second. The two clocks are read apart and to the millisecond: a tick a millisecond after the
+// boundary can read a little before it on the monotonic clock, and would show a second too many, then
+// skip one. Read within kSameBoundaryMs before a boundary on the monotonic clock and within as much
+// after one on the wall clock, both readings are of the boundary the tick came after.
+std::int64_t countdownLeft(const RunState& run, std::int64_t monotonicMs, LocalMs now) {
+    constexpr std::int64_t kSameBoundaryMs = 50;
     if (!run.dueMonotonicMs) return 0;
-    return floorDiv(*run.dueMonotonicMs + kMidSecond - monotonicMs, 1000);
+    const std::int64_t toEnd = *run.dueMonotonicMs + kMidSecond - monotonicMs;
+    const std::int64_t left = floorDiv(toEnd, 1000);
+    const bool monotonicJustBefore = toEnd - left * 1000 < kSameBoundaryMs;
+    const bool wallJustAfter = now - floorDiv(now, 1000) * 1000 < kSameBoundaryMs;
+    return monotonicJustBefore && wallJustAfter ? left - 1 : left;
 }
 
 void Run::countdownTick() {
@@ -76,7 +85,7 @@ void Run::countdownTick() {
         *run_.dueSecond -= 1;
         *run_.dueMonotonicMs -= 1000;
     }
-    const std::int64_t left = std::max<std::int64_t>(countdownLeft(run_, platform_.monotonicMs()), 0);
+    const std::int64_t left = std::max<std::int64_t>(countdownLeft(run_, platform_.monotonicMs(), platform_.nowMs()), 0);
     // A tick held up past the "( 1 )" second shows it and acts at once, as a timed run whose target
     // passed does; the next tick shows "( 0 )".
     if (left == 0 && !(run_.counted && run_.shownLeft == 1) && !run_.triggered) {

@@ -68,7 +68,7 @@ void Run::afterLapse(const Lapse& lapse) {
     }
     // Left, as the last tick showed it and as the next will (a stall counted on; a sleep did not).
     if (away(lapse) && form_.running(countdownTimer) && run_.shownLeft &&
-        std::min(*run_.shownLeft, countdownLeft(run_, platform_.monotonicMs()) + 1) <= kProcessExitGrace)
+        std::min(*run_.shownLeft, countdownLeft(run_, platform_.monotonicMs(), platform_.nowMs()) + 1) <= kProcessExitGrace)
         countGrace();
 }
 

@@ -52,7 +52,7 @@ public:
     void onCancelClick();
 
     // Speaks the time on the full hour, and asks for the run's action on the second the notice shows 1.
-    void chimeTick(Routines& routines);
+    void chimeTick(Routines& routines, const ChimeRules& rules);
 
     // Warns the user 5 minutes, 1 minute and 10 seconds before the action, each once, and only those
     // still ahead when the run started; called whenever the notice label changes.

@@ -24,8 +24,9 @@ std::int32_t fieldsTotalSeconds(const Form& form);
 // The countdown a run with nothing entered counts: 10 hours 30 minutes.
 inline constexpr std::int64_t kDefaultCountdownSeconds = 10 * 3600 + 30 * 60;
 
-// The seconds a countdown has left at monotonic `monotonicMs`, from its due time.
-std::int64_t countdownLeft(const RunState& run, std::int64_t monotonicMs);
+// The seconds a countdown has left at monotonic `monotonicMs` (read with the wall clock at `now`), from
+// its due time.
+std::int64_t countdownLeft(const RunState& run, std::int64_t monotonicMs, LocalMs now);
 
 // The clock time typed into the three fields.
 TimeParts targetOf(const Form& form);
@@ -45,9 +46,24 @@ void lockForRun(Form& form);
 void onTimedModeClick(Form& form);
 void onCountdownModeClick(Form& form);
 
-// Speaks the time at half past, the same way, when 半点报时 is ticked. One announcement at a time:
-// a half-hour and an hourly one never overlap.
-void halfHourTick(Form& form, Platform& platform, Routines& routines);
+// What the spoken clock does: which quarter hours it speaks on (the full hour with 正点报时, half past
+// with 半点报时, a quarter past and a quarter to with the quarter chime), and the hours it keeps quiet
+// in, if any. Local time as the clock shows it: across a daylight-saving change, by the new time.
+struct ChimeRules {
+    bool hourly = false;
+    bool halfHour = false;
+    bool quarter = false;
+    std::optional<QuietHours> quiet{};
+};
+
+// Whether `minuteOfDay` (local) falls in the quiet hours.
+bool inQuietHours(const QuietHours& quiet, int minuteOfDay);
+
+// Whether a chime speaks at hour:minute: a quarter hour its rule asks for, outside the quiet hours.
+bool chimeSpeaks(const ChimeRules& rules, int hour, int minute);
+
+// Speaks the time at half past and at the quarters the rules ask for, the same way as on the hour.
+void halfHourTick(Platform& platform, Routines& routines, const ChimeRules& rules);
 
 // "1:29:58": hours, then minutes and seconds with two digits.
 std::string clockDuration(std::int64_t seconds);

@@ -87,21 +87,15 @@ void Run::nextOccurrence() {
 // every second after until the system takes it. The announcement runs on by itself through its pauses
 // while this tick's check is made at once: the notice shows 1 for one second only, so a check that
 // waited for the speech would miss an action due on the hour.
-void Run::chimeTick(Routines& routines) {
+void Run::chimeTick(Routines& routines, const ChimeRules& rules) {
     const DateTime now = platform_.nowDateTime();
-    if (form_.checked(hourlyChimeBox) && now.minute == 0 && now.second == 0)
+    if (now.minute == 0 && now.second == 0 && chimeSpeaks(rules, now.hour, now.minute))
         routines.spawn(Routine::announcement, announceNow(platform_));
 
     if (run_.shownLeft == 1)
         requestAction();
     else
         askAgain();
-}
-
-void halfHourTick(Form& form, Platform& platform, Routines& routines) {
-    const DateTime now = platform.nowDateTime();
-    if (form.checked(halfHourChimeBox) && now.minute == 30 && now.second == 0)
-        routines.spawn(Routine::announcement, announceNow(platform));
 }
 
 void stopShutdown(Form& form) {

@@ -9,8 +9,10 @@
 # Needs espeak-ng and sox (tools/install-deps.sh installs both). The output is
 # repeatable: the same tool versions give byte-identical files.
 #
-# Every clip is a plain PCM WAV: format tag 1, mono, 11025 Hz, unsigned 8-bit,
+# Every clip is a plain PCM WAV: format tag 1, mono, 11025 Hz, signed 16-bit,
 # silence trimmed at both ends, normalised to -1 dBFS, 5 ms fades against clicks.
+# (16 bits, not 8: the noise floor of 8-bit samples, about -48 dB under full scale,
+# is a hiss heard in every quiet stretch of a word.)
 # Each clip must end before the pause that follows it in the announcement, so
 # each has a maximum length; a clip longer than 90% of it is sped up (sox tempo,
 # pitch kept), and the script fails if a finished clip is still over its limit.
@@ -85,7 +87,7 @@ raw_clip() {
 
 # Trim leading and trailing silence, then fade 5 ms in and out.
 trim_fx=(silence 1 0.005 0.1% reverse silence 1 0.005 0.1% fade q 0.005 reverse fade q 0.005)
-out_fmt=(-t wav -e unsigned-integer -b 8 -c 1 -r 11025)
+out_fmt=(-t wav -e signed-integer -b 16 -c 1 -r 11025)
 
 # Checks that $1 is a canonical plain-PCM WAV of the clip format from its header
 # bytes: 44-byte header, format tag 1 (not WAVE_FORMAT_EXTENSIBLE), data to the end.
@@ -97,13 +99,13 @@ check_header() {
         od -A n -t u2 -j 20 -N 4 "$f"; od -A n -t u4 -j 24 -N 8 "$f"; od -A n -t u2 -j 32 -N 4 "$f"
         od -A n -c -j 36 -N 4 "$f"; od -A n -t u4 -j 40 -N 4 "$f")
   hdr=$(tr -s ' \n' ' ' <<<"$hdr" | sed 's/^ //; s/ $//')   # one line, single spaces
-  local want="$((size - 8)) W A V E 16 1 1 11025 11025 1 8 d a t a $((size - 44))"
+  local want="$((size - 8)) W A V E 16 1 1 11025 22050 2 16 d a t a $((size - 44))"
   if [ "$hdr" != "$want" ]; then
     echo "make-clips: $f: unexpected WAV header: [$hdr], want [$want]" >&2
     return 1
   fi
-  soxi "$f" | grep -q 'Sample Encoding: 8-bit Unsigned Integer PCM' \
-    || { echo "make-clips: $f: not unsigned 8-bit PCM" >&2; return 1; }
+  soxi "$f" | grep -q 'Sample Encoding: 16-bit Signed Integer PCM' \
+    || { echo "make-clips: $f: not signed 16-bit PCM" >&2; return 1; }
 }
 
 # Largest absolute sample of $1 on sox's -1..1 scale.
@@ -130,15 +132,8 @@ for entry in "${clips[@]}"; do
   [ -n "$factor" ] && tempo_fx=(tempo -s "$factor")
 
   # gain first: espeak-ng speaks close to full scale and resampling would clip.
-  sox -R "$raw" "${out_fmt[@]}" "$tmp/$name.wav" "${trim_fx[@]}" gain -n -6 ${tempo_fx[@]+"${tempo_fx[@]}"} rate -v 11025 norm -1
-  # An odd sample count would leave a RIFF pad byte after the data; drop the
-  # last (faded, silent) sample instead so the file is exactly header + data.
-  samples=$(soxi -s "$tmp/$name.wav")
-  if [ $((samples % 2)) -eq 1 ]; then
-    sox "$tmp/$name.wav" "$dest" trim 0 "$((samples - 1))s"
-  else
-    cp "$tmp/$name.wav" "$dest"
-  fi
+  # 16-bit samples never leave an odd byte count, so the file is exactly header + data.
+  sox -R "$raw" "${out_fmt[@]}" "$dest" "${trim_fx[@]}" gain -n -6 ${tempo_fx[@]+"${tempo_fx[@]}"} rate -v 11025 norm -1
 
   dur=$(soxi -D "$dest")
   pk=$(peak "$dest")

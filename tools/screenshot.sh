@@ -5,6 +5,7 @@
 # no window manager and a private session bus, once for each look:
 #   screenshot.png       Chinese, the default
 #   screenshot-en.png    English (LANGUAGE=en)
+#   screenshot-zh_TW.png Traditional Chinese, Taiwan's words (LANG=zh_TW.UTF-8)
 #   screenshot-dark.png  the GTK dark theme (Qt's gtk3 platform theme with GTK_THEME=Adwaita:dark)
 #   screenshot-2x.png    scaled twice (QT_SCALE_FACTOR=2)
 #   screenshot-actions.png  Chinese, restart chosen, with the drop-down of actions open
@@ -97,6 +98,7 @@ shoot() {
 chinese=(LANG=zh_CN.UTF-8 LANGUAGE=zh_CN)
 shoot screenshot.png "${chinese[@]}"
 shoot screenshot-en.png LANG=en_US.UTF-8 LANGUAGE=en
+shoot screenshot-zh_TW.png LANG=zh_TW.UTF-8 LANGUAGE=zh_TW
 shoot screenshot-dark.png "${chinese[@]}" QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark QT_DEBUG_PLUGINS=1
 # Without the theme plugin Qt quietly keeps its own light palette.
 grep -q 'libqgtk3.so" loaded library' "$work/screenshot-dark.png.log" ||

@@ -883,19 +883,19 @@ Options:
     </message>
     <message>
         <source>无人操作（没有键盘和鼠标输入）达这段时间后，警告一分钟，然后关机（或 --action 所选操作）。</source>
-        <translation>Power off (or the --action) after no keyboard or pointer input for this long, following a minute's warning.</translation>
+        <translation>Power off (or the --action) after no keyboard or pointer input for this long, following a minute&apos;s warning.</translation>
     </message>
     <message>
         <source>所有媒体播放器（MPRIS）停止或暂停达这段时间（默认 30s）后，警告一分钟，然后关机；没有播放器时先等待开始播放。</source>
-        <translation>Power off after every media player (MPRIS) has been stopped or paused this long (default 30s), following a minute's warning; with no player, first wait for one to play.</translation>
+        <translation>Power off after every media player (MPRIS) has been stopped or paused this long (default 30s), following a minute&apos;s warning; with no player, first wait for one to play.</translation>
     </message>
     <message>
         <source>CPU 总占用低于该百分比达这段时间（默认 5m）后，警告一分钟，然后关机：10%、10%:5m。</source>
-        <translation>Power off after the total CPU use has been below this percentage this long (default 5m), following a minute's warning: 10%, 10%:5m.</translation>
+        <translation>Power off after the total CPU use has been below this percentage this long (default 5m), following a minute&apos;s warning: 10%, 10%:5m.</translation>
     </message>
     <message>
         <source>网络收发（不含回环）低于每秒该字节数达这段时间（默认 5m）后，警告一分钟，然后关机：50K、1.5M:10m。以上四个条件可同时给出，全部同时满足才执行。</source>
-        <translation>Power off after the bytes received and sent (loopback left out) have been below this rate this long (default 5m), following a minute's warning: 50K, 1.5M:10m. The four conditions may be given together; all must hold at once.</translation>
+        <translation>Power off after the bytes received and sent (loopback left out) have been below this rate this long (default 5m), following a minute&apos;s warning: 50K, 1.5M:10m. The four conditions may be given together; all must hold at once.</translation>
     </message>
     <message>
         <source>--when-idle %1 不是 1 秒到 99:59:59 之间的时长（90s、10m、1h）</source>
@@ -1048,6 +1048,50 @@ Options:
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>桌面没有通知区域，托盘图标无法显示。窗口无处可恢复，所以没有最小化启动。</source>
+        <translation>The desktop has no notification area, so the tray icon cannot be shown. A minimised window would have no way back, so the window was not started minimised.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：程序的路径和数据文件夹的路径都含有 % 或控制字符，有的桌面在登录时无法启动</source>
+        <translation>Cannot write %1: the program&apos;s path and the data folder&apos;s path both hold a % or a control character, which some desktops cannot start at login</translation>
+    </message>
+    <message>
+        <source>报时</source>
+        <translation>Spoken clock</translation>
+    </message>
+    <message>
+        <source>一刻报时</source>
+        <translation>Quarter hours</translation>
+    </message>
+    <message>
+        <source>每小时 15 分和 45 分也报时</source>
+        <translation>Also speak the time at a quarter past and a quarter to</translation>
+    </message>
+    <message>
+        <source>免打扰时段</source>
+        <translation>Quiet hours</translation>
+    </message>
+    <message>
+        <source>此时段内不报时</source>
+        <translation>No chime speaks in these hours</translation>
+    </message>
+    <message>
+        <source>免打扰开始</source>
+        <translation>Quiet hours start</translation>
+    </message>
+    <message>
+        <source>免打扰结束</source>
+        <translation>Quiet hours end</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>空闲时执行…</source>

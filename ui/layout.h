@@ -159,7 +159,7 @@ inline constexpr std::array kLayout{
 // The keyboard's path through the window (Tab forwards, Shift+Tab back), and where the focus starts.
 inline constexpr std::array kTabOrder{
     timedModeBox, countdownModeBox, hoursField, minutesField, secondsField, actionChoice,
-    hourlyChimeBox, halfHourChimeBox, executeButton, cancelButton, minimizeButton, closeButton,
+    hourlyChimeBox, halfHourChimeBox, executeButton, cancelButton, noticeLabel, minimizeButton, closeButton,
 };
 inline constexpr ControlName kFirstFocus = hoursField;
 

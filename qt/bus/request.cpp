@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "qt/bus/request.h"
 
+#include <algorithm>
+
 #include "qt/common/texts.h"
 #include "qt/common/weekdays.h"
 
@@ -30,11 +32,11 @@ std::optional<Weekdays> daysArgument(const QString& text) {
 
 bool processArgument(const QString& text) { return plausibleProcessTarget(text.toStdString()); }
 
-std::optional<Condition> conditionArgument(const QString& text, const QuietDefaults& defaults) {
+std::optional<Condition> conditionArgument(const QString& text, const ConditionDefaults& defaults) {
     return text.size() <= 40 ? parseKeyedCondition(text.toStdString(), defaults) : std::nullopt;
 }
 
-std::optional<std::vector<Condition>> conditionsArgument(const QStringList& texts, const QuietDefaults& defaults) {
+std::optional<std::vector<Condition>> conditionsArgument(const QStringList& texts, const ConditionDefaults& defaults) {
     if (texts.isEmpty() || texts.size() > 4) return std::nullopt;
     std::vector<Condition> out;
     for (const QString& text : texts) {
@@ -45,6 +47,11 @@ std::optional<std::vector<Condition>> conditionsArgument(const QStringList& text
         out.push_back(*c);
     }
     return out;
+}
+
+bool activationTokenArgument(const QString& text) {
+    if (text.isEmpty() || text.size() > 256) return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7f; });
 }
 
 std::optional<QString> carryOut(App& app, const Request& request) {
@@ -62,7 +69,7 @@ std::optional<QString> carryOut(App& app, const Request& request) {
     }
     if (!request.conditions.isEmpty()) {
         // Periods and thresholds left out are this instance's defaults (the settings dialog's).
-        const std::optional<std::vector<Condition>> conditions = conditionsArgument(request.conditions, app.settings().quiet);
+        const std::optional<std::vector<Condition>> conditions = conditionsArgument(request.conditions, app.settings().conditionDefaults);
         if (!conditions) return QStringLiteral("not conditions: idle=DURATION, media[=DURATION], cpu=PERCENT[:DURATION], "
                                                "network=RATE[:DURATION], each once");
         if (const std::optional<ConditionKind> cannot = whenQuiet(app, *conditions, action))

@@ -28,6 +28,9 @@ struct Request {
     bool sayTime = false;
     bool minimized = false;
     bool dryRun = false;
+    // The desktop's activation token this start was given (its XDG_ACTIVATION_TOKEN), or empty: on
+    // Wayland a window takes the focus only with one.
+    QString activationToken{};
 
     bool startsRun() const { return at || in || whenExits || !conditions.isEmpty(); }
 };
@@ -42,9 +45,12 @@ std::optional<Weekdays> daysArgument(const QString& text);         // "" (once),
 bool processArgument(const QString& text);                         // a pid or a name, never a path
 // A condition with its kind, "idle=10m", "media", "cpu=10%:5m", "network=50K"; the periods and
 // thresholds not given are `defaults`' (see parseKeyedCondition).
-std::optional<Condition> conditionArgument(const QString& text, const QuietDefaults& defaults = {});
+std::optional<Condition> conditionArgument(const QString& text, const ConditionDefaults& defaults = {});
 // The conditions of one run: 1 to 4 of them, each kind once.
-std::optional<std::vector<Condition>> conditionsArgument(const QStringList& texts, const QuietDefaults& defaults = {});
+std::optional<std::vector<Condition>> conditionsArgument(const QStringList& texts, const ConditionDefaults& defaults = {});
+// An activation token (xdg-activation-v1, or X11's startup id) is opaque to the program: 1 to 256
+// printable ASCII characters, no space; anything else is no token.
+bool activationTokenArgument(const QString& text);
 
 // Carries `request` out in the instance that runs, in one order: cancel, the window's action (--action
 // alone), the repeat days, the run (its own action, power-off unless given), the spoken time. The

@@ -156,6 +156,18 @@ void Service::Show() {
     });
 }
 
+// Show() with the caller's activation token, which the window hands to the desktop: on Wayland only a
+// request that carries one may take the focus. An empty token is Show().
+void Service::ShowWithToken(const QString& token) {
+    asThisUser([this, token]() -> std::optional<QString> {
+        if (!token.isEmpty() && !activationTokenArgument(token))
+            return QStringLiteral("not an activation token: 1 to 256 printable ASCII characters, no space");
+        if (!token.isEmpty() && tokenGiven) tokenGiven(token);
+        showWindow(app_);
+        return std::nullopt;
+    });
+}
+
 namespace {
 
 // How long a start waits for the running instance. The start has no window yet, so waiting here holds
@@ -167,6 +179,16 @@ QDBusMessage callRunning(const QDBusConnection& bus, const QString& method, cons
                                                        kInterface, method);
     call.setArguments(arguments);
     return bus.call(call, QDBus::Block, kHandOverTimeoutMs);
+}
+
+// The window comes to the front with this start's activation token, where it has one; an instance of an
+// earlier version, which knows only Show(), is asked that.
+QDBusMessage showRunning(const QDBusConnection& bus, const QString& token) {
+    if (token.isEmpty()) return callRunning(bus, QStringLiteral("Show"));
+    QDBusMessage reply = callRunning(bus, QStringLiteral("ShowWithToken"), {token});
+    if (reply.type() == QDBusMessage::ErrorMessage && reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod"))
+        reply = callRunning(bus, QStringLiteral("Show"));
+    return reply;
 }
 
 }  // namespace
@@ -222,7 +244,7 @@ HandOver handOver(const Request& request, QString& message) {
     if (!request.conditions.isEmpty())
         replies << callRunning(bus, QStringLiteral("WhenQuiet"), {action, QVariant(request.conditions)});
     if (request.sayTime) replies << callRunning(bus, QStringLiteral("SayTime"));
-    if (!request.minimized) replies << callRunning(bus, QStringLiteral("Show"));
+    if (!request.minimized) replies << showRunning(bus, request.activationToken);
     for (const QDBusMessage& reply : replies)
         if (reply.type() == QDBusMessage::ErrorMessage) {
             message = reply.errorMessage();

@@ -36,12 +36,17 @@ public:
     QString action() const { return QString::fromLatin1(actionKey(app_.run().action)); }
     QString repeat() const;
 
+    // Told the activation token a caller gave with its request to show the window, just before the
+    // window is shown.
+    std::function<void(const QString&)> tokenGiven;
+
 public slots:
     void ScheduleAt(const QString& time);
     void ScheduleIn(uint seconds);
     void Cancel();
     void SayTime();
     void Show();
+    void ShowWithToken(const QString& token);
     void SetAction(const QString& action);
     void SetRepeat(const QString& days);
     void ScheduleActionAt(const QString& action, const QString& time);

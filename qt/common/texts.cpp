@@ -274,6 +274,11 @@ QString noTrayText() {
     return translated(QT_TRANSLATE_NOOP("vintaro", "桌面没有通知区域，托盘图标无法显示。最小化的窗口可从任务栏恢复。"));
 }
 
+QString noTrayNotMinimisedText() {
+    return translated(
+        QT_TRANSLATE_NOOP("vintaro", "桌面没有通知区域，托盘图标无法显示。窗口无处可恢复，所以没有最小化启动。"));
+}
+
 QString actionText(Action action, ActionWording which) {
     const Wording& w = wording(action);
     switch (which) {

@@ -62,6 +62,8 @@ QString blockedByText(QList<Blocker> blockers);
 
 // What the user is told once when the desktop has no notification area for the tray icon.
 QString noTrayText();
+// The same, for a window started with --minimized on Wayland, which stays shown for want of a way back.
+QString noTrayNotMinimisedText();
 
 // The warning before the action: "将在 0:05:00 后关机".
 QString warningText(const TimeLeft& left);

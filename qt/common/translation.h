@@ -1,21 +1,28 @@
 // SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
 // SPDX-License-Identifier: MIT
 #pragma once
-// The program's texts are written in Chinese; an English translation is chosen by the locale, for the
-// window, the tray, the notifications and the command line alike.
+// The program's texts are written in Simplified Chinese; a translation (Traditional Chinese with Taiwan's
+// or Hong Kong's wording, or English) is chosen by the locale, for the window, the tray, the
+// notifications and the command line alike.
 
 #include <QString>
 #include <string_view>
 
 namespace vintaro {
 
-enum class Language { chinese, english };
+// chinese: Simplified, the texts' own; taiwan and hongKong: Traditional characters, each place's wording.
+enum class Language { chinese, taiwan, hongKong, english };
 
 // From LANGUAGE (a list: its first Chinese or English entry), else the first of LC_ALL, LC_MESSAGES
-// and LANG that is set. Chinese unless that names English: the program is presented in Chinese.
+// and LANG that is set. Simplified Chinese unless that names English or Traditional Chinese: zh_TW,
+// zh_HK and zh_MO (Hong Kong's wording for Macau too), or the script zh_Hant (Taiwan's wording unless
+// the region is Hong Kong's or Macau's); zh_Hans is Simplified wherever it is.
 Language interfaceLanguage();
 
-// Installs the embedded translation for `language` (nothing to do for Chinese, the texts' own): for the
+// The embedded translation of `language` (":/i18n/vintaro_zh_TW.qm"); none for Simplified Chinese.
+QString translationFile(Language language);
+
+// Installs the embedded translation for `language` (nothing to do for Simplified Chinese): for the
 // texts made before the application object exists (the command line's), and, called again once it
 // exists, for the application's.
 void installTranslation(Language language);

@@ -21,6 +21,8 @@ ClipPlayer::ClipPlayer() : output_(makeSoundOutput()) {}
 
 ClipPlayer::~ClipPlayer() = default;
 
+void ClipPlayer::setVolume(int percent) { output_->setVolume(volumeFactor(percent)); }
+
 ClipSource ClipPlayer::play(const Clip& clip) {
     if (const QByteArray* own = voice_.find(clip)) {
         playImage(bytesOf(*own), voiceFileName(clip));
@@ -47,7 +49,7 @@ void ClipPlayer::playImage(std::span<const std::uint8_t> bytes, const QString& n
             << QStringLiteral("clip %1 cannot be played: %2").arg(name, QString::fromStdString(wav.error));
         return;
     }
-    output_->play(wav.image.samples, {wav.image.sampleRate, wav.image.channels, wav.image.bitsPerSample});
+    output_->play(pcm16(wav.image), {wav.image.sampleRate, wav.image.channels});
 }
 
 }  // namespace vintaro

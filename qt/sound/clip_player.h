@@ -5,6 +5,7 @@
 // it has a playable one, else from the embedded assets, and hands its samples to the sound output.
 
 #include <memory>
+#include <span>
 
 #include "platform/platform.h"
 #include "qt/sound/sound_output.h"
@@ -22,6 +23,8 @@ public:
     // Starts the clip and returns at once, saying whose recording it is; a clip still playing is cut
     // off. Without a sound server the program stays silent, with one warning.
     ClipSource play(const Clip& clip);
+    // How loud the clips play from the next one on, in percent as the desktop's volume controls count it.
+    void setVolume(int percent);
 
 private:
     void playImage(std::span<const std::uint8_t> bytes, const QString& name);

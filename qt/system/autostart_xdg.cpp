@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 
 #include "core/version.h"
 #include "qt/system/autostart.h"
@@ -94,21 +96,66 @@ bool startsAtLogin() {
     return !switchedOff(entry);
 }
 
+QString programLinkPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/io.github.kestu.Vintaro/vintaro"_s;
+}
+
+bool launchersMishandle(const QString& path) {
+    return std::any_of(path.begin(), path.end(),
+                       [](QChar c) { return c == u'%' || c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
+namespace {
+
+// The link is made beside and renamed over the old one, so it always leads somewhere.
+std::optional<QString> linkTo(const QString& program, const QString& link) {
+    QDir().mkpath(QFileInfo(link).absolutePath());
+    const QString made = link + u".new"_s;
+    QFile::remove(made);
+    if (!QFile::link(program, made) || std::rename(QFile::encodeName(made).constData(), QFile::encodeName(link).constData()) != 0) {
+        const QString why = qt_error_string(errno);
+        QFile::remove(made);
+        return translated(QT_TRANSLATE_NOOP("vintaro", "无法写入 %1：%2")).arg(link, why);
+    }
+    return std::nullopt;
+}
+
+// Only a link the program made goes: a file of the user's of that name stays.
+void removeLink(const QString& link) {
+    if (QFileInfo(link).isSymLink()) QFile::remove(link);
+}
+
+}  // namespace
+
 // Written whole or not at all: the session never finds half an entry.
-std::optional<QString> setStartsAtLogin(bool on) {
+std::optional<QString> writeAutostartEntry(const QString& program) {
     const QString path = autostartEntryPath();
-    if (!on) {
-        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return std::nullopt;
-        QFile entry(path);
-        if (entry.remove()) return std::nullopt;
-        return translated(QT_TRANSLATE_NOOP("vintaro", "无法删除 %1：%2")).arg(path, entry.errorString());
+    QString started = program;
+    const QString link = programLinkPath();
+    if (launchersMishandle(program)) {
+        if (launchersMishandle(link))
+            return translated(QT_TRANSLATE_NOOP("vintaro", "无法写入 %1：程序的路径和数据文件夹的路径都含有 % 或控制字符，有的桌面在登录时无法启动"))
+                .arg(path);
+        if (const std::optional<QString> error = linkTo(program, link)) return error;
+        started = link;
+    } else {
+        removeLink(link);
     }
     QSaveFile entry(path);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (entry.open(QIODevice::WriteOnly) && entry.write(autostartEntry(QCoreApplication::applicationFilePath())) >= 0 &&
-        entry.commit())
+    if (entry.open(QIODevice::WriteOnly) && entry.write(autostartEntry(started)) >= 0 && entry.commit())
         return std::nullopt;
     return translated(QT_TRANSLATE_NOOP("vintaro", "无法写入 %1：%2")).arg(path, entry.errorString());
+}
+
+std::optional<QString> setStartsAtLogin(bool on) {
+    if (on) return writeAutostartEntry(QCoreApplication::applicationFilePath());
+    const QString path = autostartEntryPath();
+    removeLink(programLinkPath());
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return std::nullopt;
+    QFile entry(path);
+    if (entry.remove()) return std::nullopt;
+    return translated(QT_TRANSLATE_NOOP("vintaro", "无法删除 %1：%2")).arg(path, entry.errorString());
 }
 
 }  // namespace vintaro

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace vintaro {
 
@@ -15,6 +16,17 @@ QString autostartEntryPath();
 
 // The entry that starts `program` minimised.
 QByteArray autostartEntry(const QString& program);
+
+// Launchers differ on a program path with a % (GLib's, GNOME's, looks for the program before it reads
+// the entry's %% as %, finds none and refuses the entry: at login nothing starts) or a control
+// character. Such a program is started through a link to it without them:
+// $XDG_DATA_HOME/io.github.kestu.Vintaro/vintaro (~/.local/share/...).
+bool launchersMishandle(const QString& path);
+QString programLinkPath();
+
+// Writes the entry that starts `program` at login: its own path, or where launchers mishandle that, the
+// link to it, made (or replaced) first. A link no longer needed is removed. On failure, why.
+std::optional<QString> writeAutostartEntry(const QString& program);
 
 // The value of an Exec= key that runs `argv` as it is: each argument quoted where the desktop entry
 // format wants it, % written as %%, then the value escaped as any string value is.

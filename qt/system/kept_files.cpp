@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTime>
 #include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
@@ -72,6 +73,20 @@ struct Reader {
         std::array<std::string, 3> f;
         for (std::size_t i = 0; i < f.size(); ++i) f[i] = text(kFieldKeys[i], u"00"_s, 8).toStdString();
         return f;
+    }
+    // "23:00": a clock time as minutes of the day.
+    int clockTime(const char* key, int fallback) {
+        const QString t = text(key, {});
+        if (t.isEmpty() && !file.contains(QLatin1String(key))) return fallback;
+        const QTime time = QTime::fromString(t, u"HH:mm"_s);
+        if (!time.isValid()) return wrong(key), fallback;
+        return time.hour() * 60 + time.minute();
+    }
+    int percent(const char* key, int fallback, int least) {
+        bool ok = false;
+        const int n = text(key, QString::number(fallback)).toInt(&ok);
+        if (!ok || n < least || n > 100) return wrong(key), fallback;
+        return n;
     }
     void wrong(const char* key) {
         if (fault.isEmpty()) fault = QString::fromLatin1(key);
@@ -158,6 +173,11 @@ Settings KeptFiles::loadSettings() {
     if (readable(path, file, r.fault)) {
         s.hourlyChime = r.flag("chime/hourly", s.hourlyChime);
         s.halfHourChime = r.flag("chime/half_hour", s.halfHourChime);
+        s.quarterChime = r.flag("chime/quarter", s.quarterChime);
+        s.quiet = r.flag("chime/quiet", s.quiet);
+        s.quietHours.from = r.clockTime("chime/quiet_from", s.quietHours.from);
+        s.quietHours.to = r.clockTime("chime/quiet_to", s.quietHours.to);
+        s.voiceVolume = r.percent("chime/volume", s.voiceVolume, kVoiceVolumeMin);
         const QString mode = r.text("run/mode", u"timed"_s);
         if (mode != u"timed" && mode != u"countdown") r.wrong("run/mode");
         s.countdownMode = mode == u"countdown";
@@ -166,29 +186,29 @@ Settings KeptFiles::loadSettings() {
         s.repeat = r.days("run/repeat");
         s.keepAwake = r.flag("run/keep_awake", s.keepAwake);
         // A condition run's defaults, written as on the command line; one that does not read is wrong.
-        const std::array<std::string, 4> quietDefaults = conditionValues(s.quiet);
-        constexpr const char* quietKeys[] = {"quiet/idle", "quiet/media", "quiet/cpu", "quiet/network"};
+        const std::array<std::string, 4> conditionDefaults = conditionValues(s.conditionDefaults);
+        constexpr const char* conditionKeys[] = {"conditions/idle", "conditions/media", "conditions/cpu", "conditions/network"};
         for (std::size_t k = 0; k < 4; ++k) {
-            const QString value = r.text(quietKeys[k], QString::fromStdString(quietDefaults[k]), 32);
-            const std::optional<Condition> c = parseCondition(kConditionKinds[k], value.toStdString(), s.quiet);
+            const QString value = r.text(conditionKeys[k], QString::fromStdString(conditionDefaults[k]), 32);
+            const std::optional<Condition> c = parseCondition(kConditionKinds[k], value.toStdString(), s.conditionDefaults);
             if (!c || value.isEmpty()) {
-                r.wrong(quietKeys[k]);
+                r.wrong(conditionKeys[k]);
                 continue;
             }
             switch (c->kind) {
                 case ConditionKind::idle:
-                    s.quiet.idleSeconds = c->seconds;
+                    s.conditionDefaults.idleSeconds = c->seconds;
                     break;
                 case ConditionKind::media:
-                    s.quiet.mediaSeconds = c->seconds;
+                    s.conditionDefaults.mediaSeconds = c->seconds;
                     break;
                 case ConditionKind::cpu:
-                    s.quiet.cpuPercent = static_cast<int>(c->below);
-                    s.quiet.cpuSeconds = c->seconds;
+                    s.conditionDefaults.cpuPercent = static_cast<int>(c->below);
+                    s.conditionDefaults.cpuSeconds = c->seconds;
                     break;
                 case ConditionKind::network:
-                    s.quiet.networkBytes = static_cast<std::int64_t>(c->below);
-                    s.quiet.networkSeconds = c->seconds;
+                    s.conditionDefaults.networkBytes = static_cast<std::int64_t>(c->below);
+                    s.conditionDefaults.networkSeconds = c->seconds;
                     break;
             }
         }
@@ -220,16 +240,22 @@ void KeptFiles::saveSettings(const Settings& s) {
     // Every value as text, as the file is read back (a QSettings of this process would hand a bool back).
     file.setValue(u"chime/hourly"_s, flagText(s.hourlyChime));
     file.setValue(u"chime/half_hour"_s, flagText(s.halfHourChime));
+    file.setValue(u"chime/quarter"_s, flagText(s.quarterChime));
+    file.setValue(u"chime/quiet"_s, flagText(s.quiet));
+    const auto clockTime = [](int minutes) { return QTime(minutes / 60, minutes % 60).toString(u"HH:mm"_s); };
+    file.setValue(u"chime/quiet_from"_s, clockTime(s.quietHours.from));
+    file.setValue(u"chime/quiet_to"_s, clockTime(s.quietHours.to));
+    file.setValue(u"chime/volume"_s, QString::number(s.voiceVolume));
     file.setValue(u"run/mode"_s, s.countdownMode ? u"countdown"_s : u"timed"_s);
     writeFields(file, s.fields);
     file.setValue(u"run/action"_s, qs(actionKey(s.action)));
     file.setValue(u"run/repeat"_s, weekdaysText(s.repeat));
     file.setValue(u"run/keep_awake"_s, flagText(s.keepAwake));
-    const std::array<std::string, 4> quietValues = conditionValues(s.quiet);
-    file.setValue(u"quiet/idle"_s, QString::fromStdString(quietValues[0]));
-    file.setValue(u"quiet/media"_s, QString::fromStdString(quietValues[1]));
-    file.setValue(u"quiet/cpu"_s, QString::fromStdString(quietValues[2]));
-    file.setValue(u"quiet/network"_s, QString::fromStdString(quietValues[3]));
+    const std::array<std::string, 4> conditionTexts = conditionValues(s.conditionDefaults);
+    file.setValue(u"conditions/idle"_s, QString::fromStdString(conditionTexts[0]));
+    file.setValue(u"conditions/media"_s, QString::fromStdString(conditionTexts[1]));
+    file.setValue(u"conditions/cpu"_s, QString::fromStdString(conditionTexts[2]));
+    file.setValue(u"conditions/network"_s, QString::fromStdString(conditionTexts[3]));
     QStringList warnings;
     for (int at : s.warnings) warnings.append(QString::number(at));
     file.setValue(u"warnings/before"_s, warnings.join(u','));

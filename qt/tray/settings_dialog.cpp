@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include "app/app.h"
@@ -112,28 +114,28 @@ void SettingsDialog::build() {
     layout->addWidget(repeat);
 
     // What a condition run waits for unless told otherwise, written as on the command line.
-    auto* quiet = new QGroupBox(translated(QT_TRANSLATE_NOOP("vintaro", "空闲时执行（默认）")), this);
-    auto* quietLayout = new QGridLayout(quiet);
-    const char* quietCaptions[] = {QT_TRANSLATE_NOOP("vintaro", "无人操作达"), QT_TRANSLATE_NOOP("vintaro", "媒体停止播放达"),
+    auto* conditions = new QGroupBox(translated(QT_TRANSLATE_NOOP("vintaro", "空闲时执行（默认）")), this);
+    auto* conditionLayout = new QGridLayout(conditions);
+    const char* conditionCaptions[] = {QT_TRANSLATE_NOOP("vintaro", "无人操作达"), QT_TRANSLATE_NOOP("vintaro", "媒体停止播放达"),
                                    QT_TRANSLATE_NOOP("vintaro", "CPU 低于（%:时长）"),
                                    QT_TRANSLATE_NOOP("vintaro", "网络低于（字节/秒:时长）")};
     for (int k = 0; k < 4; ++k) {
-        auto* label = new QLabel(translated(quietCaptions[k]), quiet);
-        auto* field = new QLineEdit(quiet);
+        auto* label = new QLabel(translated(conditionCaptions[k]), conditions);
+        auto* field = new QLineEdit(conditions);
         field->setObjectName(QLatin1String(conditionKey(kConditionKinds[k])) + QStringLiteral("Default"));
         field->setMaxLength(32);
-        field->setAccessibleName(translated(quietCaptions[k]));
+        field->setAccessibleName(translated(conditionCaptions[k]));
         label->setBuddy(field);
-        connect(field, &QLineEdit::editingFinished, this, [this, k] { applyQuiet(k); });
-        quietLayout->addWidget(label, k, 0);
-        quietLayout->addWidget(field, k, 1);
-        quiet_.append(field);
+        connect(field, &QLineEdit::editingFinished, this, [this, k] { applyCondition(k); });
+        conditionLayout->addWidget(label, k, 0);
+        conditionLayout->addWidget(field, k, 1);
+        conditionFields_.append(field);
     }
-    quietTrouble_ = new QLabel(quiet);
-    quietTrouble_->setWordWrap(true);
-    quietTrouble_->hide();
-    quietLayout->addWidget(quietTrouble_, 4, 0, 1, 2);
-    layout->addWidget(quiet);
+    conditionTrouble_ = new QLabel(conditions);
+    conditionTrouble_->setWordWrap(true);
+    conditionTrouble_->hide();
+    conditionLayout->addWidget(conditionTrouble_, 4, 0, 1, 2);
+    layout->addWidget(conditions);
 
     auto* voice = new QGroupBox(translated(QT_TRANSLATE_NOOP("vintaro", "语音")), this);
     auto* voiceLayout = new QVBoxLayout(voice);
@@ -151,6 +153,7 @@ void SettingsDialog::build() {
     });
     voiceLayout->addWidget(open, 0, Qt::AlignLeft);
     layout->addWidget(voice);
+    buildChimes(layout);
 
     auto* warnings = new QGroupBox(translated(QT_TRANSLATE_NOOP("vintaro", "提前提醒")), this);
     auto* warningsLayout = new QHBoxLayout(warnings);
@@ -213,11 +216,12 @@ void SettingsDialog::showSettings() {
         const QSignalBlocker quiet(keepAwake_);
         keepAwake_->setChecked(settings.keepAwake);
     }
-    const std::array<std::string, 4> values = conditionValues(settings.quiet);
-    for (qsizetype k = 0; k < quiet_.size(); ++k) {
-        const QSignalBlocker quiet(quiet_[k]);
-        quiet_[k]->setText(QString::fromStdString(values[static_cast<std::size_t>(k)]));
+    const std::array<std::string, 4> values = conditionValues(settings.conditionDefaults);
+    for (qsizetype k = 0; k < conditionFields_.size(); ++k) {
+        const QSignalBlocker blocked(conditionFields_[k]);
+        conditionFields_[k]->setText(QString::fromStdString(values[static_cast<std::size_t>(k)]));
     }
+    showChimes(settings);
     showStartAtLogin();
 }
 
@@ -257,25 +261,26 @@ void SettingsDialog::applyChanges() {
     for (std::size_t i = 0; i < kWarningChoices.size(); ++i)
         if (warnings_[static_cast<qsizetype>(i)]->isChecked()) settings.warnings.push_back(kWarningChoices[i]);
     settings.keepAwake = keepAwake_->isChecked();
+    takeChimes(settings);
     app_.changeSettings(settings);
 }
 
 // A value that is not one the command line takes changes nothing: the field shows the default kept, and
 // the dialog says why.
-void SettingsDialog::applyQuiet(int k) {
+void SettingsDialog::applyCondition(int k) {
     Settings settings = app_.settings();
     const ConditionKind kind = kConditionKinds[k];
-    const std::optional<Condition> c = parseCondition(kind, quiet_[k]->text().trimmed().toStdString(), settings.quiet);
+    const std::optional<Condition> c = parseCondition(kind, conditionFields_[k]->text().trimmed().toStdString(), settings.conditionDefaults);
     if (!c) {
-        quietTrouble_->setText(translated(QT_TRANSLATE_NOOP("vintaro", "“%1”的写法有误，未更改（如 10m、30s、10%:5m、50K:5m）"))
-                                   .arg(quiet_[k]->text()));
-        quietTrouble_->show();
-        const QSignalBlocker quiet(quiet_[k]);
-        quiet_[k]->setText(QString::fromStdString(conditionValues(settings.quiet)[static_cast<std::size_t>(k)]));
+        conditionTrouble_->setText(translated(QT_TRANSLATE_NOOP("vintaro", "“%1”的写法有误，未更改（如 10m、30s、10%:5m、50K:5m）"))
+                                   .arg(conditionFields_[k]->text()));
+        conditionTrouble_->show();
+        const QSignalBlocker blocked(conditionFields_[k]);
+        conditionFields_[k]->setText(QString::fromStdString(conditionValues(settings.conditionDefaults)[static_cast<std::size_t>(k)]));
         return;
     }
-    quietTrouble_->hide();
-    QuietDefaults& d = settings.quiet;
+    conditionTrouble_->hide();
+    ConditionDefaults& d = settings.conditionDefaults;
     switch (kind) {
         case ConditionKind::idle:
             d.idleSeconds = c->seconds;
@@ -293,6 +298,76 @@ void SettingsDialog::applyQuiet(int k) {
             break;
     }
     app_.changeSettings(settings);
+}
+
+// The spoken clock beyond the window's 正点报时 and 半点报时: the quarters, the quiet hours and the volume.
+void SettingsDialog::buildChimes(QLayout* layout) {
+    auto* chimes = new QGroupBox(translated(QT_TRANSLATE_NOOP("vintaro", "报时")), this);
+    chimes->setObjectName(QStringLiteral("chimeSettings"));
+    auto* grid = new QGridLayout(chimes);
+    quarterChime_ = new QCheckBox(translated(QT_TRANSLATE_NOOP("vintaro", "一刻报时")), chimes);
+    quarterChime_->setObjectName(QStringLiteral("quarterChime"));
+    quarterChime_->setAccessibleDescription(translated(QT_TRANSLATE_NOOP("vintaro", "每小时 15 分和 45 分也报时")));
+    connect(quarterChime_, &QCheckBox::toggled, this, &SettingsDialog::applyChanges);
+    grid->addWidget(quarterChime_, 0, 0, 1, 4);
+
+    quiet_ = new QCheckBox(translated(QT_TRANSLATE_NOOP("vintaro", "免打扰时段")), chimes);
+    quiet_->setObjectName(QStringLiteral("quietHours"));
+    quiet_->setAccessibleDescription(translated(QT_TRANSLATE_NOOP("vintaro", "此时段内不报时")));
+    const auto timeEdit = [&](const char* name, const QString& spoken) {
+        auto* edit = new QTimeEdit(chimes);
+        edit->setObjectName(QLatin1String(name));
+        edit->setDisplayFormat(QStringLiteral("HH:mm"));
+        edit->setAccessibleName(spoken);
+        edit->setKeyboardTracking(false);
+        connect(edit, &QTimeEdit::timeChanged, this, &SettingsDialog::applyChanges);
+        return edit;
+    };
+    quietFrom_ = timeEdit("quietFrom", translated(QT_TRANSLATE_NOOP("vintaro", "免打扰开始")));
+    quietTo_ = timeEdit("quietTo", translated(QT_TRANSLATE_NOOP("vintaro", "免打扰结束")));
+    connect(quiet_, &QCheckBox::toggled, this, [this](bool on) {
+        quietFrom_->setEnabled(on);
+        quietTo_->setEnabled(on);
+        applyChanges();
+    });
+    grid->addWidget(quiet_, 1, 0);
+    grid->addWidget(quietFrom_, 1, 1);
+    grid->addWidget(new QLabel(translated(QT_TRANSLATE_NOOP("vintaro", "至")), chimes), 1, 2);
+    grid->addWidget(quietTo_, 1, 3);
+
+    auto* volumeLabel = new QLabel(translated(QT_TRANSLATE_NOOP("vintaro", "音量")), chimes);
+    volume_ = new QSpinBox(chimes);
+    volume_->setObjectName(QStringLiteral("voiceVolume"));
+    volume_->setRange(kVoiceVolumeMin, kVoiceVolumeMax);
+    volume_->setSingleStep(10);
+    volume_->setSuffix(QStringLiteral("%"));
+    volume_->setKeyboardTracking(false);
+    volume_->setAccessibleName(volumeLabel->text());
+    volumeLabel->setBuddy(volume_);
+    connect(volume_, &QSpinBox::valueChanged, this, &SettingsDialog::applyChanges);
+    grid->addWidget(volumeLabel, 2, 0);
+    grid->addWidget(volume_, 2, 1);
+    grid->setColumnStretch(4, 1);
+    layout->addWidget(chimes);
+}
+
+void SettingsDialog::showChimes(const Settings& settings) {
+    const QSignalBlocker quiet1(quarterChime_), quiet2(quiet_), quiet3(quietFrom_), quiet4(quietTo_), quiet5(volume_);
+    quarterChime_->setChecked(settings.quarterChime);
+    quiet_->setChecked(settings.quiet);
+    quietFrom_->setTime(QTime(settings.quietHours.from / 60, settings.quietHours.from % 60));
+    quietTo_->setTime(QTime(settings.quietHours.to / 60, settings.quietHours.to % 60));
+    quietFrom_->setEnabled(settings.quiet);
+    quietTo_->setEnabled(settings.quiet);
+    volume_->setValue(settings.voiceVolume);
+}
+
+void SettingsDialog::takeChimes(Settings& settings) const {
+    settings.quarterChime = quarterChime_->isChecked();
+    settings.quiet = quiet_->isChecked();
+    const auto minutes = [](const QTime& t) { return t.hour() * 60 + t.minute(); };
+    settings.quietHours = {minutes(quietFrom_->time()), minutes(quietTo_->time())};
+    settings.voiceVolume = volume_->value();
 }
 
 }  // namespace vintaro

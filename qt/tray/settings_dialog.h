@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // 设置: what the window has no place for. Start at login, keeping the machine awake for a run, the days
-// a timed run repeats on, the folder of the user's own voice, and the warnings' times before the action.
+// a timed run repeats on, the folder of the user's own voice, the spoken clock's quarter chime, quiet
+// hours and volume, and the warnings' times before the action.
 // Every change applies at once; the dialog only shows and changes, and 关闭 (or Esc) puts it away.
 
 #include <QDialog>
@@ -16,10 +17,13 @@ class QCheckBox;
 class QLineEdit;
 class QLabel;
 class QRadioButton;
+class QSpinBox;
+class QTimeEdit;
 
 namespace vintaro {
 
 class App;
+struct Settings;
 
 // What the dialog shows and changes on the desktop, outside the program's own settings.
 struct DesktopPlaces {
@@ -65,9 +69,18 @@ private:
     QRadioButton* chosenDays_ = nullptr;
     QList<QCheckBox*> days_;      // Monday first
     QList<QCheckBox*> warnings_;  // as kWarningChoices, longest first
-    QList<QLineEdit*> quiet_;     // a condition run's defaults, as kConditionKinds
-    QLabel* quietTrouble_ = nullptr;
-    void applyQuiet(int kind);
+    QList<QLineEdit*> conditionFields_;  // a condition run's defaults, as kConditionKinds
+    QLabel* conditionTrouble_ = nullptr;
+    void applyCondition(int kind);
+    // The spoken clock.
+    QCheckBox* quarterChime_ = nullptr;
+    QCheckBox* quiet_ = nullptr;
+    QTimeEdit* quietFrom_ = nullptr;
+    QTimeEdit* quietTo_ = nullptr;
+    QSpinBox* volume_ = nullptr;
+    void buildChimes(QLayout* layout);
+    void showChimes(const Settings& settings);
+    void takeChimes(Settings& settings) const;
 };
 
 }  // namespace vintaro

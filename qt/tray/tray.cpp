@@ -122,6 +122,7 @@ void Tray::hostChanged() {
     if (!hostKnown_) return;
     if (x11_ || statusNotifierHost_) makeIcon();
     check();
+    if (hooks_.hostChanged) hooks_.hostChanged();
 }
 
 void Tray::makeIcon() {

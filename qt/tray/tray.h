@@ -33,6 +33,7 @@ public:
         // the window's first paint (at once when the window starts minimised or hidden).
         std::function<bool()> mayShow;
         std::function<void()> missing;  // told once, when the icon is wanted and the desktop has no notification area
+        std::function<void()> hostChanged;  // told each time the bus says whether there is a notification area
     };
     Tray(Hooks hooks, Action chosen, bool cancelEnabled);
     ~Tray() override;
@@ -53,6 +54,8 @@ public:
     QSystemTrayIcon* shownIcon() const;
     // The icon is wanted and the desktop is known to have nowhere to show it.
     bool missing() const;
+    // The session bus has said whether there is a StatusNotifierItem host (at once without a bus).
+    bool hostKnown() const { return hostKnown_; }
 
 private:
     void buildMenu(Action chosen, bool cancelEnabled);

@@ -50,6 +50,23 @@ public:
     QVariant minimumValue() const override { return field()->minimum(); }
     QVariant minimumStepSize() const override { return 1; }
 
+    // Actions: the adjuster's two arrows, which are no objects of their own.
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (field()->isEnabled()) names << increaseAction() << decreaseAction();
+        return names;
+    }
+    void doAction(const QString& action) override {
+        if (action == increaseAction() && field()->isEnabled()) return field()->step(1);
+        if (action == decreaseAction() && field()->isEnabled()) return field()->step(-1);
+        QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == increaseAction()) return {QKeySequence(Qt::Key_Up).toString()};
+        if (action == decreaseAction()) return {QKeySequence(Qt::Key_Down).toString()};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
     // Text: the field's characters, caret and selection.
     void selection(int index, int* start, int* end) const override {
         *start = *end = 0;
@@ -87,9 +104,48 @@ private:
     TimeField* field() const { return static_cast<TimeField*>(widget()); }
 };
 
+// The notice: a status the window keeps, read as the whole sentence it shows.
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(NoticeLabel* notice) : QAccessibleWidget(notice, QAccessible::StatusBar) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* notice = static_cast<NoticeLabel*>(widget());
+        if (t == QAccessible::Name && notice->sentence) return notice->sentence();
+        if (t == QAccessible::Name || t == QAccessible::Value) return notice->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The window is a frame whose children are its controls and labels; the adjusters beside the time fields
+// are left out (their arrows are the spin buttons' own actions), as are the pop-up windows it owns.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return static_cast<int>(shown().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> children = shown();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child) return -1;
+        return static_cast<int>(shown().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> shown() const {
+        QList<QWidget*> children;
+        for (QWidget* w : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isWindow() && !dynamic_cast<FieldAdjuster*>(w)) children.append(w);
+        return children;
+    }
+};
+
 QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
     if (auto* field = dynamic_cast<TimeField*>(object)) return new TimeFieldAccessible(field);
-    if (auto* window = qobject_cast<MainWindowWidget*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* notice = dynamic_cast<NoticeLabel*>(object)) return new NoticeAccessible(notice);
+    if (auto* window = qobject_cast<MainWindowWidget*>(object)) return new WindowAccessible(window);
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt/window/main_window.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -18,12 +19,14 @@
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QStyle>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 #include <utility>
 
 #include "core/version.h"
 #include "qt/common/icons.h"
+#include "qt/common/log.h"
 #include "qt/common/look.h"
 #include "qt/window/accessible.h"
 #include "qt/common/texts.h"
@@ -35,6 +38,8 @@ namespace vintaro {
 namespace {
 
 const QString kAdjusterSuffix = QStringLiteral("_adjuster");
+// The captions before and after the notice "( N )".
+constexpr std::string_view kNoticeLead = "图片框10a", kNoticeTail = "图片框10b";
 
 QColor colour(ui::Rgb c) { return QColor(c.r, c.g, c.b); }
 QRect toQRect(ui::Rect r) { return QRect(r.x, r.y, r.w, r.h); }
@@ -62,11 +67,28 @@ MainWindowWidget::MainWindowWidget(const Form& form, WindowInput input)
         if (settingsAsked) settingsAsked();
     });
     addAction(settingsItem_);
+
+    wayland_ = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    focusAnswer_ = new QTimer(this);
+    focusAnswer_->setSingleShot(true);
+    focusAnswer_->setInterval(kFocusAnswerMs);
+    connect(focusAnswer_, &QTimer::timeout, this, [this] {
+        if (isActiveWindow() || std::exchange(refusalTold_, true)) return;
+        qCWarning(lcVintaro).noquote()
+            << (askedWithToken_
+                    ? QStringLiteral("the window was brought back, but the desktop refused it the focus for the "
+                                     "activation token it was asked with; it may stay behind other windows")
+                    : QStringLiteral("the window was brought back, but the desktop did not give it the focus: on "
+                                     "Wayland only a request that carries the desktop's activation token "
+                                     "(XDG_ACTIVATION_TOKEN, xdg-activation-v1) may take it, and this one had none; "
+                                     "it may stay behind other windows"));
+    });
 }
 
 // The window is mapped first and its controls made after: the desktop shows the window while the fonts
 // load and the pictures decode, and the first paint, which has to wait for those anyway, draws it whole.
 void MainWindowWidget::setVisible(bool visible) {
+    if (!visible) drawnSinceMapped_ = false;
     QWidget::setVisible(visible);
     if (!visible || built_) return;
     built_ = true;
@@ -108,7 +130,15 @@ void MainWindowWidget::build(const Form& form) {
                 continue;
             case ui::Look::Title:
             case ui::Look::TransparentLabel: {
-                auto* label = new QLabel(this);  // no background of its own: what lies beneath shows through
+                // No background of its own: what lies beneath shows through.
+                QLabel* label = nullptr;
+                if (item.name == noticeLabel) {
+                    auto* notice = new NoticeLabel(this);
+                    notice->sentence = [this] { return noticeSentence(); };
+                    label = notice;
+                } else {
+                    label = new QLabel(this);
+                }
                 label->setFont(fontOf(item.font));
                 QPalette pal = windowPalette();  // not the label's own, which a theme may have set for labels
                 pal.setColor(QPalette::WindowText, colour(item.colour));
@@ -213,6 +243,9 @@ void MainWindowWidget::nameControls() {
         if (!item.spokenName.empty()) {
             widget(item.name)->setAccessibleName(translated(item.spokenName));
             widget(item.name)->setAccessibleDescription(translated(item.spokenName));
+            // A drop-down is read by its entry; its list, opened, by what it chooses.
+            if (auto* choice = qobject_cast<QComboBox*>(widget(item.name)))
+                choice->view()->setAccessibleName(translated(item.spokenName));
         }
     QWidget* before = nullptr;
     for (ControlName name : ui::kTabOrder) {
@@ -231,7 +264,7 @@ void MainWindowWidget::apply(const Control& c, Prop prop) {
         // Minimising iconifies the window and leaves its taskbar entry in place (the window never asks
         // to skip the taskbar), so it stays reachable when the desktop has no notification area.
         if (followingDesktop_) return;  // the window is already in that state, where the desktop put it
-        if (prop == Prop::windowState && c.windowState == WindowState::minimized) showMinimized();
+        if (prop == Prop::windowState && c.windowState == WindowState::minimized) minimise();
         if (prop == Prop::windowState && c.windowState == WindowState::normal) showCentred();
         return;
     }
@@ -241,6 +274,9 @@ void MainWindowWidget::apply(const Control& c, Prop prop) {
         case Prop::text: {
             const QString text = shownText(c);
             if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
+            // A run starting or ending is told; the count going down is not.
+            if (c.name == noticeLabel && std::exchange(noticeCounting_, c.text && *c.text != idleNotice) != noticeCounting_)
+                announceNotice();
             if (auto* edit = qobject_cast<QLineEdit*>(w); edit && edit->text() != text) edit->setText(text);
             break;
         }
@@ -262,7 +298,7 @@ void MainWindowWidget::apply(const Control& c, Prop prop) {
 }
 
 void MainWindowWidget::showAction(Action action) {
-    action_ = action;
+    if (std::exchange(action_, action) != action) announceNotice();
     updateCaptions();
     if (auto* choice = qobject_cast<QComboBox*>(widget(actionChoice))) {
         const QSignalBlocker quiet(choice);
@@ -287,6 +323,26 @@ void MainWindowWidget::updateCaptions() {
     }
 }
 
+// The sentence the notice makes with its two captions, as the window shows it.
+QString MainWindowWidget::noticeSentence() const {
+    QStringList words;
+    for (const Caption& caption : captions_)
+        if (caption.item->name == kNoticeLead || caption.item->name == kNoticeTail) words.append(caption.text);
+    if (words.size() != 2) return {};
+    const QWidget* notice = widget(noticeLabel);
+    return words[0] + QLatin1Char(' ') + static_cast<const QLabel*>(notice)->text() + QLatin1Char(' ') + words[1];
+}
+
+// Several changes in one event (a run from outside starts with its own action) are told once, as they
+// end up; the event loop comes back to it before the next second's tick.
+void MainWindowWidget::announceNotice() {
+    if (std::exchange(announcing_, true)) return;
+    QTimer::singleShot(0, this, [this] {
+        announcing_ = false;
+        if (auto* notice = dynamic_cast<NoticeLabel*>(widget(noticeLabel))) notice->announce();
+    });
+}
+
 void MainWindowWidget::setActionChoiceEnabled(bool enabled) {
     if (QWidget* choice = widget(actionChoice)) choice->setEnabled(enabled);
 }
@@ -306,15 +362,61 @@ QWidget* MainWindowWidget::adjuster(ControlName field) const {
     return findChild<QWidget*>(qs(field) + kAdjusterSuffix);
 }
 
-// The window is placed before it is shown, so it is mapped once, where it belongs.
+// xdg-shell never tells a program that its window was minimised or restored, and Qt takes the state
+// back at once: on Wayland the window keeps it itself, until the program shows it again or the desktop
+// gives it the focus (restored from a taskbar entry or an overview).
+void MainWindowWidget::minimise() {
+    if (wayland_ && isVisible()) minimisedOnWayland_ = true;
+    focusOnPaint_ = false;
+    focusAnswer_->stop();
+    showMinimized();
+}
+
+// The window is placed before it is shown, so it is mapped once, where it belongs (on X11: a Wayland
+// desktop places windows itself).
 void MainWindowWidget::showCentred() {
+    const bool comingBack = built_;  // not the first show
+    if (std::exchange(minimisedOnWayland_, false)) {
+        // xdg-shell has no request that restores a minimised window, and a desktop without
+        // xdg-activation-v1 no way at all: the window is mapped afresh, which every desktop shows, as
+        // it shows a new window.
+        hide();
+        if (traced) traced(QStringLiteral("window mapped again"));
+    }
     if (const QScreen* screen = isVisible() ? this->screen() : QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
     showNormal();
     raise();
+    askFocus(comingBack);
+}
+
+// On Wayland the focus is the desktop's to give, to a request that carries its activation token (the
+// one a launcher gave this start, or a later start handed over); Qt's Wayland plugin sends the token
+// it finds in XDG_ACTIVATION_TOKEN (xdg-activation-v1), and without one asks with the last input's
+// serial. The request goes out once the window is drawn, so it names a window the desktop has mapped.
+void MainWindowWidget::askFocus(bool comingBack) {
+    if (!wayland_) {
+        activateWindow();
+        return;
+    }
+    comingBack_ = comingBack_ || comingBack;
+    if (!drawnSinceMapped_) {
+        focusOnPaint_ = true;
+        return;
+    }
+    focusOnPaint_ = false;
+    const QString token = std::exchange(activationToken_, QString());
+    if (!token.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
     activateWindow();
+    qunsetenv("XDG_ACTIVATION_TOKEN");  // used or not, never left for the programs the window starts
+    if (traced) traced(token.isEmpty() ? QStringLiteral("focus asked") : QStringLiteral("focus asked with token ") + token);
+    // The desktop does not answer a refusal: one that does not give the focus in time is told, once.
+    if (std::exchange(comingBack_, false) && !refusalTold_ && !isActiveWindow()) {
+        askedWithToken_ = !token.isEmpty();
+        focusAnswer_->start();
+    }
 }
 
 // Below the controls: the fills, pictures and captions in layout order, and the focus frame of a
@@ -348,6 +450,10 @@ void MainWindowWidget::paintEvent(QPaintEvent* event) {
         painted_ = true;
         emit firstPainted();
     }
+    if (!std::exchange(drawnSinceMapped_, true) && focusOnPaint_)
+        QTimer::singleShot(0, this, [this] {  // after the frame has gone out
+            if (focusOnPaint_) askFocus(false);
+        });
 }
 
 QString MainWindowWidget::shownText(const Control& c) const {
@@ -358,8 +464,14 @@ QString MainWindowWidget::shownText(const Control& c) const {
 // restored from its taskbar entry and rests when it is minimised there.
 void MainWindowWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !input_.windowStateChanged || !isVisible()) return;
-    const WindowState now = isMinimized() ? WindowState::minimized : WindowState::normal;
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        focusAnswer_->stop();
+        // On Wayland a window the program minimised that gets the focus was restored by the desktop.
+        if (!std::exchange(minimisedOnWayland_, false) || !input_.windowStateChanged) return;
+    } else if (event->type() != QEvent::WindowStateChange || !input_.windowStateChanged || !isVisible()) {
+        return;
+    }
+    const WindowState now = isMinimized() || minimisedOnWayland_ ? WindowState::minimized : WindowState::normal;
     if (now == form_.windowState()) return;
     followingDesktop_ = true;
     input_.windowStateChanged(now);

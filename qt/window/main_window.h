@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QHash>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -61,8 +62,18 @@ public:
     std::function<void()> conditionRunAsked;
     // Told when the user asks for the settings (Ctrl+, or the window's own menu).
     std::function<void()> settingsAsked;
+    // Tells assistive technology the notice's whole sentence as it stands (at a warning, say), once
+    // the event at hand is over. A run starting or ending and a change of action are told without it.
+    void announceNotice();
+    // What the notice says with its captions: "系统将在 ( 599 ) 秒后重启！".
+    QString noticeSentence() const;
     // The notice's tooltip, asked for each time it is about to show; none when empty.
     std::function<QString()> noticeTip;
+    // Told what the window asks of a Wayland desktop to come back (for the trace).
+    std::function<void(const QString&)> traced;
+
+    // The desktop's activation token for the next time the window is brought to the front (once).
+    void giveActivationToken(const QString& token) { activationToken_ = token; }
 
     QWidget* widget(ControlName name) const { return widgets_.value(qs(name)); }
     // The up/down adjuster beside a time field, or none.
@@ -96,9 +107,12 @@ private:
     void build(const Form& form);
     void nameControls();
     void showCentred();
+    void minimise();
+    void askFocus(bool comingBack);
     QAction* settingsItem_ = nullptr;
     const Caption* captionAt(QPoint at) const;
 
+    static constexpr int kFocusAnswerMs = 3000;  // a desktop answers within a frame or two
     static constexpr int kTitleStripHeight = 21;  // the strip picture's height: pressing there drags
 
     const Form& form_;
@@ -116,7 +130,20 @@ private:
     Action action_ = Action::powerOff;
     QString schedule_;
     QHash<int, QString> unavailable_;  // the actions the system cannot carry out, and why
+    bool noticeCounting_ = false;  // the notice shows a count, not the idle "( xxxxx )"
+    bool announcing_ = false;      // an announcement of the notice waits for the event loop
     bool followingDesktop_ = false;  // the form is taking the state the desktop gave the window
+
+    // Wayland: no window is placed or restored by the program, and none is told it was minimised.
+    bool wayland_ = false;
+    bool minimisedOnWayland_ = false;  // the program minimised it, and the desktop has not given it back
+    bool drawnSinceMapped_ = false;    // drawn since it was last mapped: a request for the focus may go out
+    bool focusOnPaint_ = false;        // the focus is asked for once the window is drawn
+    bool comingBack_ = false;          // that request brings the window back (not its first show)
+    QString activationToken_;
+    QTimer* focusAnswer_ = nullptr;    // how long the desktop has to give the focus before it counts as refused
+    bool askedWithToken_ = false;
+    bool refusalTold_ = false;
 };
 
 }  // namespace vintaro

@@ -4,6 +4,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QHash>
@@ -361,6 +363,57 @@ void ActionChoice::paintEvent(QPaintEvent*) {
         p.setPen(QPen(ink, 1, Qt::DotLine));
         p.drawRect(QRect(0, 1, x + kArrow + 2, height() - 3));
     }
+}
+
+}  // namespace vintaro
+
+namespace vintaro {
+
+void ActionChoice::showPopup() {
+    QComboBox::showPopup();
+    QAbstractItemView* list = view();
+    if (!QAccessible::isActive() || !list->currentIndex().isValid()) return;
+    QAccessibleEvent current(list, QAccessible::Focus);
+    current.setChild(list->currentIndex().row());
+    QAccessible::updateAccessibility(&current);
+}
+
+// The accessible name the label holds is the sentence as last announced. A QLabel with no accessible
+// name of its own tells every new text as a name change; with one it stays quiet, and the notice's
+// accessible interface reads the sentence afresh.
+NoticeLabel::NoticeLabel(QWidget* parent) : QLabel(parent) {
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(QStringLiteral(" "));
+}
+
+void NoticeLabel::announce() {
+    const QString now = sentence ? sentence() : text();
+    if (accessibleName() != now) {
+        setAccessibleName(now);  // tells the change itself
+        return;
+    }
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+// Before the focus is told, so a reader that keeps names hears the count of this second.
+void NoticeLabel::focusInEvent(QFocusEvent* event) {
+    announce();
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void NoticeLabel::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
+    update();
+}
+
+void NoticeLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace vintaro

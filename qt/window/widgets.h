@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTimer>
@@ -133,11 +134,32 @@ class ActionChoice : public QComboBox {
 public:
     ActionChoice(QColor ink, QWidget* parent);
 
+    // Opened, the list tells assistive technology which entry is current, as moving to it would.
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor ink_;
+};
+
+// The notice "( N )" between its captions. For assistive technology it is the whole sentence the window
+// shows ("系统将在 ( 599 ) 秒后重启！"), asked of `sentence` whenever it is read; it is told as changed
+// only by announce(), never for each second's count, which would drown whatever the reader says. Tab
+// reaches it, framed like the other controls, and taking the focus announces it.
+class NoticeLabel : public QLabel {
+public:
+    explicit NoticeLabel(QWidget* parent);
+
+    std::function<QString()> sentence;
+    // Tells assistive technology the sentence as it stands now.
+    void announce();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace vintaro

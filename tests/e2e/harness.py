@@ -9,7 +9,9 @@ A `Session` owns one temporary folder and everything started in it, and stops al
   python-dbusmock logind that records the PowerOff calls (`LogindMock`), answering them at once or, with
   tests/e2e/logind_answers.py, late, never or with an error, and that emits PrepareForSleep on request;
   each mock can be stopped (SIGSTOP), let go on, or killed, and started again;
-- on request a PulseAudio server whose only sink is a null sink "rec", recorded with parec (`Recorder`);
+- on request a sound server whose only sink is a null sink "rec", recorded with parec (`Recorder`):
+  PulseAudio, or PipeWire with its session manager (wireplumber) and its PulseAudio service
+  (pipewire-pulse), both from Debian's packages;
 - on request the accessibility (AT-SPI) bus of a session bus (`AccessibilityBus`);
 - on request desktop parts: Xfce's panel with its notification area, a StatusNotifierItem host
   (`start_xfce_panel`), weston headless as a Wayland compositor (`start_weston`), python-dbusmock's
@@ -42,6 +44,7 @@ a timestamp file read at every call.
 Set VINTARO_E2E_KEEP=1 to keep the temporary folder (logs, recordings) after a run.
 """
 
+import array
 import atexit
 import contextlib
 import datetime
@@ -76,6 +79,8 @@ except ImportError:
 REPO = Path(__file__).resolve().parents[2]
 BINARY = os.environ.get("VINTARO_BINARY") or str(REPO / "build" / "vintaro")
 LIBFAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+# pipewire-pulse and wireplumber, unpacked from their packages by tools/install-deps.sh test.
+PIPEWIRE_ROOT = os.environ.get("VINTARO_TEST_PIPEWIRE") or "/opt/vintaro-tests/pipewire"
 REAL_SYSTEM_BUS_SOCKETS = ("/run/dbus/system_bus_socket", "/var/run/dbus/system_bus_socket")
 
 # The window title, the idle notice, the trace's property names and every control's window-relative
@@ -350,28 +355,42 @@ class NotificationMock(MockLog):
 
 
 class SoundServer:
-    """PulseAudio with a null sink "rec" as its default sink; clients reach it through `server`."""
+    """A sound server (PulseAudio, or PipeWire with pipewire-pulse) with a null sink "rec" as its default sink;
+    clients reach it through `server`, a PulseAudio protocol address."""
 
-    def __init__(self, session, server, env):
-        self.session, self.server, self.env = session, server, env
+    def __init__(self, session, server, env, kind="pulseaudio"):
+        self.session, self.server, self.env, self.kind = session, server, env, kind
 
     def record(self):
-        """Starts recording what is played into "rec" (u8, mono, 11025 Hz)."""
-        argv = ["parec", "-d", "rec.monitor", "--format=u8", f"--rate={Recorder.RATE}", "--channels=1",
+        """Starts recording what is played into "rec" (signed 16-bit, mono, 11025 Hz)."""
+        argv = ["parec", "-d", "rec.monitor", "--format=s16le", f"--rate={Recorder.RATE}", "--channels=1",
                 "--raw", "--latency-msec=20"]
-        proc = self.session.spawn("parec", argv, self.env, stdout=subprocess.PIPE)
+        proc = self.session.spawn(f"parec-{self.kind}", argv, self.env, stdout=subprocess.PIPE)
         return Recorder(proc)
+
+    def playing(self):
+        """The names of the applications whose streams play into the server's sinks now."""
+        listing = subprocess.run(["pactl", "list", "sink-inputs"], env=self.env, capture_output=True, text=True,
+                                 timeout=15).stdout
+        return re.findall(r'^\s*application\.name = "(.*)"$', listing, re.M)
+
+
+def decibels(level):
+    """A level on the 0..1 scale of full scale, in dB (full scale is 0 dB); -inf for exact silence."""
+    return 20 * math.log10(level) if level > 0 else -math.inf
 
 
 class Recorder:
-    """Reads parec's raw samples on a thread and keeps, for each chunk, when it arrived."""
+    """Reads parec's raw samples on a thread and keeps, for each chunk, when it arrived. Levels are given on
+    the scale of full scale: a sample of -32768 is -1.0."""
 
     RATE = 11025
+    BYTES = 2  # per sample
 
     def __init__(self, proc):
         self.proc = proc
         self.data = bytearray()
-        self.chunks = []  # (arrival, total bytes after the chunk)
+        self.chunks = []  # (arrival, total samples after the chunk)
         self._lock = threading.Lock()
         threading.Thread(target=self._read, daemon=True).start()
 
@@ -386,13 +405,13 @@ class Recorder:
             now = time.monotonic()
             with self._lock:
                 self.data += chunk
-                self.chunks.append((now, len(self.data)))
+                self.chunks.append((now, len(self.data) // self.BYTES))
 
     def wait_started(self, timeout=5.0):
         _poll("the first recorded samples", lambda: self.chunks, timeout)
 
     def _recording(self):
-        """(samples, monotonic time of sample 0), or (b"", None) before the first samples.
+        """(samples as numbers, monotonic time of sample 0), or ([], None) before the first samples.
 
         Sample 0 is put at the earliest time the arrivals allow (each chunk arrives after its last sample
         was recorded), so the times are late by at most the recording latency of the fastest chunk.
@@ -400,26 +419,37 @@ class Recorder:
         with self._lock:
             data, chunks = bytes(self.data), list(self.chunks)
         if not chunks:
-            return b"", None
-        return data, min(arrival - end / self.RATE for arrival, end in chunks)
+            return [], None
+        samples = array.array("h")
+        samples.frombytes(data[:len(data) - len(data) % self.BYTES])
+        if sys.byteorder != "little":
+            samples.byteswap()
+        return samples, min(arrival - end / self.RATE for arrival, end in chunks)
 
     def samples(self, begin, end):
-        """The u8 samples recorded from monotonic time `begin` to `end`."""
+        """The samples recorded from monotonic time `begin` to `end`, as numbers from -32768 to 32767."""
         data, start = self._recording()
         if start is None:
-            return b""
+            return []
         return data[max(0, round((begin - start) * self.RATE)):max(0, round((end - start) * self.RATE))]
 
+    def level(self, begin, end):
+        """(mean, RMS) of the samples from monotonic time `begin` to `end`, on the scale of full scale; a
+        mean of -1.0 is a full-scale DC offset. None when nothing was recorded then."""
+        samples = self.samples(begin, end)
+        if not samples:
+            return None
+        return sum(samples) / len(samples) / 32768, math.sqrt(sum(v * v for v in samples) / len(samples)) / 32768
+
     def windows(self, seconds=0.05):
-        """[(monotonic time of the window's start, RMS around the u8 midpoint)] over the whole recording."""
+        """[(monotonic time of the window's start, RMS on the scale of full scale)] over the whole recording."""
         data, start = self._recording()
         if start is None:
             return []
         size = int(self.RATE * seconds)
         result = []
         for i in range(0, len(data) - size + 1, size):
-            window = data[i:i + size]
-            rms = math.sqrt(sum((b - 128) ** 2 for b in window) / size)
+            rms = math.sqrt(sum(v * v for v in data[i:i + size]) / size) / 32768
             result.append((start + i / self.RATE, rms))
         return result
 
@@ -879,13 +909,14 @@ class Session:
 
     def start_weston(self):
         """Starts weston 10 headless (no screen, no input) with its desktop shell, which has no
-        notification area; returns the WAYLAND_DISPLAY name, a socket in the session's runtime folder."""
+        notification area; returns the WAYLAND_DISPLAY name, a socket in the session's runtime folder.
+        Its debug protocol is on, for `weston_windows`."""
         name = "wayland-vintaro"
         socket_path = self.runtime_dir / name
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.dir / "home"),
                "XDG_RUNTIME_DIR": str(self.runtime_dir), "FONTCONFIG_FILE": str(self.fontconfig_file)}
         proc = self.spawn("weston", ["weston", "--backend=headless-backend.so", f"--socket={name}", "--idle-time=0",
-                                     "--width=1280", "--height=800", "--no-config"], env)
+                                     "--width=1280", "--height=800", "--no-config", "--debug"], env)
 
         def ready():
             if proc.poll() is not None:
@@ -894,9 +925,26 @@ class Session:
         _poll("weston's socket", ready, 15)
         return name
 
+    def weston_windows(self, wayland_display):
+        """[(pid, app id)] of the windows weston shows, from its own scene graph (weston-debug
+        scene-graph): a window minimised there is in none of the layers it draws, and not listed."""
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "XDG_RUNTIME_DIR": str(self.runtime_dir),
+               "WAYLAND_DISPLAY": wayland_display}
+        dump = subprocess.run(["weston-debug", "scene-graph"], env=env, capture_output=True, text=True, timeout=10,
+                              check=True).stdout
+        return [(int(m[1]), m[2]) for m in re.finditer(r"role xdg_toplevel, PID (\d+), .* of (\S+), 0x", dump)]
+
     # --- sound --------------------------------------------------------------------------------------
-    def start_sound(self):
-        """Starts PulseAudio with a null sink "rec" and nothing else, reachable only through its socket.
+    def start_sound(self, kind="pulseaudio"):
+        """Starts a sound server whose only sink is a null sink "rec", reachable only through its socket in
+        a runtime folder of its own, and on this session's bus: PulseAudio (`kind` "pulseaudio") or
+        PipeWire (`kind` "pipewire", see `_start_pipewire`)."""
+        if kind == "pipewire":
+            return self._start_pipewire()
+        return self._start_pulseaudio()
+
+    def _start_pulseaudio(self):
+        """PulseAudio with a null sink "rec" and nothing else.
 
         As root PulseAudio warns that it is not meant to run so but works, given a runtime and state
         folder of its own; without DISPLAY and with a private session bus it touches nothing outside.
@@ -921,9 +969,63 @@ class Session:
         _poll("pulseaudio", ready, 15, 0.1)
         return SoundServer(self, client_env["PULSE_SERVER"], client_env)
 
+    def _start_pipewire(self):
+        """PipeWire as a desktop runs it: the daemon, wireplumber and pipewire-pulse with their packages'
+        configurations, on this session's bus and in a runtime folder of their own, then a null sink "rec"
+        loaded through pipewire-pulse, which wireplumber makes the default sink.
+
+        pipewire-pulse and wireplumber come unpacked from their packages (tools/install-deps.sh test puts
+        them in PIPEWIRE_ROOT; installed, they would take the place of PulseAudio at every user's login).
+        wireplumber watches no devices here (ALSA, Bluetooth, cameras: the drop-in below), so nothing of
+        the machine's hardware is opened; the system bus it and PipeWire would ask (rtkit, BlueZ) is a
+        socket nobody serves. Their settings and state go to the session's folder.
+        """
+        root = Path(PIPEWIRE_ROOT)
+        if not (root / "usr" / "bin" / "wireplumber").exists() or not shutil.which("pipewire"):
+            raise RuntimeError(f"PipeWire for the tests is missing in {root} (tools/install-deps.sh test)")
+        runtime = self.dir / "pipewire"
+        runtime.mkdir(mode=0o700)
+        config = self.dir / "pipewire-config"
+        # wireplumber's configuration as packaged, and one file more in each part that would watch devices.
+        wireplumber_config = config / "wireplumber"
+        shutil.copytree(root / "usr" / "share" / "wireplumber", wireplumber_config, ignore=shutil.ignore_patterns("scripts"))
+        (wireplumber_config / "main.lua.d" / "51-no-devices.lua").write_text(
+            "alsa_monitor.enabled = false\nv4l2_monitor.enabled = false\nlibcamera_monitor.enabled = false\n")
+        (wireplumber_config / "bluetooth.lua.d" / "51-no-devices.lua").write_text("bluez_monitor.enabled = false\n")
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.dir / "home"),
+               "XDG_RUNTIME_DIR": str(runtime), "XDG_CONFIG_HOME": str(config),
+               "XDG_STATE_HOME": str(self.dir / "home" / "state"),
+               "DBUS_SESSION_BUS_ADDRESS": self.session_bus.address,
+               "DBUS_SYSTEM_BUS_ADDRESS": f"unix:path={self.dir / 'no-system-bus'}",
+               "WIREPLUMBER_CONFIG_DIR": str(wireplumber_config),
+               "WIREPLUMBER_DATA_DIR": str(root / "usr" / "share" / "wireplumber")}
+        daemon = self.spawn("pipewire", ["pipewire"], env)
+        _poll("PipeWire's socket", lambda: daemon.poll() is None and (runtime / "pipewire-0").exists(), 15)
+        session_manager = self.spawn("wireplumber", [str(root / "usr" / "bin" / "wireplumber")], env)
+        pulse = self.spawn("pipewire-pulse", ["pipewire", "-c", str(root / "usr" / "share" / "pipewire" /
+                                                                     "pipewire-pulse.conf")], env)
+        native = runtime / "pulse" / "native"
+        client_env = {"PATH": env["PATH"], "HOME": env["HOME"], "PULSE_SERVER": f"unix:{native}",
+                      "PULSE_CLIENTCONFIG": str(self.pulse_client_conf)}
+
+        def ready():
+            for name, proc in (("pipewire", daemon), ("wireplumber", session_manager), ("pipewire-pulse", pulse)):
+                if proc.poll() is not None:
+                    raise RuntimeError(f"{name} ended; see {self.dir / (name + '.log')}")
+            return subprocess.run(["pactl", "info"], env=client_env, capture_output=True).returncode == 0
+        _poll("pipewire-pulse", ready, 15, 0.1)
+        subprocess.run(["pactl", "load-module", "module-null-sink", "sink_name=rec"], env=client_env, check=True,
+                       capture_output=True, timeout=10)
+
+        def default_sink():
+            info = subprocess.run(["pactl", "info"], env=client_env, capture_output=True, text=True).stdout
+            return re.search(r"^Default Sink: rec$", info, re.M)
+        _poll("wireplumber to make rec the default sink", default_sink, 15, 0.1)
+        return SoundServer(self, client_env["PULSE_SERVER"], client_env, "pipewire")
+
     # --- the program --------------------------------------------------------------------------------
     def start_program(self, *args, system_bus=None, session_bus=None, sound=None, env=None, wait_window=True,
-                      home=None):
+                      home=None, binary=BINARY):
         """Starts the program with `args`; `env` adds to (or, with None values, removes from) its environment.
 
         What the program keeps between starts (settings, the active run, the voice folder) lives under
@@ -931,7 +1033,8 @@ class Session:
 
         Without --dry-run, `system_bus` must be a system bus this session started. The program is alone
         on a session bus of its own unless `session_bus` is given: one instance runs per session bus, and
-        a second start there hands its request over and ends.
+        a second start there hands its request over and ends. `binary` is the program's file (a copy
+        of it installed elsewhere, say).
         """
         session_bus = session_bus or self.start_bus("session")
         number = len(list(self.dir.glob("program-*.log")))
@@ -959,7 +1062,7 @@ class Session:
                 child_env.pop(key, None)
             else:
                 child_env[key] = value
-        argv = [BINARY, *args]
+        argv = [str(binary), *args]
         self._check_power_off_goes_to_own_bus(argv, child_env)
         proc = self.spawn(f"program-{number}", argv, child_env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         program = Program(self, proc, child_env)

@@ -123,7 +123,8 @@ class InstanceTest(harness.WithLogind, unittest.TestCase):
     def test_the_command_line_works_without_a_display(self):
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin")}
         english, chinese = {"LANG": "en_US.UTF-8"}, {"LANG": "zh_CN.UTF-8"}
-        # The help speaks the window's language: Chinese unless the locale names English first.
+        # The help speaks the window's language: Simplified Chinese unless the locale names English or
+        # Traditional Chinese first.
         cases = [  # (arguments, locale, exit code, what stdout or stderr shows)
             (["--help"], english, 0, "--in DURATION"),
             (["--version"], english, 0, "Kestu Vintaro KV"),
@@ -131,6 +132,12 @@ class InstanceTest(harness.WithLogind, unittest.TestCase):
             (["--help"], {"LANG": "C.UTF-8"}, 0, "用法"),
             (["--help"], {"LANGUAGE": "fr:zh_CN", "LANG": "en_US.UTF-8"}, 0, "用法"),
             (["--help"], {"LANGUAGE": "fr:en", "LANG": "zh_CN.UTF-8"}, 0, "Usage"),
+            # Traditional Chinese: Taiwan's words, and Hong Kong's (Macau's too); a script alone is Taiwan's.
+            (["--help"], {"LANG": "zh_TW.UTF-8"}, 0, "lock（鎖定螢幕）"),
+            (["--help"], {"LANG": "zh_MO.UTF-8"}, 0, "lock（鎖定屏幕）"),
+            (["--help"], {"LANGUAGE": "zh_Hant", "LANG": "en_US.UTF-8"}, 0, "lock（鎖定螢幕）"),
+            (["--help"], {"LANGUAGE": "zh_Hans_HK", "LANG": "zh_HK.UTF-8"}, 0, "lock（锁屏）"),
+            (["--at", "25:00"], {"LANG": "zh_HK.UTF-8"}, 2, "不是有效的時刻"),
             (["--at", "25:00"], english, 2, "not a time of day"),
             (["--at", "25:00"], chinese, 2, "不是有效的时刻"),
             (["--in", "-5"], english, 2, "not a duration"),

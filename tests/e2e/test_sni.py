@@ -39,7 +39,11 @@ class ItemMenu:
         cls.session.start_xfce_panel(cls.session.session_bus)
 
     def setUp(self):
-        self.program = self.session.start_program("--dry-run", "--trace", session_bus=self.session.session_bus)
+        self.attach(self.session.start_program("--dry-run", "--trace", session_bus=self.session.session_bus))
+
+    def attach(self, program):
+        """Takes `program`, started on the panel's session bus, as the one whose item and menu are read."""
+        self.program = program
         self.addCleanup(self.program.stop)
         self.window = self.program.find_window()
         self.bus = self.session.session_bus.connect()
@@ -73,10 +77,11 @@ class ItemMenu:
     def menu_object(self):
         return self.bus.get_object(self.item.bus_name, self.item_property("Menu"))
 
-    def menu(self, props=False):
-        """[(id, label or "-" for a separator, enabled)] of the exported menu, top to bottom; with `props`
-        each entry's properties as well, fourth."""
-        _, (_, _, children) = self.menu_object().GetLayout(0, -1, dbus.Array([], signature="s"), dbus_interface=MENU)
+    def menu(self, props=False, parent=0):
+        """[(id, label or "-" for a separator, enabled)] of the exported menu (or of the submenu with the id
+        `parent`), top to bottom; with `props` each entry's properties as well, fourth."""
+        _, (_, _, children) = self.menu_object().GetLayout(parent, -1, dbus.Array([], signature="s"),
+                                                           dbus_interface=MENU)
         entries = []
         for child_id, entry_props, _ in children:
             if not entry_props.get("visible", True):

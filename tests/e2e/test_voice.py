@@ -1,11 +1,12 @@
 # SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
 # SPDX-License-Identifier: MIT
-"""The user's own voice, heard from a PulseAudio null sink.
+"""The user's own voice, heard from the null sink of PulseAudio and of PipeWire (pipewire-pulse).
 
-A voice folder under a temporary XDG_DATA_HOME holds two clips: intro_a.wav, a 2 kHz tone made from a
-96 kHz stereo recording by tools/make-voice.sh, and intro_b.wav, cut off in the middle of its samples.
-`--say-time` then announces the time: the chime heard is the user's tone (the built-in chime rings at
-784 and 659 Hz), "现在时间" is the built-in clip in place of the broken one, and stderr names the broken
+A voice folder under a temporary XDG_DATA_HOME holds three clips: intro_a.wav, a 2 kHz tone made from a
+96 kHz stereo recording by tools/make-voice.sh (16-bit), hour_word.wav, a 1 kHz tone in 8-bit samples at
+8 kHz, and intro_b.wav, cut off in the middle of its samples. `--say-time` then announces the time: the
+chime heard is the user's tone (the built-in chime rings at 784 and 659 Hz), "现在时间" is the built-in
+clip in place of the broken one, "点" is the 8-bit tone without an offset, and stderr names the broken
 file once, also after a second announcement asked for by a second start.
 """
 
@@ -21,28 +22,33 @@ import dbus
 import harness
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-LOUD = 3.0  # RMS on the 0..127 scale of u8 samples; the null sink gives exact silence (0) otherwise
+LOUD = 0.02  # RMS, of full scale (-34 dB); the null sink gives exact silence (0) otherwise
 TONE_HZ = 2000
+EIGHT_BIT_HZ = 1000
 
 
-def write_tone(path, rate, channels, seconds, hz, lead=0.3):
-    """16-bit PCM: `lead` seconds of silence, then the tone, then silence again."""
+def write_tone(path, rate, channels, seconds, hz, lead=0.3, width=2):
+    """PCM of `width` bytes a sample (2: signed 16-bit, 1: unsigned 8-bit): `lead` seconds of silence, then
+    the tone at 0.6 of full scale, then silence again."""
     frames = []
     for i in range(int((seconds + 2 * lead) * rate)):
         t = i / rate
-        value = int(20000 * math.sin(2 * math.pi * hz * t)) if lead <= t < lead + seconds else 0
-        frames.append(struct.pack("<" + "h" * channels, *[value] * channels))
+        value = 0.6 * math.sin(2 * math.pi * hz * t) if lead <= t < lead + seconds else 0.0
+        if width == 2:
+            frames.append(struct.pack("<" + "h" * channels, *[round(32767 * value)] * channels))
+        else:
+            frames.append(bytes([128 + round(127 * value)] * channels))
     with wave.open(str(path), "wb") as w:
         w.setnchannels(channels)
-        w.setsampwidth(2)
+        w.setsampwidth(width)
         w.setframerate(rate)
         w.writeframes(b"".join(frames))
 
 
 def pitch(samples):
-    """The frequency of a steady tone in u8 samples at the recorder's rate, from the spacing of its upward
-    zero crossings; a gap in the sound (an underrun on a busy machine) makes one long spacing, left out."""
-    ups = [i for i in range(1, len(samples)) if samples[i - 1] < 128 <= samples[i]]
+    """The frequency of a steady tone in the recorder's samples, from the spacing of its upward zero
+    crossings; a gap in the sound (an underrun on a busy machine) makes one long spacing, left out."""
+    ups = [i for i in range(1, len(samples)) if samples[i - 1] < 0 <= samples[i]]
     spacings = sorted(b - a for a, b in zip(ups, ups[1:]))
     if not spacings:
         return 0.0
@@ -50,7 +56,9 @@ def pitch(samples):
     return harness.Recorder.RATE * len(periods) / sum(periods)
 
 
-class VoiceFolder(unittest.TestCase):
+class VoiceFolder:
+    SERVER = "pulseaudio"
+
     @classmethod
     def setUpClass(cls):
         cls.session = harness.Session()
@@ -66,8 +74,9 @@ class VoiceFolder(unittest.TestCase):
             write_tone(recordings / "intro_b.wav", 22050, 1, 1.0, 440)
             broken = (recordings / "intro_b.wav").read_bytes()
             (voice / "intro_b.wav").write_bytes(broken[:len(broken) // 2])
+            write_tone(voice / "hour_word.wav", 8000, 1, 0.3, EIGHT_BIT_HZ, lead=0.02, width=1)
 
-            sound = cls.session.start_sound()
+            sound = cls.session.start_sound(cls.SERVER)
             recorder = sound.record()
             recorder.wait_started()
             user_bus = cls.session.start_bus("session")
@@ -75,6 +84,7 @@ class VoiceFolder(unittest.TestCase):
             program = cls.session.start_program("--dry-run", "--trace", "--say-time", sound=sound,
                                                 session_bus=user_bus, env=env)
             first_end = program.wait_for(r"^clip 分$", 15)
+            cls.hour_word_at = program.wait_for(r"^clip 点 \(voice folder\)$", 1).t
 
             connection = dbus.bus.BusConnection(user_bus.address)
             harness._poll("the program's name on the session bus",
@@ -106,11 +116,26 @@ class VoiceFolder(unittest.TestCase):
         heard = self.loud(onset + 0.5, onset + 2.0)
         self.assertGreater(len(heard), 10, f"现在时间 is heard; program's stderr: {self.errors}")
 
+    def test_an_8_bit_clip_plays_at_its_pitch_without_an_offset(self):
+        samples = self.recorder.samples(self.hour_word_at + 0.08, self.hour_word_at + 0.28)
+        mean, rms = self.recorder.level(self.hour_word_at + 0.08, self.hour_word_at + 0.28)
+        self.assertGreater(rms, LOUD, f"点 is heard; program's stderr: {self.errors}")
+        self.assertAlmostEqual(pitch(samples), EIGHT_BIT_HZ, delta=100)
+        self.assertLess(abs(mean), 0.01, "8-bit samples are centred on 128")
+
     def test_the_broken_clip_is_named_in_one_warning(self):
         warnings = [line for line in self.errors if "voice clip" in line]
         self.assertEqual(len(warnings), 1, self.errors)
         self.assertIn("io.github.kestu.Vintaro/voice/intro_b.wav", warnings[0])
         self.assertIn("data chunk is truncated", warnings[0])
+
+
+class UnderPulseAudio(VoiceFolder, unittest.TestCase):
+    SERVER = "pulseaudio"
+
+
+class UnderPipeWire(VoiceFolder, unittest.TestCase):
+    SERVER = "pipewire"
 
 
 if __name__ == "__main__":

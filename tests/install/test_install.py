@@ -52,6 +52,10 @@ FILES = {
     *(f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES),
 }
 XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+# The desktop entry's and the metainfo's Chinese: Simplified, and Traditional in Taiwan's and Hong Kong's words.
+CHINESE = ("zh_CN", "zh_TW", "zh_HK")
+# The Simplified forms of the characters those texts use (the ones OpenCC changes to Traditional).
+SIMPLIFIED = "[与个为体余关几务动发后启图声复并开录托执报换数时显机标湾点盘确简结绝统计记设译语过进选钟销锁闭间随驻]"
 
 
 def run(argv, **kwargs):
@@ -161,9 +165,12 @@ class InstalledFiles:
         self.assertTrue((self.root / "bin" / entry["Exec"].split()[0]).is_file())
         self.assertEqual(entry["Icon"], APP_ID)
         for key in ("GenericName", "Comment", "Keywords"):
-            with self.subTest(key=key):
-                self.assertIn(f"{key}[zh_CN]", entry)
-                self.assertRegex(entry[f"{key}[zh_CN]"], r"[\u4e00-\u9fff]", "written in Chinese")
+            for lang in CHINESE:
+                with self.subTest(key=key, lang=lang):
+                    self.assertIn(f"{key}[{lang}]", entry)
+                    self.assertRegex(entry[f"{key}[{lang}]"], r"[\u4e00-\u9fff]", "written in Chinese")
+                    if lang != "zh_CN":
+                        self.assertNotRegex(entry[f"{key}[{lang}]"], SIMPLIFIED, "in Traditional characters")
 
     def test_metainfo_names_this_build(self):
         component = self.metainfo()
@@ -185,10 +192,14 @@ class InstalledFiles:
             with self.subTest(tag=tag):
                 items = parent.findall(tag)
                 english = [e for e in items if e.get(XML_LANG) is None]
-                chinese = [e for e in items if e.get(XML_LANG) == "zh_CN"]
                 self.assertGreater(len(english), 0)
-                self.assertEqual(len(chinese), len(english))
-                self.assertEqual(len(items), len(english) + len(chinese), "only English and zh_CN")
+                for lang in CHINESE:
+                    chinese = [e for e in items if e.get(XML_LANG) == lang]
+                    self.assertEqual(len(chinese), len(english), lang)
+                    if lang != "zh_CN":
+                        for e in chinese:
+                            self.assertNotRegex("".join(e.itertext()), SIMPLIFIED, f"{lang} in Traditional characters")
+                self.assertEqual(len(items), len(english) * (1 + len(CHINESE)), f"only English and {CHINESE}")
 
     def test_metainfo_names_every_language_of_the_window(self):
         # Chinese in the code, and one more for each translations/vintaro_<lang>.ts the build compiles in.

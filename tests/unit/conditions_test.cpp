@@ -258,7 +258,7 @@ TEST_F(Waiting, ShowsHowItStandsAndTracesTheReadingsThatTurnIt) {
 }
 
 TEST(Conditions, ParsedStrictly) {
-    const QuietDefaults d;
+    const ConditionDefaults d;
     struct Parse {
         const char* text;
         std::optional<Condition> expected;

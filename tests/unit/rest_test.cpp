@@ -34,21 +34,36 @@ struct Minimised : test::Program {
 TEST(NextChimeWake, IsTheFirstChimeSecondStillAhead) {
     struct Case {
         LocalMs now;
-        bool hourly, halfHour;
+        ChimeRules rules;
         std::optional<LocalMs> wake;
     };
+    const ChimeRules both{.hourly = true, .halfHour = true};
     const Case cases[] = {
-        {at(12, 10, 0, 500), true, true, at(12, 30, 0, kTickDelayMs)},
-        {at(12, 10, 0, 500), true, false, at(13, 0, 0, kTickDelayMs)},
-        {at(12, 40, 0, 0), false, true, at(13, 30, 0, kTickDelayMs)},
-        {at(12, 10, 0, 500), false, false, std::nullopt},
-        {at(12, 30, 0, 0), true, true, at(12, 30, 0, kTickDelayMs)},  // its tick is still to come
-        {at(12, 30, 0, kTickDelayMs), true, true, at(13, 0, 0, kTickDelayMs)},
-        {at(2024, 5, 1, 23, 59, 59, 999), true, false, at(2024, 5, 2, 0, 0, 0, kTickDelayMs)},
+        {at(12, 10, 0, 500), both, at(12, 30, 0, kTickDelayMs)},
+        {at(12, 10, 0, 500), {.hourly = true}, at(13, 0, 0, kTickDelayMs)},
+        {at(12, 40, 0, 0), {.halfHour = true}, at(13, 30, 0, kTickDelayMs)},
+        {at(12, 10, 0, 500), {}, std::nullopt},
+        {at(12, 30, 0, 0), both, at(12, 30, 0, kTickDelayMs)},  // its tick is still to come
+        {at(12, 30, 0, kTickDelayMs), both, at(13, 0, 0, kTickDelayMs)},
+        {at(2024, 5, 1, 23, 59, 59, 999), {.hourly = true}, at(2024, 5, 2, 0, 0, 0, kTickDelayMs)},
+        {at(12, 10, 0, 500), {.quarter = true}, at(12, 15, 0, kTickDelayMs)},
+        {at(12, 16, 0, 0), {.quarter = true}, at(12, 45, 0, kTickDelayMs)},
+        {at(12, 16, 0, 0), {.hourly = true, .halfHour = true, .quarter = true}, at(12, 30, 0, kTickDelayMs)},
+        // Quiet hours: the first chime after them, across midnight.
+        {at(2024, 5, 1, 22, 50, 0, 0), {.hourly = true, .quiet = QuietHours{23 * 60, 7 * 60}},
+         at(2024, 5, 2, 7, 0, 0, kTickDelayMs)},
+        {at(2024, 5, 1, 22, 50, 0, 0), {.halfHour = true, .quiet = QuietHours{23 * 60, 7 * 60}},
+         at(2024, 5, 2, 7, 30, 0, kTickDelayMs)},
+        {at(2024, 5, 1, 12, 10, 0, 0), {.hourly = true, .quiet = QuietHours{12 * 60, 12 * 60}},
+         at(13, 0, 0, kTickDelayMs)},  // equal ends: never quiet
+        // Quiet but for 07:00 to 07:05, and no half-hour chime in it: nothing to wake for, ever.
+        {at(12, 10, 0, 500), {.halfHour = true, .quiet = QuietHours{7 * 60 + 5, 7 * 60}}, std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(clockText(toDateTime(c.now)) + (c.hourly ? " hourly" : "") + (c.halfHour ? " half" : ""));
-        EXPECT_EQ(nextChimeWake(c.now, c.hourly, c.halfHour), c.wake);
+        SCOPED_TRACE(clockText(toDateTime(c.now)) + (c.rules.hourly ? " hourly" : "") +
+                     (c.rules.halfHour ? " half" : "") + (c.rules.quarter ? " quarter" : "") +
+                     (c.rules.quiet ? " quiet" : ""));
+        EXPECT_EQ(nextChimeWake(c.now, c.rules), c.wake);
     }
 }
 

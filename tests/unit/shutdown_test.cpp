@@ -110,6 +110,20 @@ TEST(Countdown, ALateTickLosesNoSecond) {
     }
 }
 
+// The monotonic clock is read apart from the wall clock: a tick just after its wall boundary can read a
+// millisecond or two before it on the monotonic clock, or well after it when the thread was held up.
+TEST(Countdown, EverySecondShowsOnceWhenTheTwoClocksReadApart) {
+    for (const int skewMs : {-2, -40, 2, 400}) {
+        SCOPED_TRACE(skewMs);
+        Machine r(at(12, 0, 0, 400));
+        r.countdown("00", "00", "05");
+        r.sim.setMonotonic(r.sim.monotonicMs() + skewMs);
+        r.runTo(at(12, 0, 20, 0));
+        EXPECT_EQ(r.notices, counting(5, 0));
+        EXPECT_EQ(r.sim.powerOffs, std::vector<LocalMs>{at(12, 0, 6, kTickDelayMs)});
+    }
+}
+
 // Durations with fields beyond their ranges, and runs of a day or more, still show the true number of
 // seconds left on every tick, read "( 1 )" once and end in one power-off one second later.
 TEST(Countdown, AnyDurationCountsItsTrueSecondsToAPowerOff) {

@@ -169,7 +169,31 @@ TEST(Wav, PlaysWhatTheSoundOutputTakesAndNamesWhatItRefuses) {
     }
 }
 
-// The committed clips: plain PCM, mono, 11025 Hz, 8-bit, each short enough to end before the pause
+// The samples the sound output is given: 16-bit numbers whatever the file holds, 8-bit ones moved to
+// the same scale (their silence, 128, is 0), stereo frames kept interleaved.
+TEST(Wav, SamplesComeOutAsSigned16Bit) {
+    struct Case {
+        const char* what;
+        Bytes image;
+        std::vector<std::int16_t> samples;
+    };
+    const Case cases[] = {
+        {"8-bit: silence, the extremes, a step", wave({{"fmt ", fmt(1, 1, 11025, 8)}, {"data", Bytes{128, 0, 255, 129}}}),
+         {0, -32768, 32512, 256}},
+        {"16-bit little-endian", wave({{"fmt ", fmt(1, 1, 22050, 16)}, {"data", Bytes{0, 0, 0xff, 0x7f, 0, 0x80, 0xfe, 0xff}}}),
+         {0, 32767, -32768, -2}},
+        {"stereo 8-bit keeps left, right", wave({{"fmt ", fmt(1, 2, 8000, 8)}, {"data", Bytes{0, 255, 128, 128}}}),
+         {-32768, 32512, 0, 0}},
+        {"16-bit, half a frame left out", wave({{"fmt ", fmt(1, 2, 8000, 16)}, {"data", Bytes{1, 0, 2, 0, 3}}}), {1, 2}},
+    };
+    for (const Case& c : cases) {
+        const WavResult r = readWav(c.image);
+        ASSERT_TRUE(r.ok()) << c.what << ": " << r.error;
+        EXPECT_EQ(pcm16(r.image), c.samples) << c.what;
+    }
+}
+
+// The committed clips: plain PCM, mono, 11025 Hz, 16-bit, each short enough to end before the pause
 // that follows it in the announcement.
 TEST(Clips, EveryClipHasTheFormatAndFitsItsPause) {
     const std::map<std::string_view, double> limit{
@@ -186,8 +210,8 @@ TEST(Clips, EveryClipHasTheFormatAndFitsItsPause) {
         EXPECT_EQ(bytes[20], 1);  // format tag 1 in the first fmt chunk
         EXPECT_EQ(r.image.channels, 1);
         EXPECT_EQ(r.image.sampleRate, 11025);
-        EXPECT_EQ(r.image.bitsPerSample, 8);
-        const double seconds = static_cast<double>(r.image.samples.size()) / 11025;
+        EXPECT_EQ(r.image.bitsPerSample, 16);
+        const double seconds = static_cast<double>(r.image.samples.size()) / 2 / 11025;
         const auto l = limit.find(clip->word);
         EXPECT_LE(seconds, l == limit.end() ? 0.5 : l->second);
         EXPECT_GE(seconds, 0.1) << "nothing recorded";

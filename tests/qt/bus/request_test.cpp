@@ -38,6 +38,15 @@ TEST(Request, ArgumentsFromOutsideAreCheckedOnceForEveryWayIn) {
     EXPECT_EQ(daysArgument(QStringLiteral("mon,").repeated(11)), std::nullopt);
     EXPECT_TRUE(processArgument(QStringLiteral("wget")));
     EXPECT_FALSE(processArgument(QStringLiteral("/usr/bin/wget")));
+    // Activation tokens as desktops make them pass; anything that could be more than an opaque word
+    // does not.
+    for (const char* token : {"d3b07384d113edec49eaa6238ad5ff00", "gnome-shell/Terminal/2561-3-host_TIME3310452",
+                              "kwin-7:1a2b;c=d", "~"})
+        EXPECT_TRUE(activationTokenArgument(QString::fromUtf8(token))) << token;
+    for (const QString& token : {QString(), QStringLiteral("a b"), QStringLiteral("a\tb"), QStringLiteral("a\nb"),
+                                 QStringLiteral("x").repeated(257), QStringLiteral("令牌"), QStringLiteral("a\x7f")})
+        EXPECT_FALSE(activationTokenArgument(token)) << token.toStdString();
+    EXPECT_TRUE(activationTokenArgument(QStringLiteral("x").repeated(256)));
 }
 
 TEST(Request, ARunFromOutsideDoesItsOwnActionAndTheWindowKeepsItsChoice) {
@@ -84,7 +93,7 @@ TEST(Request, ConditionsAreCheckedAndTakeTheInstancesDefaults) {
     EXPECT_FALSE(conditionsArgument(list({"idle=1m", "media", "cpu=5", "network=1K", "idle=2m"})));
     EXPECT_FALSE(conditionsArgument(list({"cpu=10%", "bogus"})));
     EXPECT_FALSE(conditionsArgument(list({"network=1111111111111111111111111111111111111111"}))) << "too long";
-    const QuietDefaults mine{.idleSeconds = 60, .mediaSeconds = 5, .cpuPercent = 20, .cpuSeconds = 30,
+    const ConditionDefaults mine{.idleSeconds = 60, .mediaSeconds = 5, .cpuPercent = 20, .cpuSeconds = 30,
                              .networkBytes = 1000, .networkSeconds = 45};
     const std::optional<std::vector<Condition>> c = conditionsArgument(list({"media", "cpu=7%", "network=2K"}), mine);
     ASSERT_TRUE(c);

@@ -14,18 +14,14 @@
 #include "clock/clock.h"
 #include "core/version.h"
 #include "qt/system/power_off.h"
+#include "translated.h"
 
 namespace vintaro {
 namespace {
 
 // Installs the English translation for the life of the object.
-struct English {
-    English() {
-        EXPECT_TRUE(translator.load(QStringLiteral(":/i18n/vintaro_en.qm")));
-        QApplication::installTranslator(&translator);
-    }
-    ~English() { QApplication::removeTranslator(&translator); }
-    QTranslator translator;
+struct English : Translated {
+    English() : Translated(Language::english) {}
 };
 
 TEST(Texts, TheClockKeepsItsChineseFormInChineseAndWritesTwoDigitsInEnglish) {
@@ -166,6 +162,41 @@ TEST(Texts, StopPlaybackNamesThePlayersAndNothingToStop) {
     EXPECT_EQ(captionFor("系统将在", Action::stopPlayback).toStdString(), "Playback stops in");
     EXPECT_EQ(warningText({299, Action::stopPlayback}).toStdString(), "Stopping playback in 0:04:59");
     EXPECT_EQ(told(nothing), "Stop playback: Nothing was playing, so there was nothing to stop");
+}
+
+// Traditional Chinese in each place's words: the action's name, the notice around the count (which
+// names the screen where the lock's name would not fit), the warning, the cancel item, and where the
+// two differ (the screen, the user).
+TEST(Texts, TaiwanAndHongKongEachReadInTheirOwnWords) {
+    struct Case {
+        const char* what;
+        std::function<QString()> make;
+        const char *taiwan, *hongKong;
+    };
+    const auto notice = [](Action action) {
+        return captionFor("系统将在", action) + u'…' + captionFor("秒后关机！", action);
+    };
+    const Case cases[] = {
+        {"reboot", [] { return actionText(Action::reboot, ActionWording::name); }, "重新開機", "重新開機"},
+        {"log out", [] { return actionText(Action::logout, ActionWording::cancel); }, "取消登出", "取消登出"},
+        {"lock", [] { return actionText(Action::lock, ActionWording::name); }, "鎖定螢幕", "鎖定屏幕"},
+        {"lock choice", [] { return actionText(Action::lock, ActionWording::choice); }, "秒鎖定螢幕!", "秒鎖定屏幕!"},
+        {"lock notice", [&] { return notice(Action::lock); }, "螢幕將在…秒後鎖定！", "屏幕將在…秒後鎖定！"},
+        {"reboot notice", [&] { return notice(Action::reboot); }, "系統將在…秒後重開機！", "系統將在…秒後重開機！"},
+        {"warning", [] { return warningText({299, Action::powerOff}); }, "將在 0:04:59 後關機", "將在 0:04:59 後關機"},
+        {"heading", [] { return captionFor("（请在下面选项设置关机时间！）", Action::suspend); }, "（請在下面選項設定睡眠時間！）",
+         "（請在下面選項設定睡眠時間！）"},
+        {"settings", [] { return translated("设置…"); }, "設定…", "設定…"},
+        {"another user's process", [] { return processErrorText(ProcessError::otherUser, QStringLiteral("42")); },
+         "程序 42 屬於其他使用者", "程序 42 屬於其他用戶"},
+        {"clock", [] { return clockDisplay({2024, 5, 1, 13, 5, 9}); }, "（2024-5-1 ※ 13：5：9）", "（2024-5-1 ※ 13：5：9）"},
+    };
+    for (Language language : {Language::taiwan, Language::hongKong}) {
+        const Translated translation(language);
+        for (const Case& c : cases)
+            EXPECT_EQ(c.make().toStdString(), language == Language::taiwan ? c.taiwan : c.hongKong)
+                << c.what << " in " << nameOf(language);
+    }
 }
 
 // What keeps the machine awake says what for, in the desktop's list of idle locks.

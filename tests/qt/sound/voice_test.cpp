@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "qt/sound/sound_output.h"
 #include "qt/sound/voice_folder.h"
 #include "speech/clips.h"
 
@@ -171,6 +172,30 @@ TEST(VoiceFolderPath, LiesInTheUsersDataDirectory) {
         qunsetenv("XDG_DATA_HOME");
     else
         qputenv("XDG_DATA_HOME", saved);
+}
+
+// The voice's volume: percent on the desktop mixers' cubic scale, and samples scaled around their
+// silence, the sign kept.
+TEST(VoiceVolume, ScalesSamplesAroundTheirSilence) {
+    EXPECT_DOUBLE_EQ(volumeFactor(100), 1.0);
+    EXPECT_DOUBLE_EQ(volumeFactor(50), 0.125);
+    EXPECT_DOUBLE_EQ(volumeFactor(10), 0.001);
+    struct Case {
+        const char* what;
+        double factor;
+        std::vector<std::int16_t> in, out;
+    };
+    const Case cases[] = {
+        {"a quarter", 0.25, {0, 1000, -1000, 32767, -32768, 3, -3}, {0, 250, -250, 8192, -8192, 1, -1}},
+        {"as recorded", 1.0, {0, 32767, -32768, 7}, {0, 32767, -32768, 7}},
+        {"silenced", 0.0, {1000, -1000}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::int16_t> samples = c.in;
+        scaleSamples(samples, c.factor);
+        EXPECT_EQ(samples, c.out);
+    }
 }
 
 }  // namespace

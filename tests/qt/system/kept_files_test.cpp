@@ -59,6 +59,10 @@ TEST(KeptFiles, SettingsAndARunComeBackAsTheyWereWritten) {
     s.repeat = 0b0100101;
     s.warnings = {1800, 10};
     s.keepAwake = false;
+    s.quarterChime = true;
+    s.quiet = true;
+    s.quietHours = {22 * 60 + 30, 6 * 60 + 45};
+    s.voiceVolume = 35;
     files.saveSettings(s);
     EXPECT_EQ(KeptFiles(true, false).loadSettings(), s);
 
@@ -101,6 +105,11 @@ TEST(KeptFiles, ADamagedFileIsSetAsideAndTheDefaultsAreUsed) {
         {"a warning time not offered", "[warnings]\nbefore=300, 7\n"},
         {"a list where one value belongs", "[run]\nmode=timed, countdown\n"},
         {"a flag neither true nor false", "[run]\nkeep_awake=no\n"},
+        {"a quiet hour past the day", "[chime]\nquiet_from=24:00\n"},
+        {"a quiet hour without minutes", "[chime]\nquiet_to=7\n"},
+        {"a volume above 100", "[chime]\nvolume=150\n"},
+        {"a volume below the least offered", "[chime]\nvolume=0\n"},
+        {"a volume that is no number", "[chime]\nvolume=loud\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,7 +189,7 @@ TEST(KeptFiles, ARunFileWithTimesTheProgramNeverWritesIsSetAside) {
 
 TEST(KeptFiles, AFileWithKeysOfALaterVersionOrMissingOnesIsRead) {
     TempHome home;
-    write(KeptFiles::settingsPath(), "[chime]\nhalf_hour=false\nvolume=7\n[later]\nx=y\n");
+    write(KeptFiles::settingsPath(), "[chime]\nhalf_hour=false\nvoice=female\n[later]\nx=y\n");
     Settings expected;
     expected.halfHourChime = false;
     EXPECT_EQ(KeptFiles(true, false).loadSettings(), expected);

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <QTimeEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +27,7 @@
 #include "qt/qt_platform.h"
 #include "qt/tray/settings_dialog.h"
 #include "qt/common/translation.h"
+#include "translated.h"
 #include "window/window_fixture.h"
 
 namespace vintaro {
@@ -111,6 +114,46 @@ TEST_F(Dialog, EveryChangeAppliesAtOnceAndIsKept) {
         EXPECT_EQ(app.settings().warnings, c.warnings);
         EXPECT_EQ(sim.keptSettings.empty() ? before : sim.keptSettings.back(), app.settings()) << "as kept";
     }
+}
+
+// The spoken clock's block: each control applies at once and is kept, the volume reaches the sound, and
+// the dialog opens on what is in effect (the quiet hours' times usable only while they are on).
+TEST_F(Dialog, TheSpokenClocksControlsApplyAtOnce) {
+    auto* from = dialog.findChild<QTimeEdit*>(QStringLiteral("quietFrom"));
+    auto* to = dialog.findChild<QTimeEdit*>(QStringLiteral("quietTo"));
+    auto* volume = dialog.findChild<QSpinBox*>(QStringLiteral("voiceVolume"));
+    ASSERT_TRUE(from && to && volume);
+    EXPECT_FALSE(from->isEnabled()) << "quiet hours are off to begin with";
+    EXPECT_EQ(from->time(), QTime(23, 0));
+    EXPECT_EQ(to->time(), QTime(7, 0));
+    button(QStringLiteral("一刻报时"))->click();
+    button(QStringLiteral("免打扰时段"))->click();
+    EXPECT_TRUE(from->isEnabled());
+    from->setTime(QTime(22, 30));
+    to->setTime(QTime(6, 45));
+    volume->setValue(40);
+    const Settings& kept = sim.keptSettings.back();
+    EXPECT_TRUE(kept.quarterChime);
+    EXPECT_TRUE(kept.quiet);
+    EXPECT_EQ(kept.quietHours, (QuietHours{22 * 60 + 30, 6 * 60 + 45}));
+    EXPECT_EQ(kept.voiceVolume, 40);
+    EXPECT_EQ(kept, app.settings());
+    ASSERT_FALSE(sim.voiceVolumes.empty());
+    EXPECT_EQ(sim.voiceVolumes.back().second, 40);
+
+    dialog.hide();
+    Settings other;
+    other.quietHours = {0, 6 * 60};
+    other.voiceVolume = 70;
+    app.changeSettings(other);
+    dialog.present();
+    EXPECT_FALSE(ticked(QStringLiteral("一刻报时")));
+    EXPECT_FALSE(ticked(QStringLiteral("免打扰时段")));
+    EXPECT_FALSE(to->isEnabled());
+    EXPECT_EQ(from->time(), QTime(0, 0));
+    EXPECT_EQ(to->time(), QTime(6, 0));
+    EXPECT_EQ(volume->value(), 70);
+    EXPECT_EQ(app.settings(), other) << "showing changes nothing";
 }
 
 // Opened, the dialog shows the settings in effect, whatever it showed when it was put away.
@@ -229,8 +272,10 @@ TEST_F(Dialog, KeyboardAndScreenReaders) {
     const auto focused = [] {
         return QApplication::focusWidget() ? QApplication::focusWidget()->property("text").toString() : QString();
     };
-    const QStringList chain{"登录时启动", "等待期间保持唤醒", "仅一次", "10m",    "30s",  "10%:5m", "50K:5m",
-                            "打开语音文件夹", "30 分钟", "15 分钟", "5 分钟", "1 分钟", "10 秒",  "关闭"};
+    // The quiet hours' two times join the path once 免打扰时段 is ticked.
+    const QStringList chain{"登录时启动", "等待期间保持唤醒", "仅一次", "10m",    "30s",    "10%:5m", "50K:5m",
+                            "打开语音文件夹", "一刻报时", "免打扰时段", "100%", "30 分钟", "15 分钟", "5 分钟",
+                            "1 分钟",     "10 秒",            "关闭"};
     EXPECT_EQ(focused(), chain.front());
     for (qsizetype i = 1; i <= chain.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -251,7 +296,8 @@ TEST_F(Dialog, KeyboardAndScreenReaders) {
     EXPECT_EQ(app.settings().repeat, kEveryDay & ~kMonday);
 
     for (QWidget* w : dialog.findChildren<QWidget*>()) {
-        if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+        // A spin box's own text field is part of it, and out of the tree: the spin box speaks for it.
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->objectName() == QLatin1String("qt_spinbox_lineedit")) continue;
         SCOPED_TRACE(w->metaObject()->className());
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty());
     }
@@ -259,25 +305,30 @@ TEST_F(Dialog, KeyboardAndScreenReaders) {
     EXPECT_FALSE(dialog.isVisible());
 }
 
-// In English every text of the dialog is English.
-TEST(SettingsDialogEnglish, EveryTextIsTranslated) {
-    XdgHome home;
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/vintaro_en.qm")));
-    QApplication::installTranslator(&english);
-    SimPlatform sim{toLocalMs({2024, 5, 1, 12, 0, 0})};
-    App app{sim};
-    SettingsDialog dialog(app, desktopPlaces());
-    dialog.present();
-    const QRegularExpression chinese(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
-    QStringList texts{dialog.windowTitle()};
-    for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) texts << b->text();
-    for (const QLabel* l : dialog.findChildren<QLabel*>()) texts << l->text();
-    for (const QWidget* w : dialog.findChildren<QWidget*>()) texts << w->property("title").toString();
-    QApplication::removeTranslator(&english);
-    EXPECT_GE(texts.size(), 20);
-    for (const QString& text : texts) EXPECT_FALSE(text.contains(chinese)) << text.toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("Start at login")));
+// In English every text of the dialog is English, and in Traditional Chinese Traditional.
+TEST(SettingsDialogTranslated, EveryTextIsTranslated) {
+    struct Case {
+        Language language;
+        const char* startAtLogin;
+    };
+    for (const Case& c : {Case{Language::english, "Start at login"}, Case{Language::taiwan, "登入時啟動"},
+                          Case{Language::hongKong, "登入時啟動"}}) {
+        SCOPED_TRACE(nameOf(c.language));
+        XdgHome home;
+        const Translated translation(c.language);
+        SimPlatform sim{toLocalMs({2024, 5, 1, 12, 0, 0})};
+        App app{sim};
+        SettingsDialog dialog(app, desktopPlaces());
+        dialog.present();
+        QStringList texts{dialog.windowTitle()};
+        for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) texts << b->text() << b->toolTip();
+        for (const QLabel* l : dialog.findChildren<QLabel*>()) texts << l->text() << l->toolTip();
+        for (const QWidget* w : dialog.findChildren<QWidget*>()) texts << w->property("title").toString();
+        EXPECT_GE(texts.size(), 20);
+        const QRegularExpression foreign = foreignTo(c.language);
+        for (const QString& text : texts) EXPECT_FALSE(text.contains(foreign)) << text.toStdString();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.startAtLogin)));
+    }
 }
 
 // Written as the desktop entry format wants it: each argument quoted where it has a character a shell
@@ -308,6 +359,43 @@ TEST(Autostart, ExecValueQuotesWhatTheFormatWouldReadOtherwise) {
          {"[Desktop Entry]\n", "\nType=Application\n", "\nName=Kestu Vintaro\n", "\nIcon=io.github.kestu.Vintaro\n",
           "\nExec=\"/opt/my apps/vintaro\" --minimized\n", "\nX-GNOME-Autostart-enabled=true\n"})
         EXPECT_TRUE(entry.contains(QString::fromUtf8(line))) << line;
+}
+
+// A program whose path launchers mishandle starts at login through a link to it, from a path without
+// what they mishandle; the link goes with the entry, or once the program is written from a plain path.
+TEST(Autostart, AProgramWhosePathLaunchersMishandleStartsThroughALink) {
+    XdgHome home;
+    for (const char* path : {"/home/u/100%/vintaro", "/home/u/a\nb/vintaro", "/home/u/a\tb/vintaro"})
+        EXPECT_TRUE(launchersMishandle(QString::fromUtf8(path))) << path;
+    for (const char* path : {"/opt/my apps/vintaro", "/home/u/新建文件夹/vintaro", "/home/u/a\"$`\\b/vintaro"})
+        EXPECT_FALSE(launchersMishandle(QString::fromUtf8(path))) << path;
+
+    const QString program = home.dir.filePath(QStringLiteral("100% 装/vintaro"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(program).absolutePath()));
+    const QString link = programLinkPath();
+    EXPECT_EQ(link, home.dir.filePath(QStringLiteral("XDG_DATA_HOME/io.github.kestu.Vintaro/vintaro")));
+    const QString throughLink = QStringLiteral("\nExec=%1 --minimized\n").arg(link);
+    for (int time = 0; time < 2; ++time) {  // the second time over the link already there
+        ASSERT_EQ(writeAutostartEntry(program), std::nullopt);
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), program);
+        EXPECT_TRUE(entryText().contains(throughLink)) << entryText().toStdString();
+    }
+    ASSERT_EQ(writeAutostartEntry(QStringLiteral("/usr/bin/vintaro")), std::nullopt);
+    EXPECT_TRUE(entryText().contains(QStringLiteral("\nExec=/usr/bin/vintaro --minimized\n")));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+
+    ASSERT_EQ(writeAutostartEntry(program), std::nullopt);
+    EXPECT_EQ(setStartsAtLogin(false), std::nullopt);
+    EXPECT_FALSE(QFileInfo::exists(autostartEntryPath()));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+
+    // With no such path to be had (the data folder has a % too), no entry: one would start nothing on
+    // some desktops.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.dir.filePath(QStringLiteral("50%"))));
+    const std::optional<QString> why = writeAutostartEntry(program);
+    ASSERT_TRUE(why.has_value());
+    EXPECT_TRUE(why->contains(autostartEntryPath()));
+    EXPECT_FALSE(QFileInfo::exists(autostartEntryPath()));
 }
 
 // An entry there starts the program unless it is hidden or switched off in the entry's own group.

@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
 // SPDX-License-Identifier: MIT
 // The window for people who do not use it as its artwork assumes: names for assistive technology, the
-// keyboard, a desktop with a dark theme, and the English interface.
+// keyboard, a desktop with a dark theme, and the interface in English and Traditional Chinese.
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QHelpEvent>
@@ -22,6 +24,7 @@
 #include "qt/common/texts.h"
 #include "qt/common/translation.h"
 #include "qt/window/widgets.h"
+#include "translated.h"
 #include "window_fixture.h"
 
 namespace vintaro {
@@ -44,6 +47,7 @@ TEST_F(Window, EveryFocusableControlIsNamedFromItsCaption) {
         {halfHourChimeBox, "半点报时"}, {executeButton, "执行操作"},   {cancelButton, "选择撤销"},
         {minimizeButton, "最小化"},         {closeButton, "关闭"},           {hoursField, "小时"},
         {minutesField, "分钟"},         {secondsField, "秒"},            {actionChoice, "秒关机!"},
+        {noticeLabel, "系统将在 ( xxxxx ) 秒后关机！"},
     };
     int focusable = 0;
     // The window's own controls (a drop-down's list is a window of its own).
@@ -57,7 +61,8 @@ TEST_F(Window, EveryFocusableControlIsNamedFromItsCaption) {
     EXPECT_EQ(focusable, static_cast<int>(names.size()));
 }
 
-// The tree holds the controls and the two live labels; no picture, no fill, no hidden field.
+// The tree holds the controls, the clock and the notice; no picture, no fill, no hidden field, and the
+// adjusters' arrows are the spin buttons' actions, not objects of their own.
 TEST_F(Window, AccessibilityTreeHoldsOnlyWhatCanBeReadOrUsed) {
     std::vector<QAccessibleInterface*> tree;
     collect(QAccessible::queryAccessibleInterface(&window), tree);
@@ -67,13 +72,31 @@ TEST_F(Window, AccessibilityTreeHoldsOnlyWhatCanBeReadOrUsed) {
     EXPECT_EQ(roles.count(QAccessible::Button), 4u);
     EXPECT_EQ(roles.count(QAccessible::SpinBox), 3u) << "the hidden working fields are not there";
     EXPECT_EQ(roles.count(QAccessible::EditableText), 0u);
-    EXPECT_EQ(roles.count(QAccessible::StaticText), 3u) << "title, clock and notice";
+    EXPECT_EQ(roles.count(QAccessible::StaticText), 2u) << "title and clock";
+    EXPECT_EQ(roles.count(QAccessible::StatusBar), 1u) << "the notice";
     EXPECT_EQ(roles.count(QAccessible::Graphic), 0u);
-    for (ControlName label : {clockLabel, noticeLabel}) {
-        SCOPED_TRACE(label);
-        EXPECT_EQ(accessibleName(window.widget(label)), qs(app.form().text(label)));
-        EXPECT_FALSE(accessibleName(window.widget(label)).isEmpty());
+    EXPECT_EQ(roles.count(QAccessible::Client), 0u) << "no unnamed filler: the adjusters are left out";
+    for (QAccessibleInterface* node : tree) {
+        EXPECT_FALSE(node->text(QAccessible::Name).trimmed().isEmpty()) << "role " << node->role();
+        EXPECT_EQ(node->parent()->child(node->parent()->indexOfChild(node)), node) << "found where it is counted";
     }
+    EXPECT_EQ(accessibleName(window.widget(clockLabel)), qs(app.form().text(clockLabel)));
+    EXPECT_EQ(accessibleName(window.widget(noticeLabel)), QStringLiteral("系统将在 ( xxxxx ) 秒后关机！"));
+}
+
+// The adjuster's arrows are there as the spin buttons' increase and decrease actions.
+TEST_F(Window, TheAdjustersArrowsAreTheSpinButtonsActions) {
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(window.widget(minutesField))->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(app.form().text(minutesField), "02");
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(app.form().text(minutesField), "01");
+    window.widget(minutesField)->setEnabled(false);  // as while a run is active
+    EXPECT_FALSE(actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(app.form().text(minutesField), "01");
 }
 
 // A screen reader announces the window as a frame and the time fields as spin buttons: each has its
@@ -161,7 +184,8 @@ TEST_F(Keyboard, FocusStartsOnTheHourFieldAndTabFollowsTheRows) {
     EXPECT_EQ(focused(), hoursField);
     const std::vector<ControlName> chain{timedModeBox,  countdownModeBox, hoursField,     minutesField,
                                          secondsField,  actionChoice,     hourlyChimeBox, halfHourChimeBox,
-                                         executeButton, cancelButton,     minimizeButton, closeButton};
+                                         executeButton, cancelButton,     noticeLabel,    minimizeButton,
+                                         closeButton};
     window.widget(chain.front())->setFocus(Qt::TabFocusReason);
     for (std::size_t i = 1; i <= chain.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -201,6 +225,66 @@ TEST_F(Keyboard, EnterInAFieldExecutesAndSpacePressesWhatHasTheFocus) {
     EXPECT_FALSE(app.form().checked(hourlyChimeBox));
     press(hourlyChimeBox, Qt::Key_Space);
     EXPECT_TRUE(app.form().checked(hourlyChimeBox));
+}
+
+// The notice's widget keeps, as its own accessible name, the sentence it last told assistive technology
+// (the events themselves are checked over AT-SPI, end to end); its interface reads the sentence as it stands.
+struct Notice : Keyboard {
+    QString told() {
+        QCoreApplication::processEvents();  // an announcement waits for the event loop
+        return window.widget(noticeLabel)->accessibleName();
+    }
+    QString read() const { return accessibleName(window.widget(noticeLabel)); }
+    void second() {
+        sim.advance(1000);
+        QCoreApplication::processEvents();
+    }
+};
+
+// The notice is told as its whole sentence when a run starts or ends, when the action changes and when
+// asked (at the warnings); the count going down is not told, but read as it stands.
+TEST_F(Notice, IsToldAtChangesNotEverySecond) {
+    app.formForTest().setChecked(timedModeBox, false);
+    app.formForTest().setChecked(countdownModeBox, true);
+    app.typed(secondsField, "30");
+    app.dispatch(executeButton, Event::Click);
+    second();
+    EXPECT_EQ(told(), "系统将在 ( 30 ) 秒后关机！") << "the run started";
+    for (int i = 0; i < 3; ++i) second();
+    EXPECT_EQ(told(), "系统将在 ( 30 ) 秒后关机！") << "the count went down quietly";
+    EXPECT_EQ(read(), "系统将在 ( 27 ) 秒后关机！") << "read as it stands";
+    window.announceNotice();
+    EXPECT_EQ(told(), "系统将在 ( 27 ) 秒后关机！") << "a warning";
+    window.showAction(Action::reboot);
+    EXPECT_EQ(told(), "系统将在 ( 27 ) 秒后重启！") << "another action";
+    second();
+    app.dispatch(cancelButton, Event::Click);
+    second();
+    EXPECT_EQ(told(), "系统将在 ( xxxxx ) 秒后重启！") << "cancelled";
+}
+
+// Taking the focus, the notice tells the sentence of this second; the frame shows the focus.
+TEST_F(Notice, IsToldOnFocus) {
+    app.formForTest().setChecked(timedModeBox, false);
+    app.formForTest().setChecked(countdownModeBox, true);
+    app.typed(secondsField, "30");
+    app.dispatch(executeButton, Event::Click);
+    for (int i = 0; i < 5; ++i) second();
+    window.widget(cancelButton)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), noticeLabel);
+    EXPECT_EQ(window.widget(noticeLabel)->accessibleName(), "系统将在 ( 26 ) 秒后关机！");
+}
+
+// Opened, the list of actions is named by what it chooses and stands on the current entry.
+TEST_F(Window, TheListOfActionsIsNamed) {
+    auto* choice = qobject_cast<QComboBox*>(window.widget(actionChoice));
+    choice->setCurrentIndex(static_cast<int>(Action::suspend));
+    choice->showPopup();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(choice->view());
+    EXPECT_EQ(list->text(QAccessible::Name), "到时执行");
+    EXPECT_EQ(list->child(choice->view()->currentIndex().row())->text(QAccessible::Name), "睡眠");
+    choice->hidePopup();
 }
 
 TEST_F(Keyboard, EscMinimises) {
@@ -303,22 +387,22 @@ TEST(Caret, BlinksWhileInUseAndHoldsStillAtRest) {
     EXPECT_EQ(QApplication::cursorFlashTime(), 1000);
 }
 
-// Each caption in each language: translated (English) and no wider than the place it is drawn in.
+// Each caption in each language: translated (English; Traditional Chinese throughout, with none of the
+// Simplified forms left) and no wider than the place it is drawn in.
 TEST(Captions, EveryCaptionIsTranslatedAndFitsItsPlace) {
-    for (Language language : {Language::chinese, Language::english}) {
-        QTranslator english;
-        if (language == Language::english) {
-            ASSERT_TRUE(english.load(QStringLiteral(":/i18n/vintaro_en.qm")));
-            QApplication::installTranslator(&english);
-        }
+    for (Language language : kLanguages) {
+        SCOPED_TRACE(nameOf(language));
+        const Translated translation(language);
+        const QRegularExpression foreign = foreignTo(language);
         for (const ui::Item& item : ui::kLayout) {
             for (std::string_view text : {item.caption, item.spokenName}) {
                 if (text.empty()) continue;
-                SCOPED_TRACE(std::string(text) + (language == Language::english ? " in English" : ""));
+                SCOPED_TRACE(std::string(text));
                 const QString shown = translated(text);
                 if (language == Language::english && text != kProductName) {
                     EXPECT_NE(shown, qs(text)) << "untranslated";
                 }
+                EXPECT_FALSE(shown.contains(foreign)) << shown.toStdString();
                 if (text != item.caption) continue;
                 const int room = item.look == ui::Look::ImageButton ? item.rect.w - item.captionLeft - 3 : item.rect.w;
                 EXPECT_LE(QFontMetrics(fontOf(item.font)).horizontalAdvance(shown), room) << shown.toStdString();
@@ -328,6 +412,7 @@ TEST(Captions, EveryCaptionIsTranslatedAndFitsItsPlace) {
             if (language == Language::english) {
                 EXPECT_NE(translated(menu), qs(menu)) << menu;
             }
+            EXPECT_FALSE(translated(menu).contains(foreign)) << translated(menu).toStdString();
         }
         // Each action's wording of the captions that name it, and its entry in the chooser beside the
         // chooser's arrow.
@@ -335,20 +420,18 @@ TEST(Captions, EveryCaptionIsTranslatedAndFitsItsPlace) {
             for (const ui::Item& item : ui::kLayout) {
                 const bool chooser = item.look == ui::Look::ActionChoice;
                 if (item.caption.empty() && !chooser) continue;
-                const QString shown = chooser ? actionText(action, ActionWording::choice) : captionFor(item.caption, action);
+                const QString shown =
+                    chooser ? actionText(action, ActionWording::choice) : captionFor(item.caption, action);
                 SCOPED_TRACE(shown.toStdString());
-                if (language == Language::english) {
-                    EXPECT_FALSE(shown.contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))));
-                }
+                EXPECT_FALSE(shown.contains(foreign));
                 const int room = chooser ? item.rect.w - 9 : item.rect.w;
                 EXPECT_LE(QFontMetrics(fontOf(item.font)).horizontalAdvance(shown), room);
             }
-            for (ActionWording wording : {ActionWording::cancel, ActionWording::name})
-                if (language == Language::english) {
-                    EXPECT_FALSE(actionText(action, wording).contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))));
-                }
+            for (ActionWording wording : {ActionWording::cancel, ActionWording::name}) {
+                const QString text = actionText(action, wording);
+                EXPECT_FALSE(text.contains(foreign)) << text.toStdString();
+            }
         }
-        QApplication::removeTranslator(&english);
     }
 }
 
@@ -364,7 +447,17 @@ TEST(Captions, TheLocaleChoosesTheLanguage) {
         {"", "", "de_DE.UTF-8", Language::chinese},
         {"", "", "", Language::chinese},
         {"de:en_GB:zh_CN", "", "zh_CN.UTF-8", Language::english},
-        {"zh_TW:en", "", "en_US.UTF-8", Language::chinese},
+        {"zh_TW:en", "", "en_US.UTF-8", Language::taiwan},
+        {"", "", "zh_TW.UTF-8", Language::taiwan},
+        {"", "", "zh_TW.Big5", Language::taiwan},
+        {"", "", "zh_HK.UTF-8", Language::hongKong},
+        {"", "", "zh_MO.UTF-8", Language::hongKong},
+        {"", "", "zh_SG.UTF-8", Language::chinese},
+        {"zh_Hant", "", "en_US.UTF-8", Language::taiwan},
+        {"zh-Hant-HK", "", "", Language::hongKong},
+        {"zh_Hans_HK", "", "zh_HK.UTF-8", Language::chinese},
+        {"", "zh_HK.UTF-8@stroke", "zh_CN.UTF-8", Language::hongKong},
+        {"de:en:zh_TW", "", "zh_TW.UTF-8", Language::english},
         {"", "en_GB.UTF-8", "zh_CN.UTF-8", Language::english},
         {"fr:zh_CN", "", "", Language::chinese},
     };
