@@ -4,7 +4,8 @@
 time (XScreenSaver extension, reset by xdotool moving the pointer), the CPU's use while a busy loop runs
 and after it stops, the network's bytes over loopback (chosen with VINTARO_TEST_NETWORK_INTERFACE=lo,
 which only the tests set) while the test sends and after, and a mock MPRIS player on the session bus.
-Each acts once on the mock logind after its warning; cancelled during the warning, never.
+Each acts once on the mock logind after its warning; cancelled during the warning, never. Started from
+the command line, over D-Bus (WhenQuiet) and from the execute button's menu.
 
 The warning is shortened to a few seconds (VINTARO_TEST_CONDITION_GRACE, which can only shorten it)
 and the periods are seconds, so each case takes seconds.
@@ -255,6 +256,27 @@ class QuietTest(harness.WithLogind, unittest.TestCase):
                     self.assertGreaterEqual(warned.t - paused, 2.5)
                 program.stop()
                 player.kill()
+
+    def test_the_execute_buttons_menu_starts_a_condition_run(self):
+        stat = CpuOfOwnLoop(self.session.dir / "stat-menu")
+        self.addCleanup(stat.stop)
+        program = self.start("--action", "suspend", env={"VINTARO_TEST_CPU_STAT": str(stat.path)})
+        # The right button on 执行操作, its second item (空闲时执行…); in the dialog the fourth stop is the
+        # CPU's box, then its field, written over.
+        program.xdotool("mousemove", *program._centre("图形按钮_执行"), "sleep", "0.05", "click", "3")
+        time.sleep(0.5)
+        program.xdotool("key", "--delay", "100", "Down", "Down", "Return")
+        time.sleep(1.0)
+        program.xdotool("key", "--delay", "100", "Tab", "Tab", "Tab", "Tab", "space", "Tab", "ctrl+a")
+        program.xdotool("type", "--delay", "20", "5%:3s")
+        program.xdotool("key", "Return")
+        program.wait_for(r"^sampling cpu$", 5)
+        program.wait_for(r"^disabled 图形按钮_执行 1$", 2)
+        time.sleep(4)
+        self.assertEqual(program.lines(WARNED), [], "busy: it waits")
+        stopped = time.monotonic()
+        stat.stop_loop()
+        self.acts_once(program, "Suspend", stopped)
 
     def test_a_condition_it_cannot_read_starts_nothing(self):
         # No X server's idle time (Wayland would have none), no desktop service on this session bus.
