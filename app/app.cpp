@@ -33,6 +33,8 @@ App::App(Platform& p) : platform_(p) {
         run_.onSample(sample);
         settle(false);
     };
+    platform_.putOffTaken = [this] { putOff(kPutOffStep); };
+    platform_.usualRunChosen = [this](const UsualRun& run, bool preset) { startUsual(run, preset); };
 }
 
 App::~App() {
@@ -43,6 +45,8 @@ App::~App() {
     platform_.woke = nullptr;
     platform_.missedActionTaken = nullptr;
     platform_.sampled = nullptr;
+    platform_.putOffTaken = nullptr;
+    platform_.usualRunChosen = nullptr;
     form_.onChange = nullptr;
     running_.clear();  // paused handlers are dropped where they stand
 }
@@ -84,15 +88,23 @@ void App::showInWindow(bool countdown, std::int64_t h, std::int64_t m, std::int6
     typed(secondsField, twoDigits(s));
 }
 
-void App::startCountdown(std::int64_t seconds, Action action) {
+void App::startCountdown(std::int64_t seconds, Action action) { startCountdown(seconds, action, true); }
+
+void App::startTimed(const TimeParts& target, Action action) { startTimed(target, action, true); }
+
+void App::startCountdown(std::int64_t seconds, Action action, bool remember) {
+    const std::uint64_t serial = run_.state().serial;
     showInWindow(true, seconds / 3600, seconds / 60 % 60, seconds % 60, action);
     if (seconds <= 0) return;
     execute([&] { run_.startCountdownRun(seconds, false); });
+    if (remember && run_.state().serial != serial) rememberRun();
 }
 
-void App::startTimed(const TimeParts& target, Action action) {
+void App::startTimed(const TimeParts& target, Action action, bool remember) {
+    const std::uint64_t serial = run_.state().serial;
     showInWindow(false, target.hour / 3600, target.minute / 60, target.second, action);
     execute([&] { run_.startTimedRun(target); });
+    if (remember && run_.state().serial != serial) rememberRun();
 }
 
 void App::actionForRun(Action action) {
@@ -138,6 +150,12 @@ void App::takeMissedAction(Action action) {
     chooseAction(*this, action);
     run_.actNow();
     settle(false);
+}
+
+bool App::putOff(std::int64_t seconds) {
+    if (ended_ || exiting_ || !run_.putOff(seconds)) return false;
+    settle(false);
+    return true;
 }
 
 void App::typed(ControlName field, std::string text) {

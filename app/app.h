@@ -43,9 +43,17 @@ inline constexpr int kTickDelayMs = 1;
 // ahead than the run could ever be (a countdown more than its duration, a timed run more than a day or,
 // repeating, a week past its clock time, with an hour to spare for a clock set back). Nothing when
 // they can be. A due time behind now is not wrong: the program may have been gone a long while.
-enum class KeptTimeFault { dueSecond, dueMonotonic };
+// A put-off (`putOff`) outside 0 to kLongestPutOff is no number the program writes either.
+enum class KeptTimeFault { dueSecond, dueMonotonic, putOff };
 std::optional<KeptTimeFault> keptTimeFault(const KeptRun& kept, LocalMs now, std::int64_t monotonicMs,
                                            std::string_view bootId);
+
+// Whether `run` is one the tray menu can start: a countdown of 1 s to kLongestDuration, or a timed run
+// to a clock time of the day (0 to 86399 seconds after midnight).
+bool plausibleUsualRun(const UsualRun& run);
+// The presets as the settings keep them: whole minutes from 1 to kLongestPresetMinutes, shortest first,
+// each once, at most kMostPresets.
+std::vector<std::int64_t> tidyPresets(std::vector<std::int64_t> presets);
 
 // When the grid, resting, next has to wake after `now`: the first tick of a quarter hour a chime speaks
 // on by `rules` still to come (within a day), or none when no chime is wanted.
@@ -98,6 +106,16 @@ public:
     // The action of the run about to start (no run is active), for that run only.
     void actionForRun(Action action);
 
+    // Starts a run of the tray menu's at once, as the window shows and starts one from outside: a preset
+    // (a countdown of the window's action), or one of the last runs started, which comes first among them
+    // again. Refused (false) while a run is active (the menu greys them meanwhile: a click there never
+    // replaces a run, a repeating schedule least of all) and for a run the menu cannot hold.
+    bool startUsual(const UsualRun& run, bool preset);
+
+    // Puts the active run's action off by `seconds` (延后; see Run::putOff), as the user or a caller
+    // asks: false, changing nothing, when there is none to put off or it may not be put off so far.
+    bool putOff(std::int64_t seconds);
+
     // What the user typed into a field; a field marked unreadable is unmarked once it is edited.
     void typed(ControlName field, std::string text);
 
@@ -140,6 +158,13 @@ private:
     template <typename Start>
     void execute(Start start);
     void takeUp(const KeptRun& kept);
+    void takeUpKept(const KeptRun& kept);
+    // The run just started by the user (from the window, the command line, D-Bus or the last runs in the
+    // tray menu) becomes the newest of the last runs started.
+    void rememberRun();
+    // startCountdown and startTimed; the run is remembered among the last runs started unless told not.
+    void startCountdown(std::int64_t seconds, Action action, bool remember);
+    void startTimed(const TimeParts& target, Action action, bool remember);
     // Keeps the machine awake while a run is still to act, unless the settings say not to.
     void holdAwake();
     // The action a missed run's notice offered, which the user took.
@@ -189,6 +214,9 @@ private:
     std::uint64_t keptSerial_ = 0;
     std::optional<Schedule> scheduleShown_;
     std::optional<Action> awakeFor_;  // as last handed to the platform
+    bool putOffOffered_ = false;      // and whether the tray menu offers to put the run off
+    bool takingUp_ = false;           // a kept run is being taken up: no run the user started
+    std::optional<std::pair<std::vector<UsualRun>, std::vector<UsualRun>>> usualShown_;  // as last shown
     std::optional<int> volumeGiven_;  // the voice's volume, as last handed to the platform
 
     bool exiting_ = false;

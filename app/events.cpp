@@ -16,7 +16,12 @@ const std::vector<Binding>& eventTable() {
         {closeButton, Event::Click, [](App& a, TrayCode) { a.startExit(); }},  // onCloseClick
         {minimizeButton, Event::Click,
          [](App& a, TrayCode) { a.spawn(Routine::minimise, onMinimizeClick(a.form_, a.platform_)); }},
-        {executeButton, Event::Click, [](App& a, TrayCode) { a.run_.onExecuteClick(); }},
+        {executeButton, Event::Click,
+         [](App& a, TrayCode) {
+             const std::uint64_t serial = a.run_.state().serial;
+             a.run_.onExecuteClick();
+             if (!a.takingUp_ && a.run_.state().serial != serial) a.rememberRun();
+         }},
         {cancelButton, Event::Click, [](App& a, TrayCode) { a.run_.onCancelClick(); }},
         {menuCancelCaption, Event::Click, [](App& a, TrayCode) { a.run_.onCancelClick(); }},
         {timedModeBox, Event::Click, [](App& a, TrayCode) { onTimedModeClick(a.form_); }},

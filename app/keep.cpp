@@ -34,12 +34,14 @@ constexpr std::int64_t kClockSetBackSpare = 3600;
 
 // How far ahead of now a kept run's due time can lie, in seconds: a countdown's duration (or the grace a
 // run caught up counts), a timed run's clock time on the next of its days.
+// A run put off lies as much further ahead (its put-off is checked to be in range first).
 std::int64_t longestWait(const KeptRun& kept) {
     const std::array<double, 3> f{keptNumber(kept.fields[0]), keptNumber(kept.fields[1]), keptNumber(kept.fields[2])};
     if (kept.countdown)
-        return std::max<std::int64_t>(truncToInt(f[0] * 3600 + f[1] * 60 + f[2]), kProcessExitGrace) + 2;
+        return std::max<std::int64_t>(truncToInt(f[0] * 3600 + f[1] * 60 + f[2]), kProcessExitGrace) + 2 + kept.putOff;
     const std::int64_t target = std::int64_t{truncToInt(f[0] * 3600)} + truncToInt(f[1] * 60) + truncToInt(f[2]);
-    return std::max<std::int64_t>(target, 0) + 86'400 + (kept.repeat ? 6 * 86'400 : 0) + kClockSetBackSpare;
+    return std::max<std::int64_t>(target, 0) + 86'400 + (kept.repeat ? 6 * 86'400 : 0) + kClockSetBackSpare +
+           kept.putOff;
 }
 
 // The clock time of a timed run.
@@ -55,6 +57,7 @@ std::optional<KeptTimeFault> keptTimeFault(const KeptRun& kept, LocalMs now, std
                                            std::string_view bootId) {
     if (kept.dueSecond < 0 || kept.dueSecond > kLatestSecond) return KeptTimeFault::dueSecond;
     if (kept.dueMonotonicMs < 0 || kept.dueMonotonicMs > kLatestMonotonicMs) return KeptTimeFault::dueMonotonic;
+    if (kept.putOff < 0 || kept.putOff > kLongestPutOff) return KeptTimeFault::putOff;
     // A countdown's due second only names its time: sleeps and clock changes move it. Its due time on the
     // monotonic clock counts, in the boot it belongs to.
     if (kept.countdown)
@@ -78,6 +81,9 @@ void App::showKeptFields(bool countdown, const std::array<std::string, 3>& field
 void App::restore(const Settings& kept, const std::optional<KeptRun>& keptRun) {
     settings_ = kept;
     settingsKept_ = kept;
+    settings_.presets = tidyPresets(kept.presets);
+    std::erase_if(settings_.recent, [](const UsualRun& r) { return !plausibleUsualRun(r); });
+    if (settings_.recent.size() > kRecentRuns) settings_.recent.resize(kRecentRuns);
     startChimes_ = {kept.hourlyChime, kept.halfHourChime};
     form_.setChecked(hourlyChimeBox, kept.hourlyChime);
     form_.setChecked(halfHourChimeBox, kept.halfHourChime);
@@ -91,6 +97,12 @@ void App::restore(const Settings& kept, const std::optional<KeptRun>& keptRun) {
 }
 
 void App::takeUp(const KeptRun& kept) {
+    takingUp_ = true;
+    takeUpKept(kept);
+    takingUp_ = false;
+}
+
+void App::takeUpKept(const KeptRun& kept) {
     const LocalMs now = platform_.nowMs();
     // The platform sets such a file aside as it reads it; none that slips through is acted on either.
     if (keptTimeFault(kept, now, platform_.monotonicMs(), platform_.bootId())) {
@@ -132,7 +144,14 @@ void App::takeUp(const KeptRun& kept) {
         // The fields say whether and how the window's run starts; a countdown's seconds left are the kept
         // due time's.
         dispatch(executeButton, Event::Click);
-        if (kept.countdown && run_.state().kind == RunKind::countdown) run_.countDown(due - secondOf(now) - 1);
+        if (kept.countdown && run_.state().kind == RunKind::countdown) {
+            run_.countDown(due - secondOf(now) - 1);
+            run_.state().putOff = kept.putOff;
+        }
+        // A timed run put off counts to the second it was put off to, in the boot it was put off in. A
+        // put-off does not outlive a reboot: a repeating run of an earlier boot counts to its clock time,
+        // as a standing schedule, never to a time put off hours before the machine went down.
+        if (sameBoot && !kept.countdown && kept.putOff > 0) run_.resumePutOff(kept.dueSecond, kept.putOff);
         // Fields edited to a countdown of nothing start no run: nothing to take up.
         if (!run_.state().active()) platform_.keepRun(std::nullopt);
     }
@@ -144,6 +163,7 @@ void App::changeSettings(const Settings& changed) {
     settings_.warnings = changed.warnings;
     settings_.repeat = changed.repeat & kEveryDay;
     settings_.keepAwake = changed.keepAwake;
+    settings_.presets = tidyPresets(changed.presets);
     settings_.quarterChime = changed.quarterChime;
     settings_.quiet = changed.quiet;
     settings_.conditionDefaults = changed.conditionDefaults;
@@ -206,6 +226,7 @@ void App::keep() {
                            .repeat = run_.state().repeats() ? run_.state().repeat : Weekdays{0},
                            .dueSecond = *run_.state().dueSecond,
                            .dueMonotonicMs = dueMonotonicMs,
+                           .putOff = run_.state().putOff,
                            .bootId = platform_.bootId()};
         platform_.keepRun(keptRun_);
     }
@@ -218,6 +239,20 @@ void App::keep() {
     }
     run_.stopSamplingUnlessWanted();
     holdAwake();
+
+    // The tray menu's usual runs: the presets do the window's action.
+    std::pair<std::vector<UsualRun>, std::vector<UsualRun>> usual{{}, settings_.recent};
+    for (std::int64_t seconds : settings_.presets) usual.first.push_back({true, seconds, settings_.action});
+    if (usual != usualShown_) {
+        usualShown_ = usual;
+        platform_.showUsualRuns(usual.first, usual.second);
+    }
+
+    const bool putOffOffered = !exiting_ && run_.mayPutOff(kPutOffStep);
+    if (putOffOffered != putOffOffered_) {
+        putOffOffered_ = putOffOffered;
+        platform_.offerPutOff(putOffOffered);
+    }
 }
 
 }  // namespace vintaro

@@ -93,6 +93,8 @@ void scheduleIn(App& app, std::int64_t seconds, Action action) {
 
 void cancelRun(App& app) { app.dispatch(cancelButton, Event::Click); }
 
+bool putOff(App& app, std::int64_t seconds) { return app.putOff(seconds); }
+
 void setRepeat(App& app, Weekdays days) {
     Settings changed = app.settings();
     changed.repeat = days;

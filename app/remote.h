@@ -36,6 +36,10 @@ inline constexpr std::int64_t kLongestDuration = 99 * 3600 + 59 * 60 + 59;
 void scheduleAt(App& app, ClockTime at, Action action = Action::powerOff);
 void scheduleIn(App& app, std::int64_t seconds, Action action = Action::powerOff);
 void cancelRun(App& app);
+// Puts the active run's action off by `seconds` (1 to kLongestPutOff), as 延后 10 分钟 does by ten minutes:
+// false when no run can be put off (none is active, one waits for its process, the system has taken
+// its action, or its put-offs would come to more than kLongestPutOff).
+bool putOff(App& app, std::int64_t seconds);
 // The days the timed runs to come repeat on (0: once), as the settings dialog chooses them.
 void setRepeat(App& app, Weekdays days);
 // Chooses the window's action, which the runs started from its controls take and the settings keep;

@@ -29,6 +29,13 @@ constexpr int weekdayOf(LocalMs ms) {
 inline constexpr std::array<int, 5> kWarningChoices{1800, 900, 300, 60, 10};
 inline constexpr std::array<int, 3> kDefaultWarnings{300, 60, 10};
 
+// A run's action can be put off (延后) by kPutOffStep from a warning and the tray menu, and by 1 second
+// up to kLongestPutOff from the command line and D-Bus. All the put-offs of one run (of one day of a
+// repeating run) come to kLongestPutOff at most: a day put off never reaches the next day's clock time,
+// and a kept run's due time stays within what the program can have written.
+inline constexpr std::int64_t kPutOffStep = 600;
+inline constexpr std::int64_t kLongestPutOff = 12 * 3600;
+
 // The hours in which no chime speaks, from `from` up to (not including) `to`, in minutes of the local
 // day; across midnight when `to` comes first, never when the two are equal.
 struct QuietHours {
@@ -54,6 +61,21 @@ struct ConditionDefaults {
     std::int64_t networkSeconds = 300;
     bool operator==(const ConditionDefaults&) const = default;
 };
+// A run the tray menu starts in one click: a countdown of `seconds`, or a timed run to the clock time
+// `seconds` after midnight, doing `action`. The presets are countdowns of the window's action; the last
+// runs started (from the window, the command line or D-Bus) keep their own.
+struct UsualRun {
+    bool countdown = true;
+    std::int64_t seconds = 0;
+    Action action{};
+    bool operator==(const UsualRun&) const = default;
+};
+// At most kMostPresets presets, each a whole number of minutes from 1 to kLongestPresetMinutes (99 hours
+// 59 minutes), and the last kRecentRuns runs started.
+inline constexpr std::size_t kMostPresets = 6;
+inline constexpr std::int64_t kLongestPresetMinutes = 99 * 60 + 59;
+inline constexpr std::size_t kRecentRuns = 3;
+inline constexpr std::array<std::int64_t, 4> kDefaultPresets{15 * 60, 30 * 60, 60 * 60, 90 * 60};
 
 // The user's settings. Defaults: the window as it first starts.
 struct Settings {
@@ -70,6 +92,9 @@ struct Settings {
     std::vector<int> warnings{kDefaultWarnings.begin(), kDefaultWarnings.end()};  // seconds, longest first
     bool keepAwake = true;  // no idle sleep while a run waits to act
     ConditionDefaults conditionDefaults{};
+    // The tray menu's presets (seconds, shortest first) and the last runs started (newest first).
+    std::vector<std::int64_t> presets{kDefaultPresets.begin(), kDefaultPresets.end()};
+    std::vector<UsualRun> recent{};
     bool operator==(const Settings&) const = default;
 };
 
@@ -83,6 +108,7 @@ struct KeptRun {
     Weekdays repeat = 0;
     std::int64_t dueSecond = 0;      // the local second the action is due in (LocalMs / 1000)
     std::int64_t dueMonotonicMs = 0; // a countdown's due time on the monotonic clock
+    std::int64_t putOff = 0;         // the seconds the due time was put off by (0 to kLongestPutOff)
     std::string bootId;
     bool operator==(const KeptRun&) const = default;
 };

@@ -268,10 +268,21 @@ public:
     virtual void sampleTurned(const Sample& sample, const ConditionShown& now) = 0;
 
     // Shows the warning before the action (a desktop notification, replaced in place by the next one)
-    // with the action 取消关机 (or its action's word), which arrives as a click on the cancel button;
-    // clicking the warning itself arrives as the tray menu's open item.
-    virtual void warn(TimeLeft left) = 0;
+    // with the action 取消关机 (or its action's word), which arrives as a click on the cancel button, and,
+    // when `putOffOffered`, 延后 10 分钟, which arrives through putOffTaken; clicking the warning itself
+    // arrives as the tray menu's open item.
+    virtual void warn(TimeLeft left, bool putOffOffered) = 0;
     virtual void withdrawWarning() = 0;
+    // The runs the tray menu starts in one click: the presets, then the last runs started (none: the
+    // block is left out). The user choosing one arrives through usualRunChosen, with whether it was a
+    // preset.
+    virtual void showUsualRuns(const std::vector<UsualRun>& presets, const std::vector<UsualRun>& recent) = 0;
+    std::function<void(const UsualRun& run, bool preset)> usualRunChosen;
+
+    // Whether the tray menu offers to put the run's action off by kPutOffStep (延后 10 分钟); the user
+    // taking it, there or in a warning, arrives through putOffTaken.
+    virtual void offerPutOff(bool offered) = 0;
+    std::function<void()> putOffTaken;
 
     // Shows the repeating run in the window and the tray tip, or that none is active.
     virtual void showSchedule(std::optional<Schedule> schedule) = 0;

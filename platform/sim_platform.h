@@ -39,7 +39,14 @@ public:
     void withdrawRequest() override;
     void tellTrouble(Action action, const ActionReply& reply) override;
     void keepAwake(std::optional<Action> forRun) override { awake.emplace_back(now_, forRun); }
-    void warn(TimeLeft left) override { warnings.emplace_back(now_, left); }
+    void warn(TimeLeft left, bool putOffOffered) override {
+        warnings.emplace_back(now_, left);
+        warningsOfferPutOff.push_back(putOffOffered);
+    }
+    void offerPutOff(bool offered) override { putOffOffers.emplace_back(now_, offered); }
+    void showUsualRuns(const std::vector<UsualRun>& presets, const std::vector<UsualRun>& recent) override {
+        usualRuns.emplace_back(presets, recent);
+    }
     void withdrawWarning() override { warnings.emplace_back(now_, std::nullopt); }
     ProcessFound findProcess(std::string_view target) override;
     bool watchProcess(ProcessId pid, std::function<void()> ended) override;
@@ -109,6 +116,20 @@ public:
 
     std::vector<std::pair<LocalMs, std::optional<TimeLeft>>> tips;      // each tray tip set (none: idle)
     std::vector<std::pair<LocalMs, std::optional<TimeLeft>>> warnings;  // each warning (none: withdrawn)
+    std::vector<bool> warningsOfferPutOff;  // whether each warning given offered to put the action off
+    std::vector<std::pair<LocalMs, bool>> putOffOffers;  // each change of the tray menu's put-off item
+    // Each list of the tray menu's usual runs shown: the presets and the last runs started.
+    std::vector<std::pair<std::vector<UsualRun>, std::vector<UsualRun>>> usualRuns;
+    // The user chooses the preset (or, with `preset` false, the last run started) at `index` of the list
+    // shown last.
+    void chooseUsualRun(std::size_t index, bool preset = true) {
+        const auto& [presets, recent] = usualRuns.back();
+        if (usualRunChosen) usualRunChosen((preset ? presets : recent).at(index), preset);
+    }
+    // The user takes 延后 10 分钟 in the tray menu or a warning.
+    void takePutOff() {
+        if (putOffTaken) putOffTaken();
+    }
     std::vector<std::pair<Action, std::string>> waitingTips;  // each tip of a run waiting for a process
     // Tray, menu, request, message and end-of-program calls, e.g. "pause 500", "request powerOff",
     // "tell refused needsAuthorisation: Interactive authentication required."

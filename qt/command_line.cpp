@@ -41,6 +41,8 @@ constexpr Option kOptions[] = {
     {"every", "DAYS",
      QT_TRANSLATE_NOOP("vintaro", "与 --at 一起：每天（daily）或在所列的星期几（mon,tue,wed,thu,fri,sat,sun）重复；once 只执行一次。")},
     {"cancel", nullptr, QT_TRANSLATE_NOOP("vintaro", "取消等待中的关机（或其他操作）。")},
+    {"extend", "DURATION",
+     QT_TRANSLATE_NOOP("vintaro", "把等待中的关机（或其他操作）延后这段时间，最多 12 小时：10m、1h 或 600。")},
     {"minimized", nullptr, QT_TRANSLATE_NOOP("vintaro", "启动时最小化到通知区域。")},
     {"say-time", nullptr, QT_TRANSLATE_NOOP("vintaro", "立即报时。")},
     {"dry-run", nullptr, QT_TRANSLATE_NOOP("vintaro", "照常运行，但到时只打印将要执行的操作而不真正执行。")},
@@ -146,6 +148,14 @@ Parsed parseCommandLine(const QStringList& givenArguments) {
                 translated(QT_TRANSLATE_NOOP("vintaro",
                                              "--in %1 不是 1 秒到 99:59:59 之间的时长（90、90s、45m、1h30m、1:30:00）"))
                     .arg(quoted(value)));
+    }
+    if (parser.isSet(QStringLiteral("extend"))) {
+        const QString value = parser.value(QStringLiteral("extend"));
+        const std::optional<std::int64_t> by = durationArgument(value);
+        r.extend = by ? putOffArgument(*by) : std::nullopt;
+        if (!r.extend)
+            return bad(translated(QT_TRANSLATE_NOOP("vintaro", "--extend %1 不是 1 秒到 12 小时之间的时长（600、10m、1h、1:30:00）"))
+                           .arg(quoted(value)));
     }
     if (parser.isSet(QStringLiteral("action"))) {
         const QString value = parser.value(QStringLiteral("action"));

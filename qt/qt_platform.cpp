@@ -47,10 +47,10 @@ QString shownText(const App& app, const Control& c) {
     return QString::fromStdString(text);
 }
 
-// How the trace, the dry run and StateChanged name each action.
 // A stop of playback fades the players down over this long before it pauses them.
 constexpr std::chrono::milliseconds kFadeOver{30'000};
 
+// How the trace, the dry run and StateChanged name each action.
 QString actionWord(Action action) {
     return action == Action::powerOff ? QStringLiteral("power-off") : QString::fromLatin1(actionKey(action));
 }
@@ -125,6 +125,12 @@ void QtPlatform::attach(App& app) {
 
     tray_ = std::make_unique<Tray>(
         Tray::Hooks{.menuClicked = [&app](ControlName n) { app.dispatch(n, Event::Click); },
+                    .putOffChosen = [this] { takePutOff(); },
+                    .usualRunChosen =
+                        [this](const UsualRun& run, bool preset) {
+                            if (options_.trace) printLine(QStringLiteral("usual run chosen ") + usualRunText(run));
+                            if (usualRunChosen) usualRunChosen(run, preset);
+                        },
                     .activated = [&app](TrayCode code) { app.dispatch(MainWindow, Event::Tray, code); },
                     .actionChosen = [&app](Action a) { chooseAction(app, a); },
                     .settingsAsked = [this] { showSettings(); },
@@ -156,6 +162,7 @@ void QtPlatform::attach(App& app) {
     notifier_ = std::make_unique<Notifier>(
         [this] { return tray_->shownIcon(); },
         Notifier::Actions{.cancel = [this] { app_->dispatch(cancelButton, Event::Click); },
+                          .putOff = [this] { takePutOff(); },
                           .open = [this] { app_->dispatch(menuOpenCaption, Event::Click); }});
 
     // Asked when the tip is about to show: on X11 a notification area can appear at any time, and
@@ -400,6 +407,22 @@ void QtPlatform::setTrayTipWaiting(Action action, const std::string& name) {
     tray_->setTip(trayTip_);
 }
 
+
+void QtPlatform::offerPutOff(bool offered) {
+    if (options_.trace) printLine(QStringLiteral("put off offered %1").arg(offered ? 1 : 0));
+    tray_->setPutOffOffered(offered);
+}
+
+void QtPlatform::showUsualRuns(const std::vector<UsualRun>& presets, const std::vector<UsualRun>& recent) {
+    tray_->setUsualRuns(presets, recent);
+}
+
+// 延后 10 分钟, from the tray menu or a warning.
+void QtPlatform::takePutOff() {
+    if (options_.trace) printLine(QStringLiteral("put off taken"));
+    if (putOffTaken) putOffTaken();
+}
+
 // A screen reader hears the notice at each warning as well, the count of that moment included.
 void QtPlatform::setVoiceVolume(int percent) {
     voiceVolume_ = percent;
@@ -407,8 +430,8 @@ void QtPlatform::setVoiceVolume(int percent) {
     if (options_.trace) printLine(QStringLiteral("voice volume %1").arg(percent));
 }
 
-void QtPlatform::warn(TimeLeft left) {
-    notifier_->show(qs(kProductName), warningText(left));
+void QtPlatform::warn(TimeLeft left, bool putOffOffered) {
+    notifier_->show(qs(kProductName), warningText(left), putOffOffered);
     window_->announceNotice();
 }
 

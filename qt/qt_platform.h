@@ -57,7 +57,9 @@ public:
     void withdrawRequest() override;
     void tellTrouble(Action action, const ActionReply& reply) override;
     void keepAwake(std::optional<Action> forRun) override;
-    void warn(TimeLeft left) override;
+    void warn(TimeLeft left, bool putOffOffered) override;
+    void offerPutOff(bool offered) override;
+    void showUsualRuns(const std::vector<UsualRun>& presets, const std::vector<UsualRun>& recent) override;
     void withdrawWarning() override;
     ProcessFound findProcess(std::string_view target) override;
     bool watchProcess(ProcessId pid, std::function<void()> ended) override;
@@ -99,6 +101,7 @@ private:
     void askForProcess(const QString& trouble = {});
     void showSettings();
     void switchStartAtLogin(bool on);
+    void takePutOff();
     void settleMinimisedStart();
 
     Options options_;

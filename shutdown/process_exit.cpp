@@ -29,7 +29,7 @@ void Run::countGrace(int seconds) {
     countDown(seconds);
     run_.firstLeft = seconds;
     run_.lastWarning = seconds;
-    platform_.warn({seconds, run_.action});
+    platform_.warn({seconds, run_.action}, mayPutOff(kPutOffStep));
 }
 
 void Run::catchUp(RunKind kind, const TimeParts& target) {

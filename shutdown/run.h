@@ -119,6 +119,20 @@ public:
     // trigger's does, asked again each second until the system takes it.
     void actNow();
 
+    // Whether the action can be put off by `seconds` now: the run has a due time (a process-exit run
+    // once its process has ended), the system has not taken the action, and all its put-offs together
+    // stay within kLongestPutOff.
+    bool mayPutOff(std::int64_t seconds) const;
+    // Puts the action off by `seconds` (延后): a countdown's due time and a timed run's due second move
+    // by as much (a timed run past midnight too, not to its clock time on the next day; a repeating
+    // one for this day only). An action whose second has come and that the system has not taken is put
+    // off from now. The notice, the tray tip and the count follow at once, and the warnings still ahead
+    // are given again. False, changing nothing, when it may not be put off.
+    bool putOff(std::int64_t seconds);
+    // A kept timed run taken up that had been put off by `putOff` seconds to the local second `dueSecond`,
+    // still ahead: it counts to that second again.
+    void resumePutOff(std::int64_t dueSecond, std::int64_t putOff);
+
 private:
     // Sends the run's action to the system, one request at a time.
     void send();

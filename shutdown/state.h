@@ -95,6 +95,11 @@ struct RunState {
     // countdown's notice moves on to "( 0 )", a timed run's stays at "( 1 )").
     bool triggered = false;
     bool requested = false;  // this run has sent a request of its own
+    // The seconds the action has been put off by (延后), all put-offs together, and a timed run's due
+    // second once put off: it counts to that second from then on, not to its clock time, until it acts
+    // (a repeating run's next day comes at its clock time again).
+    std::int64_t putOff = 0;
+    std::optional<std::int64_t> putOffTo{};
     // A repeating run's last day: the local second it acted in. The hour an autumn clock change
     // repeats does not bring the same day's time round again.
     std::optional<std::int64_t> lastOccurrence{};

@@ -62,7 +62,9 @@ void Run::targetTick() {
         requestAction();
         return;
     }
-    const std::int64_t n = secondsUntilRepeat(run_.target, now, run_.repeat, run_.lastOccurrence);
+    // Put off, it counts to the second it was put off to.
+    const std::int64_t n = run_.putOffTo ? *run_.putOffTo - secondOf(now)
+                                         : secondsUntilRepeat(run_.target, now, run_.repeat, run_.lastOccurrence);
     run_.dueSecond = secondOf(now) + n;
     form_.start(targetTimer);
     showSecondsLeft(n);

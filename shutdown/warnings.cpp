@@ -26,7 +26,7 @@ void Run::warnBeforeAction() {
             due = at;
     if (!due) return;
     run_.lastWarning = due;
-    platform_.warn(*left);
+    platform_.warn(*left, mayPutOff(kPutOffStep));
 }
 
 }  // namespace vintaro

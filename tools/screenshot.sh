@@ -73,6 +73,14 @@ shoot() {
   if [ "${OPEN_CHOICE:-}" = 1 ]; then
     xdotool mousemove $((X + 350)) $((Y + 148)) click 1 mousemove 0 0
     sleep 0.8
+    # The list may reach past the window's edge: the picture takes in both.
+    local left=$X top=$Y right=$((X + WIDTH)) bottom=$((Y + HEIGHT)) shown
+    for shown in $(xdotool search --onlyvisible --class vintaro); do
+      eval "$(xdotool getwindowgeometry --shell "$shown")"
+      left=$((X < left ? X : left)) top=$((Y < top ? Y : top))
+      right=$((X + WIDTH > right ? X + WIDTH : right)) bottom=$((Y + HEIGHT > bottom ? Y + HEIGHT : bottom))
+    done
+    X=$left Y=$top WIDTH=$((right - left)) HEIGHT=$((bottom - top))
   fi
   if [ "${SETTINGS:-}" = 1 ]; then
     xdotool windowfocus --sync "$window" key ctrl+comma

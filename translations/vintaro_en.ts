@@ -790,8 +790,110 @@ Sleeping by hand and closing the lid still work.</translation>
         <translation>Missed %1: %2</translation>
     </message>
     <message>
+        <source>把等待中的关机（或其他操作）延后这段时间，最多 12 小时：10m、1h 或 600。</source>
+        <translation>Put the pending power-off (or other action) off by this long, at most 12 hours: 10m, 1h or 600.</translation>
+    </message>
+    <message>
+        <source>--extend %1 不是 1 秒到 12 小时之间的时长（600、10m、1h、1:30:00）</source>
+        <translation>--extend %1 is not a duration from 1 s to 12 hours (600, 10m, 1h, 1:30:00)</translation>
+    </message>
+    <message>
+        <source>延后 10 分钟</source>
+        <translation>Put off 10 minutes</translation>
+    </message>
+    <message>
+        <source>没有可以延后的关机（或其他操作）</source>
+        <translation>No power-off (or other action) to put off</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a run at a clock time, in the tray menu</comment>
+        <translation>%2 at %1</translation>
+    </message>
+    <message>
+        <source>%1 小时</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1后%2</source>
+        <translation>%2 in %1</translation>
+    </message>
+    <message>
+        <source>托盘菜单中的常用倒计时</source>
+        <translation>Countdowns in the tray menu</translation>
+    </message>
+    <message>
+        <source>以逗号分隔，最多 6 个；在托盘菜单中一键开始。</source>
+        <translation>Separated by commas, at most 6; each starts in one click in the tray menu.</translation>
+    </message>
+    <message>
+        <source>请填写 1 到 5999 之间的整数分钟，以逗号分隔，最多 6 个。</source>
+        <translation>Whole minutes from 1 to 5999, separated by commas, at most 6.</translation>
+    </message>
+    <message>
+        <source>分钟</source>
+        <comment>the unit after the presets</comment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>桌面没有通知区域，托盘图标无法显示。窗口无处可恢复，所以没有最小化启动。</source>
+        <translation>The desktop has no notification area, so the tray icon cannot be shown. A minimised window would have no way back, so the window was not started minimised.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：程序的路径和数据文件夹的路径都含有 % 或控制字符，有的桌面在登录时无法启动</source>
+        <translation>Cannot write %1: the program&apos;s path and the data folder&apos;s path both hold a % or a control character, which some desktops cannot start at login</translation>
+    </message>
+    <message>
+        <source>报时</source>
+        <translation>Spoken clock</translation>
+    </message>
+    <message>
+        <source>一刻报时</source>
+        <translation>Quarter hours</translation>
+    </message>
+    <message>
+        <source>每小时 15 分和 45 分也报时</source>
+        <translation>Also speak the time at a quarter past and a quarter to</translation>
+    </message>
+    <message>
+        <source>免打扰时段</source>
+        <translation>Quiet hours</translation>
+    </message>
+    <message>
+        <source>此时段内不报时</source>
+        <translation>No chime speaks in these hours</translation>
+    </message>
+    <message>
+        <source>免打扰开始</source>
+        <translation>Quiet hours start</translation>
+    </message>
+    <message>
+        <source>免打扰结束</source>
+        <translation>Quiet hours end</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
         <source>到时执行的操作：poweroff（关机，默认）、reboot（重启）、suspend（睡眠）、hibernate（休眠）、logout（注销）、lock（锁屏）或 stop-playback（停止播放：渐弱后暂停正在播放的媒体）。</source>
         <translation>What to do when the time comes: poweroff (the default), reboot, suspend, hibernate, logout, lock or stop-playback (fade out and pause the media that is playing).</translation>
+    </message>
+    <message>
+        <source>用法：vintaro [选项]
+%1：定时关机、倒时关机（或重启、睡眠、休眠、注销、锁屏、停止播放）与整点报时。
+
+选项：
+</source>
+        <translation>Usage: vintaro [options]
+%1: timed and countdown power-off (or restart, sleep, hibernate, log out, lock, stop playback), spoken time.
+
+Options:
+</translation>
     </message>
     <message>
         <source>--action %1 不是 poweroff、reboot、suspend、hibernate、logout、lock、stop-playback 之一</source>
@@ -870,32 +972,20 @@ Sleeping by hand and closing the lid still work.</translation>
         <translation>Nothing was playing, so there was nothing to stop</translation>
     </message>
     <message>
-        <source>用法：vintaro [选项]
-%1：定时关机、倒时关机（或重启、睡眠、休眠、注销、锁屏、停止播放）与整点报时。
-
-选项：
-</source>
-        <translation>Usage: vintaro [options]
-%1: timed and countdown power-off (or restart, sleep, hibernate, log out, lock, stop playback), spoken time.
-
-Options:
-</translation>
-    </message>
-    <message>
         <source>无人操作（没有键盘和鼠标输入）达这段时间后，警告一分钟，然后关机（或 --action 所选操作）。</source>
-        <translation>Power off (or the --action) after no keyboard or pointer input for this long, following a minute&apos;s warning.</translation>
+        <translation>Power off (or the --action) after no keyboard or pointer input for this long, following a minute's warning.</translation>
     </message>
     <message>
         <source>所有媒体播放器（MPRIS）停止或暂停达这段时间（默认 30s）后，警告一分钟，然后关机；没有播放器时先等待开始播放。</source>
-        <translation>Power off after every media player (MPRIS) has been stopped or paused this long (default 30s), following a minute&apos;s warning; with no player, first wait for one to play.</translation>
+        <translation>Power off after every media player (MPRIS) has been stopped or paused this long (default 30s), following a minute's warning; with no player, first wait for one to play.</translation>
     </message>
     <message>
         <source>CPU 总占用低于该百分比达这段时间（默认 5m）后，警告一分钟，然后关机：10%、10%:5m。</source>
-        <translation>Power off after the total CPU use has been below this percentage this long (default 5m), following a minute&apos;s warning: 10%, 10%:5m.</translation>
+        <translation>Power off after the total CPU use has been below this percentage this long (default 5m), following a minute's warning: 10%, 10%:5m.</translation>
     </message>
     <message>
         <source>网络收发（不含回环）低于每秒该字节数达这段时间（默认 5m）后，警告一分钟，然后关机：50K、1.5M:10m。以上四个条件可同时给出，全部同时满足才执行。</source>
-        <translation>Power off after the bytes received and sent (loopback left out) have been below this rate this long (default 5m), following a minute&apos;s warning: 50K, 1.5M:10m. The four conditions may be given together; all must hold at once.</translation>
+        <translation>Power off after the bytes received and sent (loopback left out) have been below this rate this long (default 5m), following a minute's warning: 50K, 1.5M:10m. The four conditions may be given together; all must hold at once.</translation>
     </message>
     <message>
         <source>--when-idle %1 不是 1 秒到 99:59:59 之间的时长（90s、10m、1h）</source>
@@ -1048,50 +1138,6 @@ Options:
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>桌面没有通知区域，托盘图标无法显示。窗口无处可恢复，所以没有最小化启动。</source>
-        <translation>The desktop has no notification area, so the tray icon cannot be shown. A minimised window would have no way back, so the window was not started minimised.</translation>
-    </message>
-    <message>
-        <source>无法写入 %1：程序的路径和数据文件夹的路径都含有 % 或控制字符，有的桌面在登录时无法启动</source>
-        <translation>Cannot write %1: the program&apos;s path and the data folder&apos;s path both hold a % or a control character, which some desktops cannot start at login</translation>
-    </message>
-    <message>
-        <source>报时</source>
-        <translation>Spoken clock</translation>
-    </message>
-    <message>
-        <source>一刻报时</source>
-        <translation>Quarter hours</translation>
-    </message>
-    <message>
-        <source>每小时 15 分和 45 分也报时</source>
-        <translation>Also speak the time at a quarter past and a quarter to</translation>
-    </message>
-    <message>
-        <source>免打扰时段</source>
-        <translation>Quiet hours</translation>
-    </message>
-    <message>
-        <source>此时段内不报时</source>
-        <translation>No chime speaks in these hours</translation>
-    </message>
-    <message>
-        <source>免打扰开始</source>
-        <translation>Quiet hours start</translation>
-    </message>
-    <message>
-        <source>免打扰结束</source>
-        <translation>Quiet hours end</translation>
-    </message>
-    <message>
-        <source>至</source>
-        <translation>to</translation>
-    </message>
-    <message>
-        <source>音量</source>
-        <translation>Volume</translation>
     </message>
     <message>
         <source>空闲时执行…</source>

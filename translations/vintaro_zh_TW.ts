@@ -790,6 +790,52 @@
         <translation>錯過了 %1：%2</translation>
     </message>
     <message>
+        <source>把等待中的关机（或其他操作）延后这段时间，最多 12 小时：10m、1h 或 600。</source>
+        <translation>把等待中的關機（或其他操作）延後這段時間，最多 12 小時：10m、1h 或 600。</translation>
+    </message>
+    <message>
+        <source>--extend %1 不是 1 秒到 12 小时之间的时长（600、10m、1h、1:30:00）</source>
+        <translation>--extend %1 不是 1 秒到 12 小時之間的時長（600、10m、1h、1:30:00）</translation>
+    </message>
+    <message>
+        <source>延后 10 分钟</source>
+        <translation>延後 10 分鐘</translation>
+    </message>
+    <message>
+        <source>没有可以延后的关机（或其他操作）</source>
+        <translation>沒有可以延後的關機（或其他操作）</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a run at a clock time, in the tray menu</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 小时</source>
+        <translation>%1 小時</translation>
+    </message>
+    <message>
+        <source>%1后%2</source>
+        <translation>%1後%2</translation>
+    </message>
+    <message>
+        <source>托盘菜单中的常用倒计时</source>
+        <translation>系統匣選單中的常用倒數計時</translation>
+    </message>
+    <message>
+        <source>以逗号分隔，最多 6 个；在托盘菜单中一键开始。</source>
+        <translation>以逗號分隔，最多 6 個；在系統匣選單中一鍵開始。</translation>
+    </message>
+    <message>
+        <source>请填写 1 到 5999 之间的整数分钟，以逗号分隔，最多 6 个。</source>
+        <translation>請填寫 1 到 5999 之間的整數分鐘，以逗號分隔，最多 6 個。</translation>
+    </message>
+    <message>
+        <source>分钟</source>
+        <comment>the unit after the presets</comment>
+        <translation>分鐘</translation>
+    </message>
+    <message>
         <source>桌面没有通知区域，托盘图标无法显示。窗口无处可恢复，所以没有最小化启动。</source>
         <translation>桌面沒有通知區域，系統匣圖示無法顯示。視窗無處可還原，所以沒有最小化啟動。</translation>
     </message>
@@ -835,7 +881,95 @@
     </message>
     <message>
         <source>到时执行的操作：poweroff（关机，默认）、reboot（重启）、suspend（睡眠）、hibernate（休眠）、logout（注销）、lock（锁屏）或 stop-playback（停止播放：渐弱后暂停正在播放的媒体）。</source>
-        <translation type="unfinished">到時執行的操作：poweroff（關機，預設）、reboot（重新開機）、suspend（睡眠）、hibernate（休眠）、logout（登出）、lock（鎖定螢幕）或 stop-playback（停止播放：漸弱後暫停正在播放的媒體）。</translation>
+        <translation>到時執行的操作：poweroff（關機，預設）、reboot（重新開機）、suspend（睡眠）、hibernate（休眠）、logout（登出）、lock（鎖定螢幕）或 stop-playback（停止播放：漸弱後暫停正在播放的媒體）。</translation>
+    </message>
+    <message>
+        <source>用法：vintaro [选项]
+%1：定时关机、倒时关机（或重启、睡眠、休眠、注销、锁屏、停止播放）与整点报时。
+
+选项：
+</source>
+        <translation>用法：vintaro [選項]
+%1：定時關機、倒時關機（或重新開機、睡眠、休眠、登出、鎖定螢幕、停止播放）與整點報時。
+
+選項：
+</translation>
+    </message>
+    <message>
+        <source>--action %1 不是 poweroff、reboot、suspend、hibernate、logout、lock、stop-playback 之一</source>
+        <translation>--action %1 不是 poweroff、reboot、suspend、hibernate、logout、lock、stop-playback 之一</translation>
+    </message>
+    <message>
+        <source>（请在下面选项设置停止播放时间！）</source>
+        <translation>（請在下面選項設定停止播放時間！）</translation>
+    </message>
+    <message>
+        <source>等待 %1 结束后停止播放</source>
+        <translation>等待 %1 結束後停止播放</translation>
+    </message>
+    <message>
+        <source>等待到时停止播放</source>
+        <translation>等待到時停止播放</translation>
+    </message>
+    <message>
+        <source>停止播放</source>
+        <translation>停止播放</translation>
+    </message>
+    <message>
+        <source>秒停止播放!</source>
+        <translation>秒停止播放!</translation>
+    </message>
+    <message>
+        <source>播放将在</source>
+        <translation>播放將在</translation>
+    </message>
+    <message>
+        <source>秒后停止！</source>
+        <translation>秒後停止！</translation>
+    </message>
+    <message>
+        <source>取消停止播放</source>
+        <translation>取消停止播放</translation>
+    </message>
+    <message>
+        <source>将在 %1 后停止播放</source>
+        <translation>將在 %1 後停止播放</translation>
+    </message>
+    <message>
+        <source>无法停止播放</source>
+        <translation>無法停止播放</translation>
+    </message>
+    <message>
+        <source>播放器没有回应</source>
+        <translation>播放器沒有回應</translation>
+    </message>
+    <message>
+        <source>播放器没有及时回应，播放可能仍在继续</source>
+        <translation>播放器沒有及時回應，播放可能仍在繼續</translation>
+    </message>
+    <message>
+        <source>播放器没有暂停</source>
+        <translation>播放器沒有暫停</translation>
+    </message>
+    <message>
+        <source>没有停止播放的权限</source>
+        <translation>沒有停止播放的權限</translation>
+    </message>
+    <message>
+        <source>有程序阻止停止播放</source>
+        <translation>有程式阻止停止播放</translation>
+    </message>
+    <message>
+        <source>播放器不支持暂停</source>
+        <translation>播放器不支援暫停</translation>
+    </message>
+    <message>
+        <source>立即停止播放</source>
+        <translation>立即停止播放</translation>
+    </message>
+    <message>
+        <source>没有正在播放的媒体，无需停止</source>
+        <translation>沒有正在播放的媒體，無需停止</translation>
     </message>
     <message>
         <source>无人操作（没有键盘和鼠标输入）达这段时间后，警告一分钟，然后关机（或 --action 所选操作）。</source>
@@ -852,22 +986,6 @@
     <message>
         <source>网络收发（不含回环）低于每秒该字节数达这段时间（默认 5m）后，警告一分钟，然后关机：50K、1.5M:10m。以上四个条件可同时给出，全部同时满足才执行。</source>
         <translation>網路收發（不含迴環）低於每秒該位元組數達這段時間（預設 5m）後，警告一分鐘，然後關機：50K、1.5M:10m。以上四個條件可同時給出，全部同時滿足才執行。</translation>
-    </message>
-    <message>
-        <source>用法：vintaro [选项]
-%1：定时关机、倒时关机（或重启、睡眠、休眠、注销、锁屏、停止播放）与整点报时。
-
-选项：
-</source>
-        <translation type="unfinished">用法：vintaro [選項]
-%1：定時關機、倒時關機（或重新開機、睡眠、休眠、登出、鎖定螢幕、停止播放）與整點報時。
-
-選項：
-</translation>
-    </message>
-    <message>
-        <source>--action %1 不是 poweroff、reboot、suspend、hibernate、logout、lock、stop-playback 之一</source>
-        <translation type="unfinished">--action %1 不是 poweroff、reboot、suspend、hibernate、logout、lock、stop-playback 之一</translation>
     </message>
     <message>
         <source>--when-idle %1 不是 1 秒到 99:59:59 之间的时长（90s、10m、1h）</source>
@@ -888,78 +1006,6 @@
     <message>
         <source>--at、--in、--when-exits 与 --when-… 条件不能同时使用</source>
         <translation>--at、--in、--when-exits 與 --when-… 條件不能同時使用</translation>
-    </message>
-    <message>
-        <source>（请在下面选项设置停止播放时间！）</source>
-        <translation type="unfinished">（請在下面選項設定停止播放時間！）</translation>
-    </message>
-    <message>
-        <source>等待 %1 结束后停止播放</source>
-        <translation type="unfinished">等待 %1 結束後停止播放</translation>
-    </message>
-    <message>
-        <source>等待到时停止播放</source>
-        <translation type="unfinished">等待到時停止播放</translation>
-    </message>
-    <message>
-        <source>停止播放</source>
-        <translation type="unfinished">停止播放</translation>
-    </message>
-    <message>
-        <source>秒停止播放!</source>
-        <translation type="unfinished">秒停止播放!</translation>
-    </message>
-    <message>
-        <source>播放将在</source>
-        <translation type="unfinished">播放將在</translation>
-    </message>
-    <message>
-        <source>秒后停止！</source>
-        <translation type="unfinished">秒後停止！</translation>
-    </message>
-    <message>
-        <source>取消停止播放</source>
-        <translation type="unfinished">取消停止播放</translation>
-    </message>
-    <message>
-        <source>将在 %1 后停止播放</source>
-        <translation type="unfinished">將在 %1 後停止播放</translation>
-    </message>
-    <message>
-        <source>无法停止播放</source>
-        <translation type="unfinished">無法停止播放</translation>
-    </message>
-    <message>
-        <source>播放器没有回应</source>
-        <translation type="unfinished">播放器沒有回應</translation>
-    </message>
-    <message>
-        <source>播放器没有及时回应，播放可能仍在继续</source>
-        <translation type="unfinished">播放器沒有及時回應，播放可能仍在繼續</translation>
-    </message>
-    <message>
-        <source>播放器没有暂停</source>
-        <translation type="unfinished">播放器沒有暫停</translation>
-    </message>
-    <message>
-        <source>没有停止播放的权限</source>
-        <translation type="unfinished">沒有停止播放的權限</translation>
-    </message>
-    <message>
-        <source>有程序阻止停止播放</source>
-        <translation type="unfinished">有程式阻止停止播放</translation>
-    </message>
-    <message>
-        <source>播放器不支持暂停</source>
-        <translation type="unfinished">播放器不支援暫停</translation>
-    </message>
-    <message>
-        <source>立即停止播放</source>
-        <translation type="unfinished">立即停止播放</translation>
-    </message>
-    <message>
-        <source>没有正在播放的媒体，无需停止</source>
-        <translation type="unfinished">沒有正在播放的媒體，無需停止</translation>
     </message>
     <message>
         <source>无人操作 %1</source>
@@ -1007,7 +1053,7 @@
     </message>
     <message>
         <source>正在播放</source>
-        <translation type="unfinished">正在播放</translation>
+        <translation>正在播放</translation>
     </message>
     <message>
         <source>没有播放器，等待开始播放</source>
@@ -1043,7 +1089,7 @@
     </message>
     <message>
         <source>无法读取%1，无法开始</source>
-        <translation type="unfinished">無法讀取%1，無法開始</translation>
+        <translation>無法讀取%1，無法開始</translation>
     </message>
     <message>
         <source>请至少选择一个条件</source>

@@ -15,12 +15,14 @@
 #include "notifications_interface.h"
 #include "qt/common/icons.h"
 #include "qt/common/qtext.h"
+#include "qt/common/texts.h"
 #include "qt/common/translation.h"
 
 namespace vintaro {
 namespace {
 
 const QString kCancelAction = QStringLiteral("cancel");
+const QString kPutOffAction = QStringLiteral("put-off");
 const QString kOfferAction = QStringLiteral("offer");
 const QString kDefaultAction = QStringLiteral("default");
 
@@ -53,8 +55,8 @@ Notifier::Notifier(std::function<QSystemTrayIcon*()> tray, Actions actions)
 
 Notifier::~Notifier() = default;
 
-void Notifier::show(const QString& title, const QString& body) {
-    next_ = Shown{title, body};
+void Notifier::show(const QString& title, const QString& body, bool putOffOffered) {
+    next_ = Shown{title, body, putOffOffered};
     withdrawn_ = false;
     if (!sending_) send();
 }
@@ -65,8 +67,9 @@ void Notifier::send() {
     if (!next_) return;
     const Shown shown = *std::exchange(next_, std::nullopt);
     connectService();
-    const QStringList actions{kDefaultAction, translated(menuOpenCaption), kCancelAction,
-                              cancelCaption_.isEmpty() ? translated(menuCancelCaption) : cancelCaption_};
+    QStringList actions{kDefaultAction, translated(menuOpenCaption), kCancelAction,
+                        cancelCaption_.isEmpty() ? translated(menuCancelCaption) : cancelCaption_};
+    if (shown.putOffOffered) actions << kPutOffAction << putOffText();
     sending_ = true;
     auto* watcher = new QDBusPendingCallWatcher(
         service_->Notify(shown.title, id_, qs(kAppId), shown.title, shown.body, actions,
@@ -147,6 +150,7 @@ void Notifier::onActionInvoked(uint id, const QString& action) {
     }
     if (id == 0 || id != id_) return;
     if (action == kCancelAction && actions_.cancel) actions_.cancel();
+    if (action == kPutOffAction && actions_.putOff) actions_.putOff();
     if (action == kDefaultAction && actions_.open) actions_.open();
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The warning before the action as a desktop notification (org.freedesktop.Notifications on the session
-// bus), one notification replaced in place, with the action 取消关机. Where no notification service
+// bus), one notification replaced in place, with the actions 取消关机 and 延后 10 分钟. Where no notification service
 // answers, the tray's own message stands in. Nothing here waits for the service: a hung one delays the
 // warning, never the program. A notice (`tell`) is a notification of its own, without actions; an offer
 // is one with a single action (a missed run's 立即关机).
@@ -24,13 +24,15 @@ class Notifier : public QObject {
 public:
     struct Actions {
         std::function<void()> cancel;  // the action 取消关机
+        std::function<void()> putOff;  // the action 延后 10 分钟
         std::function<void()> open;    // a click on the notification itself
     };
     // `tray` gives the tray icon while it is shown, else none.
     Notifier(std::function<QSystemTrayIcon*()> tray, Actions actions);
     ~Notifier() override;
 
-    void show(const QString& title, const QString& body);
+    // The warning, with 延后 10 分钟 beside the cancel action when `putOffOffered`.
+    void show(const QString& title, const QString& body, bool putOffOffered);
     void withdraw();
     // The caption of the cancel action ("取消关机", or its action's word).
     void setCancelCaption(const QString& caption) { cancelCaption_ = caption; }
@@ -56,6 +58,7 @@ private:
     bool sending_ = false;  // a Notify call is out; what comes meanwhile waits for its id
     struct Shown {
         QString title, body;
+        bool putOffOffered = false;
     };
     std::optional<Shown> next_;  // the warning to show once the call out has answered
     bool withdrawn_ = false;     // withdrawn while a call was out

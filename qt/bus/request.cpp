@@ -30,6 +30,11 @@ std::optional<Weekdays> daysArgument(const QString& text) {
     return text.size() <= 40 ? weekdaysOf(text) : std::nullopt;
 }
 
+std::optional<std::int64_t> putOffArgument(std::int64_t seconds) {
+    if (seconds < 1 || seconds > kLongestPutOff) return std::nullopt;
+    return seconds;
+}
+
 bool processArgument(const QString& text) { return plausibleProcessTarget(text.toStdString()); }
 
 std::optional<Condition> conditionArgument(const QString& text, const ConditionDefaults& defaults) {
@@ -75,6 +80,7 @@ std::optional<QString> carryOut(App& app, const Request& request) {
         if (const std::optional<ConditionKind> cannot = whenQuiet(app, *conditions, action))
             return conditionErrorText(*cannot);
     }
+    if (request.extend && !putOff(app, *request.extend)) return nothingToPutOffText();
     if (request.sayTime) sayTime(app);
     return std::nullopt;
 }

@@ -24,6 +24,7 @@ struct Request {
     std::optional<std::int64_t> in{};
     std::optional<QString> whenExits{};  // a pid or a process name
     QStringList conditions{};            // "idle=10m", "cpu=10%:5m", ...: a condition run
+    std::optional<std::int64_t> extend{};  // seconds to put the active run's action off by
     bool cancel = false;
     bool sayTime = false;
     bool minimized = false;
@@ -42,6 +43,7 @@ std::optional<ClockTime> timeArgument(const QString& text);       // HH:MM or HH
 std::optional<std::int64_t> durationArgument(const QString& text);  // 90, 90s, 45m, 1h30m, 1:30:00
 std::optional<std::int64_t> secondsArgument(std::int64_t seconds);  // 1 to kLongestDuration
 std::optional<Weekdays> daysArgument(const QString& text);         // "" (once), daily, mon,wed
+std::optional<std::int64_t> putOffArgument(std::int64_t seconds);  // 1 to kLongestPutOff
 bool processArgument(const QString& text);                         // a pid or a name, never a path
 // A condition with its kind, "idle=10m", "media", "cpu=10%:5m", "network=50K"; the periods and
 // thresholds not given are `defaults`' (see parseKeyedCondition).
@@ -53,8 +55,9 @@ std::optional<std::vector<Condition>> conditionsArgument(const QStringList& text
 bool activationTokenArgument(const QString& text);
 
 // Carries `request` out in the instance that runs, in one order: cancel, the window's action (--action
-// alone), the repeat days, the run (its own action, power-off unless given), the spoken time. The
-// reason, when a part could not be done (the parts before it are done).
+// alone), the repeat days, the run (its own action, power-off unless given), the put-off, the spoken
+// time. The reason, when a part could not be done (the parts before it are done): a put-off with no run
+// to put off is such a part.
 std::optional<QString> carryOut(App& app, const Request& request);
 
 }  // namespace vintaro

@@ -11,6 +11,7 @@
 #include <QDBusPendingReply>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <memory>
 
 #include "qt/common/weekdays.h"
 #include "qt/common/texts.h"
@@ -35,7 +36,7 @@ bool Service::registerOnSessionBus() {
 // the caller is comes from the bus, asked without waiting like every other call; the call is answered
 // once `act` has run, so a caller sees its effect (SecondsLeft, say) as soon as its call returns. `act`
 // gives the reason when the arguments are bad, and then changes nothing.
-void Service::asThisUser(std::function<std::optional<QString>()> act) {
+void Service::asThisUser(std::function<std::optional<QString>()> act, std::function<QVariantList()> answer) {
     setDelayedReply(true);
     const QDBusMessage call = message();
     QDBusConnection bus = connection();
@@ -45,7 +46,7 @@ void Service::asThisUser(std::function<std::optional<QString>()> act) {
     ask << call.service();
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(ask, kCallerTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [bus, call, act = std::move(act)](QDBusPendingCallWatcher* w) mutable {
+            [bus, call, act = std::move(act), answer = std::move(answer)](QDBusPendingCallWatcher* w) mutable {
                 w->deleteLater();
                 const QDBusPendingReply<uint> uid = *w;
                 if (!uid.isValid() || uid.value() != ::getuid()) {
@@ -54,7 +55,8 @@ void Service::asThisUser(std::function<std::optional<QString>()> act) {
                     return;
                 }
                 const std::optional<QString> bad = act();
-                bus.send(bad ? call.createErrorReply(QDBusError::InvalidArgs, *bad) : call.createReply());
+                bus.send(bad ? call.createErrorReply(QDBusError::InvalidArgs, *bad)
+                             : call.createReply(answer ? answer() : QVariantList{}));
             });
 }
 
@@ -139,6 +141,20 @@ void Service::WhenQuiet(const QString& action, const QStringList& conditions) {
                                   "cpu=PERCENT[:DURATION], network=RATE[:DURATION]");
         return carryOut(app_, {.action = a, .conditions = conditions});
     });
+}
+
+// Answered with whether a run was put off; the reply goes out once the caller is known (see asThisUser).
+bool Service::Extend(uint seconds) {
+    auto extended = std::make_shared<bool>(false);
+    asThisUser(
+        [this, seconds, extended]() -> std::optional<QString> {
+            const std::optional<std::int64_t> by = putOffArgument(seconds);
+            if (!by) return QStringLiteral("seconds must be 1 to %1").arg(kLongestPutOff);
+            *extended = putOff(app_, *by);
+            return std::nullopt;
+        },
+        [extended] { return QVariantList{*extended}; });
+    return false;
 }
 
 void Service::Cancel() {
@@ -243,6 +259,14 @@ HandOver handOver(const Request& request, QString& message) {
     if (request.whenExits) replies << callRunning(bus, QStringLiteral("WhenExits"), {action, *request.whenExits});
     if (!request.conditions.isEmpty())
         replies << callRunning(bus, QStringLiteral("WhenQuiet"), {action, QVariant(request.conditions)});
+    if (request.extend) {
+        const QDBusMessage reply = callRunning(bus, QStringLiteral("Extend"), {static_cast<uint>(*request.extend)});
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().value(0).toBool()) {
+            message = nothingToPutOffText();
+            return HandOver::refused;
+        }
+        replies << reply;
+    }
     if (request.sayTime) replies << callRunning(bus, QStringLiteral("SayTime"));
     if (!request.minimized) replies << showRunning(bus, request.activationToken);
     for (const QDBusMessage& reply : replies)

@@ -7,6 +7,7 @@
 #include <QDBusContext>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <functional>
 #include <optional>
 
@@ -53,13 +54,15 @@ public slots:
     void ScheduleActionIn(const QString& action, uint seconds);
     void WhenExits(const QString& action, const QString& process);
     void WhenQuiet(const QString& action, const QStringList& conditions);
+    bool Extend(uint seconds);
 
 signals:
     void StateChanged(const QString& state);
 
 private:
     static constexpr int kCallerTimeoutMs = 5000;
-    void asThisUser(std::function<std::optional<QString>()> act);
+    // `answer`, when given, makes the reply's arguments once `act` has run.
+    void asThisUser(std::function<std::optional<QString>()> act, std::function<QVariantList()> answer = {});
 
     App& app_;
     bool dryRun_;

@@ -403,6 +403,28 @@ QString warningText(const TimeLeft& left) {
     return shown(wording(left.action).warning).arg(qs(clockDuration(left.seconds)));
 }
 
+QString usualRunText(const UsualRun& run) {
+    const QString action = actionText(run.action, ActionWording::name);
+    if (!run.countdown) {
+        const int s = static_cast<int>(run.seconds);
+        // The clock time as %1, the action as %2.
+        constexpr Text atClockTime = QT_TRANSLATE_NOOP3("vintaro", "%1 %2", "a run at a clock time, in the tray menu");
+        return shown(atClockTime).arg(clockTime(s / 3600, s / 60 % 60, s % 60), action);
+    }
+    QStringList parts;
+    if (run.seconds >= 3600) parts << translated(QT_TRANSLATE_NOOP("vintaro", "%1 小时")).arg(run.seconds / 3600);
+    if (run.seconds / 60 % 60) parts << translated(QT_TRANSLATE_NOOP("vintaro", "%1 分钟")).arg(run.seconds / 60 % 60);
+    if (run.seconds % 60) parts << translated(QT_TRANSLATE_NOOP("vintaro", "%1 秒")).arg(run.seconds % 60);
+    // How long as %1, the action as %2.
+    return translated(QT_TRANSLATE_NOOP("vintaro", "%1后%2")).arg(parts.join(QLatin1Char(' ')), action);
+}
+
+QString putOffText() { return translated(QT_TRANSLATE_NOOP("vintaro", "延后 10 分钟")); }
+
+QString nothingToPutOffText() {
+    return translated(QT_TRANSLATE_NOOP("vintaro", "没有可以延后的关机（或其他操作）"));
+}
+
 Trouble troubleText(Action action, const ActionReply& reply) {
     // Not a failure: the run's time came and there was nothing to stop.
     if (reply.outcome == Outcome::refused && reply.refusal == Refusal::nothingPlaying)

@@ -78,6 +78,14 @@ QString keptRunText(const KeptRun& run, bool resumed);
 // A run not acted on because its time went by unseen: "错过了 23:00 关机：计算机当时处于睡眠状态".
 QString missedRunText(const MissedRun& missed);
 
+// A run the tray menu starts in one click: "15 分钟后关机", "1 小时 30 分钟后睡眠", "23:30 重启".
+QString usualRunText(const UsualRun& run);
+
+// Putting the run's action off by ten minutes (kPutOffStep), in a warning and the tray menu: "延后 10 分钟".
+QString putOffText();
+// Why a put-off asked for from outside changed nothing.
+QString nothingToPutOffText();
+
 // What the user is told when the system refused the action or did not answer: a title and a message.
 struct Trouble {
     QString title, message;

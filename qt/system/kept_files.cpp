@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "app/remote.h"
 #include "core/version.h"
 #include "qt/common/log.h"
 #include "qt/common/qtext.h"
@@ -98,6 +99,35 @@ void writeFields(QSettings& file, const std::array<std::string, 3>& fields) {
 }
 
 QString flagText(bool on) { return on ? u"true"_s : u"false"_s; }
+
+// A run of the tray menu's last runs as the file keeps it: "in-5400-poweroff" (a countdown of 5400 s),
+// "at-23:30:00-reboot" (a timed run).
+QString usualRunKey(const UsualRun& run) {
+    const QString action = qs(actionKey(run.action));
+    if (run.countdown) return u"in-%1-%2"_s.arg(run.seconds).arg(action);
+    const int s = static_cast<int>(run.seconds);
+    return u"at-%1:%2:%3-%4"_s.arg(s / 3600, 2, 10, QChar(u'0'))
+        .arg(s / 60 % 60, 2, 10, QChar(u'0'))
+        .arg(s % 60, 2, 10, QChar(u'0'))
+        .arg(action);
+}
+std::optional<UsualRun> usualRunOfKey(const QString& key) {
+    const QStringList parts = key.split(u'-');
+    if (parts.size() != 3 || parts[1].size() > 8) return std::nullopt;
+    const std::optional<Action> action = actionOfKey(parts[2].toStdString());
+    if (!action) return std::nullopt;
+    UsualRun run{.countdown = parts[0] == u"in", .seconds = 0, .action = *action};
+    if (run.countdown) {
+        bool ok = false;
+        run.seconds = parts[1].toLongLong(&ok);
+        if (!ok || parts[1] != QString::number(run.seconds)) return std::nullopt;
+    } else {
+        const std::optional<ClockTime> at = parts[1].size() == 8 ? parseClockTime(parts[1].toStdString()) : std::nullopt;
+        if (parts[0] != u"at" || !at) return std::nullopt;
+        run.seconds = at->hour * 3600 + at->minute * 60 + at->second;
+    }
+    return plausibleUsualRun(run) ? std::optional(run) : std::nullopt;
+}
 
 // Whether the file at `path` reads as the INI text the program writes: UTF-8 without control characters,
 // each line blank, a comment, a [section] or a key=value. Qt's reader passes over much else (binary
@@ -226,6 +256,29 @@ Settings KeptFiles::loadSettings() {
         }
         std::sort(s.warnings.begin(), s.warnings.end(), std::greater<>());
         s.warnings.erase(std::unique(s.warnings.begin(), s.warnings.end()), s.warnings.end());
+
+        // The tray menu's presets, in whole minutes, and its last runs started.
+        const QStringList presets = r.list("tray/presets", {u"15,30,60,90"_s}).join(u',').split(u',', Qt::SkipEmptyParts);
+        s.presets.clear();
+        for (const QString& p : presets) {
+            bool ok = false;
+            const std::int64_t minutes = p.trimmed().toLongLong(&ok);
+            if (!ok || minutes < 1 || minutes > kLongestPresetMinutes || presets.size() > qsizetype(kMostPresets)) {
+                r.wrong("tray/presets");
+                break;
+            }
+            s.presets.push_back(minutes * 60);
+        }
+        s.presets = tidyPresets(s.presets);
+        const QStringList recent = r.list("tray/recent", {}).join(u',').split(u',', Qt::SkipEmptyParts);
+        for (const QString& key : recent) {
+            const std::optional<UsualRun> run = usualRunOfKey(key.trimmed());
+            if (!run || recent.size() > qsizetype(kRecentRuns)) {
+                r.wrong("tray/recent");
+                break;
+            }
+            s.recent.push_back(*run);
+        }
     }
     if (r.fault.isEmpty()) return s;
     setAside(path, r.fault);
@@ -259,6 +312,12 @@ void KeptFiles::saveSettings(const Settings& s) {
     QStringList warnings;
     for (int at : s.warnings) warnings.append(QString::number(at));
     file.setValue(u"warnings/before"_s, warnings.join(u','));
+    QStringList presets;
+    for (std::int64_t seconds : s.presets) presets.append(QString::number(seconds / 60));
+    file.setValue(u"tray/presets"_s, presets.join(u','));
+    QStringList recent;
+    for (const UsualRun& run : s.recent) recent.append(usualRunKey(run));
+    file.setValue(u"tray/recent"_s, recent.join(u','));
     file.sync();  // at once, atomically: a program killed a moment later keeps what the user did
     tellWriteTrouble(settingsTrouble_, path, file.status());
 }
@@ -286,10 +345,13 @@ std::optional<KeptRun> KeptFiles::loadRun(LocalMs now, std::int64_t monotonicMs,
         k.repeat = r.days("run/repeat");
         k.dueSecond = r.number("run/due_second");
         k.dueMonotonicMs = r.number("run/due_monotonic_ms");
+        k.putOff = r.number("run/put_off");
         k.bootId = r.text("run/boot_id", {}).toStdString();
         if (r.fault.isEmpty()) {
             if (const std::optional<KeptTimeFault> f = keptTimeFault(k, now, monotonicMs, bootId))
-                r.wrong(*f == KeptTimeFault::dueSecond ? "run/due_second" : "run/due_monotonic_ms");
+                r.wrong(*f == KeptTimeFault::dueSecond      ? "run/due_second"
+                        : *f == KeptTimeFault::dueMonotonic ? "run/due_monotonic_ms"
+                                                            : "run/put_off");
         }
     }
     if (r.fault.isEmpty()) return k;
@@ -312,6 +374,7 @@ void KeptFiles::saveRun(const std::optional<KeptRun>& run) {
     file.setValue(u"run/repeat"_s, weekdaysText(run->repeat));
     file.setValue(u"run/due_second"_s, QString::number(run->dueSecond));
     file.setValue(u"run/due_monotonic_ms"_s, QString::number(run->dueMonotonicMs));
+    if (run->putOff) file.setValue(u"run/put_off"_s, QString::number(run->putOff));
     file.setValue(u"run/boot_id"_s, qs(run->bootId));
     file.sync();
     tellWriteTrouble(runTrouble_, path, file.status());

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimeEdit>
@@ -34,6 +35,30 @@ namespace {
 QString warningChoiceText(int seconds) {
     if (seconds % 60 == 0) return translated(QT_TRANSLATE_NOOP("vintaro", "%1 分钟")).arg(seconds / 60);
     return translated(QT_TRANSLATE_NOOP("vintaro", "%1 秒")).arg(seconds);
+}
+
+// The presets as the line shows them: "15, 30, 60, 90" (minutes).
+QString presetsText(const std::vector<std::int64_t>& presets) {
+    QStringList minutes;
+    for (std::int64_t seconds : presets) minutes << QString::number(seconds / 60);
+    return minutes.join(QStringLiteral(", "));
+}
+
+// The presets a line names: whole minutes from 1 to kLongestPresetMinutes, at most kMostPresets of
+// them, separated by commas (or the Chinese comma, or spaces); none when it names something else.
+std::optional<std::vector<std::int64_t>> presetsOfText(const QString& text) {
+    static const QRegularExpression separators(QStringLiteral("[,，、\\s]+"));
+    std::vector<std::int64_t> presets;
+    for (const QString& part : text.split(separators, Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const std::int64_t minutes = part.size() <= 4 && part.front().isDigit() ? part.toLongLong(&ok) : 0;
+        if (!ok || minutes < 1 || minutes > kLongestPresetMinutes) return std::nullopt;
+        presets.push_back(minutes * 60);
+    }
+    std::ranges::sort(presets);
+    presets.erase(std::unique(presets.begin(), presets.end()), presets.end());
+    if (presets.size() > kMostPresets) return std::nullopt;
+    return presets;
 }
 
 // A path under the home folder as "~/...", as file managers and shells show it.
@@ -166,6 +191,28 @@ void SettingsDialog::build() {
     warningsLayout->addStretch();
     layout->addWidget(warnings);
 
+    // The tray menu's presets: countdowns of the window's action, started there in one click.
+    auto* presets = new QGroupBox(translated(QT_TRANSLATE_NOOP("vintaro", "托盘菜单中的常用倒计时")), this);
+    auto* presetsLayout = new QVBoxLayout(presets);
+    auto* presetsLine = new QHBoxLayout;
+    presets_ = new QLineEdit(presets);
+    presets_->setObjectName(QStringLiteral("presets"));
+    presets_->setAccessibleName(presets->title());
+    presetsLine->addWidget(presets_);
+    constexpr struct {
+        const char* source;
+        const char* disambiguation;
+    } minutesUnit = QT_TRANSLATE_NOOP3("vintaro", "分钟", "the unit after the presets");
+    presetsLine->addWidget(new QLabel(translated(minutesUnit.source, minutesUnit.disambiguation), presets));
+    presetsLayout->addLayout(presetsLine);
+    presetsNote_ = new QLabel(presets);
+    presetsNote_->setWordWrap(true);
+    presetsLayout->addWidget(presetsNote_);
+    connect(presets_, &QLineEdit::textEdited, this, &SettingsDialog::presetsEdited);
+    // What the line held when the user left it is shown as it was taken.
+    connect(presets_, &QLineEdit::editingFinished, this, &SettingsDialog::showPresets);
+    layout->addWidget(presets);
+
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(translated(QT_TRANSLATE_NOOP("vintaro", "关闭")), QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("closeSettings"));
@@ -222,7 +269,27 @@ void SettingsDialog::showSettings() {
         conditionFields_[k]->setText(QString::fromStdString(values[static_cast<std::size_t>(k)]));
     }
     showChimes(settings);
+    showPresets();
     showStartAtLogin();
+}
+
+void SettingsDialog::showPresets() {
+    presets_->setText(presetsText(app_.settings().presets));
+    presetsEdited();
+}
+
+// Taken at once when it reads as presets; otherwise left as it was, the note saying why.
+void SettingsDialog::presetsEdited() {
+    const std::optional<std::vector<std::int64_t>> presets = presetsOfText(presets_->text());
+    const QString note =
+        presets ? translated(QT_TRANSLATE_NOOP("vintaro", "以逗号分隔，最多 6 个；在托盘菜单中一键开始。"))
+                : translated(QT_TRANSLATE_NOOP("vintaro", "请填写 1 到 5999 之间的整数分钟，以逗号分隔，最多 6 个。"));
+    presetsNote_->setText(note);
+    presets_->setAccessibleDescription(note);
+    if (!presets || *presets == app_.settings().presets) return;
+    Settings settings = app_.settings();
+    settings.presets = *presets;
+    app_.changeSettings(settings);
 }
 
 void SettingsDialog::showStartAtLogin() {

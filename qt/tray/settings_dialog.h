@@ -3,7 +3,7 @@
 #pragma once
 // 设置: what the window has no place for. Start at login, keeping the machine awake for a run, the days
 // a timed run repeats on, the folder of the user's own voice, the spoken clock's quarter chime, quiet
-// hours and volume, and the warnings' times before the action.
+// hours and volume, the warnings' times before the action, and the tray menu's presets.
 // Every change applies at once; the dialog only shows and changes, and 关闭 (or Esc) puts it away.
 
 #include <QDialog>
@@ -16,6 +16,7 @@ class QAbstractButton;
 class QCheckBox;
 class QLineEdit;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 class QSpinBox;
 class QTimeEdit;
@@ -81,6 +82,13 @@ private:
     void buildChimes(QLayout* layout);
     void showChimes(const Settings& settings);
     void takeChimes(Settings& settings) const;
+
+    // The tray menu's presets, in minutes on one line ("15, 30, 60, 90"), applied whenever the line
+    // reads as such; the note under it says what it takes, or why the line is not taken.
+    QLineEdit* presets_ = nullptr;
+    QLabel* presetsNote_ = nullptr;
+    void showPresets();
+    void presetsEdited();
 };
 
 }  // namespace vintaro

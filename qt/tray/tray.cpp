@@ -25,7 +25,7 @@ const QString kStatusNotifierWatcher = QStringLiteral("org.kde.StatusNotifierWat
 
 }  // namespace
 
-Tray::Tray(Hooks hooks, Action chosen, bool cancelEnabled) : hooks_(std::move(hooks)) {
+Tray::Tray(Hooks hooks, Action chosen, bool cancelEnabled) : hooks_(std::move(hooks)), runActive_(cancelEnabled) {
     x11_ = QGuiApplication::platformName() == QLatin1String("xcb");
     buildMenu(chosen, cancelEnabled);
     watchHost();
@@ -41,6 +41,11 @@ void Tray::buildMenu(Action chosen, bool cancelEnabled) {
     item(menuOpenCaption);
     cancelItem_ = item(menuCancelCaption);
     cancelItem_->setEnabled(cancelEnabled);
+    // Putting the run off: on while it can be.
+    putOffItem_ = menu_->addAction(putOffText(), this, [this] { hooks_.putOffChosen(); });
+    putOffItem_->setEnabled(false);
+    // The usual runs go before this separator (setUsualRuns).
+    usualEnd_ = menu_->addSeparator();
     actionMenu_ = menu_->addMenu(translated(QT_TRANSLATE_NOOP("vintaro", "到时执行")));
     auto* choices = new QActionGroup(actionMenu_);
     for (Action a : kActions) {
@@ -63,8 +68,35 @@ void Tray::buildMenu(Action chosen, bool cancelEnabled) {
 }
 
 void Tray::setRunActive(bool active) {
+    runActive_ = active;
+    for (QAction* usual : usualItems_) usual->setEnabled(!active);
     cancelItem_->setEnabled(active);
     actionMenu_->setEnabled(!active);
+}
+
+void Tray::setPutOffOffered(bool offered) { putOffItem_->setEnabled(offered); }
+
+// The block is made again whenever the list changes: a few items, rarely.
+void Tray::setUsualRuns(const std::vector<UsualRun>& presets, const std::vector<UsualRun>& recent) {
+    for (QAction* old : usualItems_) {
+        menu_->removeAction(old);
+        old->deleteLater();
+    }
+    usualItems_.clear();
+    usualEnd_->setVisible(!presets.empty() || !recent.empty());
+    if (!usualEnd_->isVisible()) return;
+    usualItems_.append(new QAction(menu_.get()));
+    usualItems_.back()->setSeparator(true);
+    for (const auto& [runs, preset] : {std::pair{&presets, true}, std::pair{&recent, false}})
+        for (const UsualRun& run : *runs) {
+            auto* item = new QAction(usualRunText(run), menu_.get());
+            connect(item, &QAction::triggered, this, [this, run, preset = preset] { hooks_.usualRunChosen(run, preset); });
+            usualItems_.append(item);
+        }
+    for (QAction* item : usualItems_) {
+        item->setEnabled(!runActive_);
+        menu_->insertAction(usualEnd_, item);
+    }
 }
 
 void Tray::showAction(Action action) {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
 // SPDX-License-Identifier: MIT
 #pragma once
-// The tray icon and its menu (托盘菜单): 打开Vintaro, the cancel item, the choice of action, 登录时启动,
+// The tray icon and its menu (托盘菜单): 打开Vintaro, the cancel item, 延后 10 分钟, the choice of action, 登录时启动,
 // 设置… and 退出程序. The icon is a StatusNotifierItem where the desktop has a host for one, Qt's XEmbed
 // icon on X11 otherwise; whether there is a host is followed as it comes and goes.
 
@@ -10,6 +10,7 @@
 #include <QSystemTrayIcon>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/controls.h"
 #include "platform/platform.h"
@@ -24,6 +25,8 @@ class Tray : public QObject {
 public:
     struct Hooks {
         std::function<void(ControlName)> menuClicked;  // 打开Vintaro, the cancel item, 退出程序
+        std::function<void()> putOffChosen;            // 延后 10 分钟
+        std::function<void(const UsualRun&, bool preset)> usualRunChosen;
         std::function<void(TrayCode)> activated;       // a click at the icon
         std::function<void(Action)> actionChosen;
         std::function<void()> settingsAsked;
@@ -45,6 +48,11 @@ public:
     void setTip(const QString& tip);
     // While a run is active the cancel item is on and the action stays as the run started with it.
     void setRunActive(bool active);
+    // 延后 10 分钟 is on while the run's action can be put off.
+    void setPutOffOffered(bool offered);
+    // The usual runs, each an item starting it: the presets, then the last runs started, in a block of
+    // their own; off while a run is active.
+    void setUsualRuns(const std::vector<UsualRun>& presets, const std::vector<UsualRun>& recent);
     void showAction(Action action);
     void setActionUnavailable(Action action, const QString& why);
     void showStartsAtLogin(bool on);
@@ -71,6 +79,10 @@ private:
     std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> icon_;
     QAction* cancelItem_ = nullptr;
+    QAction* putOffItem_ = nullptr;
+    QAction* usualEnd_ = nullptr;  // the separator after the usual runs
+    QList<QAction*> usualItems_;   // the usual runs and the separator before them
+    bool runActive_ = false;
     QMenu* actionMenu_ = nullptr;
     QAction* startAtLoginItem_ = nullptr;
     QString tip_;

@@ -23,20 +23,23 @@ TAIWAN = {
     "buttons": ["執行操作", "選擇撤銷", "最小化", "關閉"],
     "fields": ["小時", "分鐘", "秒"],
     "choice": "秒關機!",
-    "menu": ["開啟Vintaro", "取消關機", "到時執行", "登入時啟動", "設定…", "-", "結束程式"],
-    "actions": ["關機", "重新開機", "睡眠", "休眠", "登出", "鎖定螢幕"],
-    "help": ["用法：vintaro [選項]", "logout（登出）或 lock（鎖定螢幕）", "顯示本說明並結束。"],
+    "menu": ["開啟Vintaro", "取消關機", "延後 10 分鐘", "-", "15 分鐘後關機", "30 分鐘後關機", "1 小時後關機",
+             "1 小時 30 分鐘後關機", "-", "到時執行", "登入時啟動", "設定…", "-", "結束程式"],
+    "actions": ["關機", "重新開機", "睡眠", "休眠", "登出", "鎖定螢幕", "停止播放"],
+    "help": ["用法：vintaro [選項]", "lock（鎖定螢幕）或 stop-playback（停止播放", "顯示本說明並結束。"],
     "foreign": SIMPLIFIED,
 }
-HONG_KONG = dict(TAIWAN, actions=["關機", "重新開機", "睡眠", "休眠", "登出", "鎖定屏幕"],
-                 help=["用法：vintaro [選項]", "logout（登出）或 lock（鎖定屏幕）", "顯示本說明並結束。"])
+HONG_KONG = dict(TAIWAN, actions=["關機", "重新開機", "睡眠", "休眠", "登出", "鎖定屏幕", "停止播放"],
+                 help=["用法：vintaro [選項]", "lock（鎖定屏幕）或 stop-playback（停止播放", "顯示本說明並結束。"])
 ENGLISH = {
     "boxes": ["At a time", "Countdown", "Hourly", "Half hour"],
     "buttons": ["Start", "Cancel", "Minimise", "Close"],
     "fields": ["Hours", "Minutes", "Seconds"],
     "choice": "s, off!",
-    "menu": ["Open Vintaro", "Cancel power-off", "Action", "Start at login", "Settings…", "-", "Exit"],
-    "actions": ["Power off", "Restart", "Sleep", "Hibernate", "Log out", "Lock the screen"],
+    "menu": ["Open Vintaro", "Cancel power-off", "Put off 10 minutes", "-", "Power off in 15 min",
+             "Power off in 30 min", "Power off in 1 h", "Power off in 1 h 30 min", "-", "Action", "Start at login",
+             "Settings…", "-", "Exit"],
+    "actions": ["Power off", "Restart", "Sleep", "Hibernate", "Log out", "Lock the screen", "Stop playback"],
     "help": ["Usage: vintaro [options]", "Show this help and exit."],
     "foreign": CJK,
 }
@@ -70,8 +73,9 @@ class Languages(ScreenReader, ItemMenu, unittest.TestCase):
 
     def check_menu(self, shown):
         self.about_to_show()
-        self.wait_menu([(label, label != shown["menu"][1]) for label in shown["menu"]])  # cancel is off between runs
-        actions = next(entry_id for entry_id, label, _ in self.menu() if label == shown["menu"][2])
+        # Cancel and put off are off between runs.
+        self.wait_menu([(label, label not in shown["menu"][1:3]) for label in shown["menu"]])
+        actions = next(entry_id for entry_id, label, _ in self.menu() if label == shown["menu"][9])
         self.assertEqual([label for _, label, _ in self.menu(parent=actions)], shown["actions"])
 
     def check_help(self, env, shown):

@@ -24,14 +24,21 @@ PLAYER = "org.mpris.MediaPlayer2.Player"
 LOGIND_ACTIONS = ("PowerOff", "Reboot", "Suspend", "Hibernate", "LockSession", "TerminateSession")
 
 
+VOLUME = re.compile(rf"^/org/mpris/MediaPlayer2 {re.escape(PLAYER)}\.Volume "
+                    r"(?:dbus\.Double\()?([0-9.e-]+)(?:, variant_level=\d+)?\)?$")
+
+
 def volumes(player, since=0.0):
     """[(time, value)] of the Volume writes `player` received."""
-    written = []
-    for t, args in player.calls("Set", since):
-        if m := re.match(rf"^/org/mpris/MediaPlayer2 {re.escape(PLAYER)}\.Volume "
-                         r"(?:dbus\.Double\()?([0-9.e-]+)(?:, variant_level=\d+)?\)?$", args):
-            written.append((t, float(m[1])))
-    return written
+    return [(t, float(m[1])) for t, args in player.calls("Set", since) if (m := VOLUME.match(args))]
+
+
+def volume_and_pause(player):
+    """The Volume writes and Pauses `player` received, in the order it received them: [value or "Pause"]
+    (the log's times are to the millisecond, which a pause and the write after it can share)."""
+    return [float(m[1]) if (m := VOLUME.match(args)) else "Pause"
+            for _, args in player.calls("(?:Set|Pause)")
+            if args == "" or VOLUME.match(args)]
 
 
 class MediaTest(harness.WithLogind, unittest.TestCase):
@@ -75,8 +82,8 @@ class MediaTest(harness.WithLogind, unittest.TestCase):
         pauses = music.calls("Pause")
         self.assertEqual(len(pauses), 1)
         written = volumes(music)
-        down = [v for t, v in written if t <= pauses[0][0]]
-        after = [v for t, v in written if t > pauses[0][0]]
+        received = volume_and_pause(music)
+        down, after = received[:received.index("Pause")], received[received.index("Pause") + 1:]
         self.assertGreaterEqual(len(down), 20, down)
         self.assertTrue(all(a > b for a, b in zip(down, down[1:])), f"only down: {down}")
         self.assertLess(down[0], 0.8)
@@ -99,8 +106,18 @@ class MediaTest(harness.WithLogind, unittest.TestCase):
 
     def test_nothing_playing_is_told_and_a_cancel_or_an_exit_puts_the_volume_back(self):
         paused = self.player("paused", "Paused", 0.6)
-        with self.subTest("nothing playing"):
-            program = self.start("--action", "stop-playback", "--in", "1")
+        with self.subTest("nothing playing, scheduled over D-Bus"):
+            program = self.start()
+            connection = self.session_bus.connect()
+            self.addCleanup(connection.close)
+            remote = connection.get_object("io.github.kestu.Vintaro", "/io/github/kestu/Vintaro")
+            vintaro = dbus.Interface(remote, "io.github.kestu.Vintaro")
+            for near in ("stop_playback", "Stop-Playback", "stop-playback ", "stop"):
+                with self.assertRaises(dbus.DBusException):
+                    vintaro.SetAction(near)
+            vintaro.ScheduleActionIn("stop-playback", dbus.UInt32(1))
+            self.assertEqual(dbus.Interface(remote, "org.freedesktop.DBus.Properties").Get(
+                "io.github.kestu.Vintaro", "Action"), "stop-playback")
             asked = program.wait_for(r"^request stop-playback$", 8).t
             told = program.wait_for(r"没有正在播放的媒体", 5, after=asked, stream="err")
             self.assertLess(told.t - asked, 3.0, "no fade to wait for")

@@ -20,11 +20,19 @@ PROPERTIES = "org.freedesktop.DBus.Properties"
 OPEN, CANCEL, EXIT = harness.NAMES["menu"]
 ACTIONS = "到时执行"  # the submenu choosing the action, enabled between runs
 START_AT_LOGIN, SETTINGS = "登录时启动", "设置…"
-# The menu between runs, as (label, enabled); a run enables 取消关机 and disables the choice of action.
-IDLE_MENU = [(OPEN, True), (CANCEL, False), (ACTIONS, True), (START_AT_LOGIN, True), (SETTINGS, True), ("-", True),
-             (EXIT, True)]
-RUN_MENU = [(OPEN, True), (CANCEL, True), (ACTIONS, False), (START_AT_LOGIN, True), (SETTINGS, True), ("-", True),
-            (EXIT, True)]
+PUT_OFF = "延后 10 分钟"  # enabled while a run can be put off
+PRESETS = ["15 分钟后关机", "30 分钟后关机", "1 小时后关机", "1 小时 30 分钟后关机"]  # the usual runs at first
+
+
+def menu(active, recent=()):
+    """The menu as (label, enabled): a run enables 取消关机 and 延后 10 分钟 and disables the usual runs (the
+    presets, then the last runs started) and the choice of action."""
+    usual = [(label, not active) for label in [*PRESETS, *recent]]
+    return [(OPEN, True), (CANCEL, active), (PUT_OFF, active), ("-", True), *usual, ("-", True), (ACTIONS, not active),
+            (START_AT_LOGIN, True), (SETTINGS, True), ("-", True), (EXIT, True)]
+
+
+IDLE_MENU, RUN_MENU = menu(False), menu(True)
 
 
 class ItemMenu:
@@ -135,12 +143,39 @@ class StatusNotifierTray(ItemMenu, unittest.TestCase, WindowChecks):
 
     def test_cancel_in_the_menu_ends_a_run_as_the_cancel_button_does(self):
         started = self.start_countdown()
-        self.wait_menu(RUN_MENU)
+        self.wait_menu(menu(True, ["2 分钟后关机"]))  # the run started comes among the last runs
         self.choose(CANCEL)
         self.program.wait_for(rf"^text 透明标签_提示关机 {re.escape(harness.IDLE_NOTICE)}$", 5, after=started)
         self.program.wait_for(r"^disabled 取消关机 1$", 5, after=started)
-        self.wait_menu(IDLE_MENU)
+        self.wait_menu(menu(False, ["2 分钟后关机"]))
         self.assertTrue(self.program.running())
+
+    def test_put_off_in_the_menu_moves_the_count_on_by_ten_minutes(self):
+        started = self.start_countdown()
+        self.wait_menu(menu(True, ["2 分钟后关机"]))  # the run started comes among the last runs
+        before = int(self.program.wait_for(harness.NOTICE_LINE.pattern, 5, after=started).text.split()[-2])
+        chosen = time.monotonic()
+        self.choose(PUT_OFF)
+        moved = self.program.wait_for(r"^text 透明标签_提示关机 \( (6\d\d|7[0-2]\d) \)$", 5, after=chosen)
+        self.assertLessEqual(int(moved.text.split()[-2]), before + 600)
+
+    def test_a_preset_and_a_last_run_in_the_menu_start_their_run_at_once(self):
+        self.wait_menu(IDLE_MENU)
+        chosen = time.monotonic()
+        self.choose("30 分钟后关机")
+        self.program.wait_for(r"^text 透明标签_提示关机 \( (1800|1799) \)$", 5, after=chosen)
+        self.program.wait_for(r"^checked 选择框_倒时关机 1$", 5, after=chosen)
+        self.wait_menu(RUN_MENU)
+        self.choose(CANCEL)
+        # A run started from the window comes back among the last runs.
+        self.wait_menu(IDLE_MENU)
+        self.start_countdown()
+        self.choose(CANCEL)
+        self.wait_menu(menu(False, ["2 分钟后关机"]))
+        chosen = time.monotonic()
+        self.choose("2 分钟后关机")
+        self.program.wait_for(r"^text 透明标签_提示关机 \( (120|119) \)$", 5, after=chosen)
+        self.wait_menu(menu(True, ["2 分钟后关机"]))
 
     def test_exit_in_the_menu_ends_the_program_and_its_item(self):
         service = self.item.bus_name

@@ -1,14 +1,20 @@
 # SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
 # SPDX-License-Identifier: MIT
 """The warnings before power-off as desktop notifications (a mock notification daemon on the private
-session bus), and cancelling from one, with a mock logind that writes every PowerOff down."""
+session bus), cancelling from one and putting the power-off off from one (延后 10 分钟), and putting it
+off from a later start (--extend) and over D-Bus (Extend), with a mock logind that writes every PowerOff
+down."""
 
 import datetime
 import re
 import time
 import unittest
 
+import dbus
+
 import harness
+
+NAME, PATH = "io.github.kestu.Vintaro", "/io/github/kestu/Vintaro"
 
 
 class WarningsTest(harness.WithLogind, unittest.TestCase):
@@ -66,6 +72,60 @@ class WarningsTest(harness.WithLogind, unittest.TestCase):
         program.wait_for(rf"^text 透明标签_提示关机 {re.escape(harness.IDLE_NOTICE)}$", 3, after=acted)
         time.sleep(12)
         self.assertEqual(self.logind.power_off_calls(clicked), [], "no PowerOff after cancelling")
+
+    def interface(self):
+        connection = self.session.session_bus.connect()
+        self.addCleanup(connection.close)
+        proxy = connection.get_object(NAME, PATH)
+        return dbus.Interface(proxy, NAME), dbus.Interface(proxy, "org.freedesktop.DBus.Properties")
+
+    def test_the_warnings_put_off_action_moves_the_count_on_by_ten_minutes(self):
+        program, clicked = self.start_countdown(65)
+        warned = harness._poll("the one-minute warning", lambda: self.notifications.notify_calls(clicked), 15)
+        self.assertIn('"put-off", "延后 10 分钟"', warned[0][1], "the warning offers to put the power-off off")
+        _, properties = self.interface()
+        before = int(properties.Get(NAME, "SecondsLeft"))
+        asked = time.monotonic()
+        self.notifications.invoke_action(self.notifications.newest_id(), "put-off")
+        after = harness._poll("the count moved on", lambda: (
+            lambda left: left if left > before + 500 else None)(int(properties.Get(NAME, "SecondsLeft"))), 5)
+        elapsed = time.monotonic() - asked
+        self.assertLessEqual(after, before + 600)
+        self.assertGreaterEqual(after, before + 600 - int(elapsed) - 1)
+        program.wait_for(rf"^text 透明标签_提示关机 \( {after} \)$", 2, after=asked)
+        time.sleep(2)
+        self.assertEqual(self.logind.power_off_calls(clicked), [], "no PowerOff at the first due time")
+
+    def test_a_later_start_and_d_bus_put_the_run_off_and_say_when_there_is_none(self):
+        program = self.start()
+        vintaro, properties = self.interface()
+        with self.assertRaises(dbus.DBusException) as bad:
+            vintaro.Extend(dbus.UInt32(0))
+        self.assertEqual(bad.exception.get_dbus_name(), "org.freedesktop.DBus.Error.InvalidArgs")
+        self.assertFalse(vintaro.Extend(dbus.UInt32(600)), "no run to put off")
+
+        vintaro.ScheduleIn(dbus.UInt32(120))
+        self.assertEqual(int(properties.Get(NAME, "SecondsLeft")), 120)
+        self.assertTrue(vintaro.Extend(dbus.UInt32(60)))
+        self.assertEqual(int(properties.Get(NAME, "SecondsLeft")), 180, "current as soon as the call returns")
+        for seconds in (0, 43201):
+            with self.assertRaises(dbus.DBusException) as bad:
+                vintaro.Extend(dbus.UInt32(seconds))
+            self.assertEqual(bad.exception.get_dbus_name(), "org.freedesktop.DBus.Error.InvalidArgs")
+
+        later = self.session.start_program("--extend", "10m", "--minimized", system_bus=self.bus,
+                                           session_bus=self.session.session_bus, wait_window=False)
+        self.assertEqual(later.wait_exit(10), 0)
+        left = int(properties.Get(NAME, "SecondsLeft"))
+        self.assertTrue(770 <= left <= 780, left)
+
+        vintaro.Cancel()
+        later = self.session.start_program("--extend", "10m", "--minimized", system_bus=self.bus,
+                                           session_bus=self.session.session_bus, wait_window=False)
+        self.assertEqual(later.wait_exit(10), 2)
+        self.assertEqual([line.text for line in later.lines(stream="err")],
+                         ["vintaro: 没有可以延后的关机（或其他操作）"])
+        self.assertTrue(program.running())
 
 
 if __name__ == "__main__":

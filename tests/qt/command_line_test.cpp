@@ -62,6 +62,8 @@ TEST(CommandLine, ReadsWhatAStartAsksFor) {
              return l.request.conditions == QStringList{QStringLiteral("cpu=10%"), QStringLiteral("network=50K:5m")} &&
                     l.request.action == Action::suspend;
          }},
+        {"--extend 10m", {"--extend", "10m"}, [](const CommandLine& l) { return l.request.extend == 600; }},
+        {"--extend 12 hours", {"--extend", "12h"}, [](const CommandLine& l) { return l.request.extend == 43'200; }},
         {"--every daily", {"--at", "23:00", "--every", "daily"},
          [](const CommandLine& l) { return l.request.every == kEveryDay; }},
         {"--every once", {"--at", "23:00", "--every", "once"},
@@ -96,6 +98,9 @@ TEST(CommandLine, RefusesWhatItCannotMeanInOneLine) {
         {{"--in", "0"}, "--in \"0\""},
         {{"--in", "100:00:00"}, "--in"},
         {{"--in", "ten"}, "--in"},
+        {{"--extend", "0"}, "--extend \"0\""},
+        {{"--extend", "12h1s"}, "--extend"},
+        {{"--extend", "-10m"}, "--extend"},
         {{"--action", "shutdown"}, "--action \"shutdown\""},
         {{"--action", ""}, "--action"},
         {{"--action", "pause"}, "stop-playback"},
@@ -138,7 +143,7 @@ TEST(CommandLine, VersionAndHelpGoToStandardOutput) {
     EXPECT_FALSE(help.line);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.err.isEmpty());
-    for (const char* option : {"--action", "--at", "--in", "--when-exits", "--every", "--cancel", "--dry-run"})
+    for (const char* option : {"--action", "--at", "--in", "--when-exits", "--every", "--cancel", "--extend", "--dry-run"})
         EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
 }
 

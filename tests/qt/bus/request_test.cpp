@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sim_platform.h"
+#include "qt/common/texts.h"
 
 namespace vintaro {
 namespace {
@@ -33,6 +34,10 @@ TEST(Request, ArgumentsFromOutsideAreCheckedOnceForEveryWayIn) {
     EXPECT_EQ(secondsArgument(1), 1);
     EXPECT_EQ(secondsArgument(kLongestDuration), kLongestDuration);
     EXPECT_EQ(secondsArgument(kLongestDuration + 1), std::nullopt);
+    EXPECT_EQ(putOffArgument(0), std::nullopt);
+    EXPECT_EQ(putOffArgument(600), 600);
+    EXPECT_EQ(putOffArgument(kLongestPutOff), kLongestPutOff);
+    EXPECT_EQ(putOffArgument(kLongestPutOff + 1), std::nullopt);
     EXPECT_EQ(daysArgument(QString()), Weekdays(0));
     EXPECT_EQ(daysArgument(QStringLiteral("daily")), kEveryDay);
     EXPECT_EQ(daysArgument(QStringLiteral("mon,").repeated(11)), std::nullopt);
@@ -109,6 +114,16 @@ TEST(Request, ConditionsAreCheckedAndTakeTheInstancesDefaults) {
     bare.sim.cannotSample = {ConditionKind::idle};
     EXPECT_TRUE(carryOut(bare.app, {.conditions = list({"idle=10m"})}));
     EXPECT_FALSE(bare.app.run().active());
+}
+
+// A put-off with no run to put off says so; with one, the run's count moves on.
+TEST(Request, APutOffWithNothingToPutOffSaysSo) {
+    Running r;
+    const std::optional<QString> nothing = carryOut(r.app, {.extend = 600});
+    ASSERT_TRUE(nothing);
+    EXPECT_EQ(*nothing, nothingToPutOffText());
+    ASSERT_EQ(carryOut(r.app, {.in = 60, .extend = 600}), std::nullopt);
+    EXPECT_EQ(runSecondsLeft(r.app), 660);
 }
 
 }  // namespace

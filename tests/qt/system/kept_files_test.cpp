@@ -59,6 +59,8 @@ TEST(KeptFiles, SettingsAndARunComeBackAsTheyWereWritten) {
     s.repeat = 0b0100101;
     s.warnings = {1800, 10};
     s.keepAwake = false;
+    s.presets = {300, 2700, 7200};
+    s.recent = {{false, 23 * 3600 + 30 * 60 + 15, Action::reboot}, {true, 5400, Action::powerOff}};
     s.quarterChime = true;
     s.quiet = true;
     s.quietHours = {22 * 60 + 30, 6 * 60 + 45};
@@ -72,6 +74,7 @@ TEST(KeptFiles, SettingsAndARunComeBackAsTheyWereWritten) {
                       .repeat = 0,
                       .dueSecond = 1'714'567'890,
                       .dueMonotonicMs = 123'456'789,
+                      .putOff = 1'200,
                       .bootId = "8d6a1c9e-0f3b-4a51-9f0e-2c1d7b9e4a10"};
     files.saveRun(run);
     EXPECT_EQ(files.loadRun(), run);
@@ -105,6 +108,16 @@ TEST(KeptFiles, ADamagedFileIsSetAsideAndTheDefaultsAreUsed) {
         {"a warning time not offered", "[warnings]\nbefore=300, 7\n"},
         {"a list where one value belongs", "[run]\nmode=timed, countdown\n"},
         {"a flag neither true nor false", "[run]\nkeep_awake=no\n"},
+        {"a preset of no time", "[tray]\npresets=0, 15\n"},
+        {"a preset longer than 99:59", "[tray]\npresets=6000\n"},
+        {"a preset that is not whole minutes", "[tray]\npresets=1.5\n"},
+        {"seven presets", "[tray]\npresets=1, 2, 3, 4, 5, 6, 7\n"},
+        {"four last runs", "[tray]\nrecent=in-60-lock, in-61-lock, in-62-lock, in-63-lock\n"},
+        {"a last run of no time", "[tray]\nrecent=in-0-poweroff\n"},
+        {"a last run at a time no clock shows", "[tray]\nrecent=at-24:00:00-poweroff\n"},
+        {"a last run's time written otherwise", "[tray]\nrecent=at-7:00:00-poweroff\n"},
+        {"a last run of an unknown action", "[tray]\nrecent=in-60-shutdown\n"},
+        {"a last run of neither kind", "[tray]\nrecent=soon-60-poweroff\n"},
         {"a quiet hour past the day", "[chime]\nquiet_from=24:00\n"},
         {"a quiet hour without minutes", "[chime]\nquiet_to=7\n"},
         {"a volume above 100", "[chime]\nvolume=150\n"},
@@ -166,6 +179,12 @@ TEST(KeptFiles, ARunFileWithTimesTheProgramNeverWritesIsSetAside) {
          true},
         {"a due time that is not a number", "due_second=1e9\n", false, "this-boot", true},
         {"an empty due time", "due_second=\n", false, "this-boot", true},
+        {"a put-off longer than 12 hours", "due_second=" + n(second + 600) + "\nput_off=43201\n", false, "this-boot",
+         true},
+        {"a put-off that is not a number", "due_second=" + n(second + 600) + "\nput_off=10m\n", false, "this-boot",
+         true},
+        {"timed run due further ahead than its put-off",
+         "due_second=" + n(second + 10 * 60 + 86'400 + 3600 + 601) + "\nput_off=600\n", false, "this-boot", true},
         // What the program writes.
         {"countdown due in 5 minutes",
          "due_second=" + n(second + 300) + "\ndue_monotonic_ms=" + n(kMonotonic + 300'000) + "\n", true, "this-boot",
@@ -174,6 +193,8 @@ TEST(KeptFiles, ARunFileWithTimesTheProgramNeverWritesIsSetAside) {
          true, "earlier-boot", false},
         {"timed run due in 10 minutes", "due_second=" + n(second + 600) + "\n", false, "this-boot", false},
         {"timed run due 9 hours ago", "due_second=" + n(second - 9 * 3600) + "\n", false, "this-boot", false},
+        {"timed run put off as far as it may be",
+         "due_second=" + n(second + 10 * 60 + 86'400 + 3600 + 600) + "\nput_off=600\n", false, "this-boot", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

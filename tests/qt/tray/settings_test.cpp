@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -196,6 +197,42 @@ TEST_F(Dialog, OpensShowingTheSettingsInEffect) {
     }
 }
 
+// The tray menu's presets on one line, in minutes: taken as soon as the line reads as such, never
+// otherwise; put away and opened again, the dialog shows those in effect.
+TEST_F(Dialog, ThePresetsLineIsTakenWhenItReadsAsPresets) {
+    auto* line = dialog.findChild<QLineEdit*>(QStringLiteral("presets"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text(), QStringLiteral("15, 30, 60, 90"));
+    struct Case {
+        const char* typed;
+        std::vector<std::int64_t> presets;  // in effect after it
+    };
+    const Case cases[] = {
+        {"45，10 20、20", {600, 1200, 2700}},
+        {"", {}},
+        {"1, 5999", {60, 5999 * 60}},
+        {"0, 15", {60, 5999 * 60}},
+        {"6000", {60, 5999 * 60}},
+        {"1.5", {60, 5999 * 60}},
+        {"-15", {60, 5999 * 60}},
+        {"1, 2, 3, 4, 5, 6, 7", {60, 5999 * 60}},
+        {"1, 2, 3, 4, 5, 6, 6", {60, 120, 180, 240, 300, 360}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        line->selectAll();
+        if (*c.typed)  // typed over it at once, as an input method hands over "，" and "、"
+            QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, QString::fromUtf8(c.typed), Qt::NoModifier);
+        else
+            QTest::keyClick(line, Qt::Key_Backspace);
+        EXPECT_EQ(app.settings().presets, c.presets) << line->text().toStdString();
+        EXPECT_EQ(sim.keptSettings.empty() ? Settings{}.presets : sim.keptSettings.back().presets, app.settings().presets);
+    }
+    dialog.hide();
+    dialog.present();
+    EXPECT_EQ(line->text(), QStringLiteral("1, 2, 3, 4, 5, 6"));
+}
+
 // Keeping the machine awake is on unless the user turns it off; the box shows the setting in effect.
 TEST_F(Dialog, KeepingAwakeIsASettingOnByDefault) {
     QAbstractButton* box = button(QStringLiteral("等待期间保持唤醒"));
@@ -275,7 +312,7 @@ TEST_F(Dialog, KeyboardAndScreenReaders) {
     // The quiet hours' two times join the path once 免打扰时段 is ticked.
     const QStringList chain{"登录时启动", "等待期间保持唤醒", "仅一次", "10m",    "30s",    "10%:5m", "50K:5m",
                             "打开语音文件夹", "一刻报时", "免打扰时段", "100%", "30 分钟", "15 分钟", "5 分钟",
-                            "1 分钟",     "10 秒",            "关闭"};
+                            "1 分钟",     "10 秒",            "15, 30, 60, 90", "关闭"};
     EXPECT_EQ(focused(), chain.front());
     for (qsizetype i = 1; i <= chain.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
