@@ -149,17 +149,19 @@ void SettingsDialog::build() {
         auto* field = new QLineEdit(conditions);
         field->setObjectName(QLatin1String(conditionKey(kConditionKinds[k])) + QStringLiteral("Default"));
         field->setMaxLength(32);
+        field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("100%:99m99s")) + 12);
         field->setAccessibleName(translated(conditionCaptions[k]));
         label->setBuddy(field);
         connect(field, &QLineEdit::editingFinished, this, [this, k] { applyCondition(k); });
-        conditionLayout->addWidget(label, k, 0);
-        conditionLayout->addWidget(field, k, 1);
+        // Two to a row: the dialog stays short enough for a small screen.
+        conditionLayout->addWidget(label, k / 2, k % 2 * 2);
+        conditionLayout->addWidget(field, k / 2, k % 2 * 2 + 1);
         conditionFields_.append(field);
     }
     conditionTrouble_ = new QLabel(conditions);
     conditionTrouble_->setWordWrap(true);
     conditionTrouble_->hide();
-    conditionLayout->addWidget(conditionTrouble_, 4, 0, 1, 2);
+    conditionLayout->addWidget(conditionTrouble_, 2, 0, 1, 4);
     layout->addWidget(conditions);
 
     auto* voice = new QGroupBox(translated(QT_TRANSLATE_NOOP("vintaro", "语音")), this);
