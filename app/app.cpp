@@ -28,6 +28,11 @@ App::App(Platform& p) : platform_(p) {
         heard(true, false);
     };
     platform_.missedActionTaken = [this](Action action) { takeMissedAction(action); };
+    platform_.sampled = [this](const Sample& sample) {
+        if (ended_ || exiting_) return;  // nothing may start a warning once the user asked to exit
+        run_.onSample(sample);
+        settle(false);
+    };
     platform_.putOffTaken = [this] { putOff(kPutOffStep); };
     platform_.usualRunChosen = [this](const UsualRun& run, bool preset) { startUsual(run, preset); };
 }
@@ -39,6 +44,7 @@ App::~App() {
     platform_.sleeping = nullptr;
     platform_.woke = nullptr;
     platform_.missedActionTaken = nullptr;
+    platform_.sampled = nullptr;
     platform_.putOffTaken = nullptr;
     platform_.usualRunChosen = nullptr;
     form_.onChange = nullptr;
@@ -257,6 +263,10 @@ void App::wake() {
         for (ControlName name : kTimerOrder) {
             const TimerState& t = timers_.find(name)->second;
             if (t.running && t.startedAt < generation) dispatch(name, Event::Tick);
+        }
+        if (run_.state().kind == RunKind::condition && !exiting_) {
+            run_.conditionTick();
+            keep();
         }
         if (run_.state().active())
             looked_ = Look{run_.state().serial, now, monotonic};

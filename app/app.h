@@ -148,6 +148,7 @@ public:
 private:
     friend const std::vector<Binding>& eventTable();
     friend ProcessError whenExits(App& app, std::string_view target, Action action);
+    friend std::optional<ConditionKind> whenQuiet(App& app, const std::vector<Condition>& conditions, Action action);
     friend void sayTime(App& app);
 
     // The window shows a run from outside as if the user had entered it.

@@ -166,6 +166,7 @@ void App::changeSettings(const Settings& changed) {
     settings_.presets = tidyPresets(changed.presets);
     settings_.quarterChime = changed.quarterChime;
     settings_.quiet = changed.quiet;
+    settings_.conditionDefaults = changed.conditionDefaults;
     settings_.quietHours = changed.quietHours;
     settings_.voiceVolume = changed.voiceVolume;
     run_.state().warnAt = settings_.warnings;
@@ -181,7 +182,8 @@ void App::keep() {
     // started, the action the one chosen between runs.
     settings_.hourlyChime = form_.checked(hourlyChimeBox);
     settings_.halfHourChime = form_.checked(halfHourChimeBox);
-    if (run_.state().active() && run_.state().serial != settingsSerial_ && run_.state().kind != RunKind::processExit) {
+    if (run_.state().active() && run_.state().serial != settingsSerial_ && run_.state().kind != RunKind::processExit &&
+        run_.state().kind != RunKind::condition) {
         settingsSerial_ = run_.state().serial;
         settings_.countdownMode = run_.state().kind == RunKind::countdown;
         settings_.fields = fieldTexts(form_);
@@ -201,9 +203,12 @@ void App::keep() {
 
     // The run, from the moment it has a due time until it is over. Not kept: a process-exit run (the
     // process it waits for is the program's own business only while it runs), a run whose action the
-    // system has taken, and one the user ended by closing the program, unless it repeats.
+    // system has taken, and one the user ended by closing the program, unless it repeats. Nor a condition
+    // run: whether the user is away or the machine quiet is known from the readings of this start only,
+    // and one taken up after a restart would have no period held behind it.
     const bool wanted = exiting_ ? run_.state().repeats() : !run_.state().accepted;  // a schedule outlives the program
-    if (!run_.state().active() || run_.state().kind == RunKind::processExit || !run_.state().dueSecond || !wanted) {
+    if (!run_.state().active() || run_.state().kind == RunKind::processExit || run_.state().kind == RunKind::condition ||
+        !run_.state().dueSecond || !wanted) {
         if (keptRun_) {
             keptRun_.reset();
             platform_.keepRun(std::nullopt);
@@ -232,6 +237,7 @@ void App::keep() {
         scheduleShown_ = schedule;
         platform_.showSchedule(schedule);
     }
+    run_.stopSamplingUnlessWanted();
     holdAwake();
 
     // The tray menu's usual runs: the presets do the window's action.

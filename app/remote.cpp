@@ -133,6 +133,120 @@ ProcessError whenExits(App& app, std::string_view target, Action action) {
     return ProcessError::none;
 }
 
+namespace {
+
+// "10%" or "10" (percent), 1 to 99.
+std::optional<double> parsePercent(std::string_view text) {
+    if (!text.empty() && text.back() == '%') text.remove_suffix(1);
+    const std::optional<int> v = digits(text, 2);
+    if (!v || *v < 1) return std::nullopt;
+    return *v;
+}
+
+// "50000", "50K", "1.5M", with an optional "B" or "/s" after: bytes per second, 1 to 1000M.
+std::optional<double> parseRate(std::string_view text) {
+    if (text.ends_with("/s")) text.remove_suffix(2);
+    if (!text.empty() && (text.back() == 'B' || text.back() == 'b')) text.remove_suffix(1);
+    double unit = 1;
+    if (!text.empty() && (text.back() == 'K' || text.back() == 'k')) unit = 1e3;
+    if (!text.empty() && (text.back() == 'M' || text.back() == 'm')) unit = 1e6;
+    if (unit > 1) text.remove_suffix(1);
+    // Digits with at most one point and at most three digits after it.
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view part = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    const std::optional<int> w = digits(whole, 9);
+    if (!w) return std::nullopt;
+    double value = *w;
+    if (point != std::string_view::npos) {
+        const std::optional<int> f = digits(part, 3);
+        if (!f) return std::nullopt;
+        double scale = 1;
+        for (std::size_t i = 0; i < part.size(); ++i) scale *= 10;
+        value += *f / scale;
+    }
+    value *= unit;
+    if (value < 1 || value > 1e9) return std::nullopt;
+    return value;
+}
+
+// "LIMIT" or "LIMIT:DURATION".
+std::optional<Condition> limitAndPeriod(ConditionKind kind, std::string_view text, std::int64_t defaultSeconds,
+                                        std::optional<double> (*limit)(std::string_view)) {
+    const std::size_t colon = text.find(':');
+    const std::optional<double> below = limit(text.substr(0, colon));
+    if (!below) return std::nullopt;
+    std::int64_t seconds = defaultSeconds;
+    if (colon != std::string_view::npos) {
+        const std::optional<std::int64_t> d = parseDuration(text.substr(colon + 1));
+        if (!d) return std::nullopt;
+        seconds = *d;
+    }
+    return Condition{.kind = kind, .below = *below, .seconds = seconds};
+}
+
+}  // namespace
+
+std::optional<Condition> parseCondition(ConditionKind kind, std::string_view text, const ConditionDefaults& defaults) {
+    if (text.size() > 32) return std::nullopt;
+    switch (kind) {
+        case ConditionKind::idle: {
+            const std::optional<std::int64_t> d = parseDuration(text);
+            if (!d) return std::nullopt;
+            return Condition{.kind = kind, .below = 0, .seconds = *d};
+        }
+        case ConditionKind::media: {
+            const std::optional<std::int64_t> d = text.empty() ? std::optional(defaults.mediaSeconds) : parseDuration(text);
+            if (!d) return std::nullopt;
+            return Condition{.kind = kind, .below = 0, .seconds = *d};
+        }
+        case ConditionKind::cpu:
+            return limitAndPeriod(kind, text, defaults.cpuSeconds, parsePercent);
+        case ConditionKind::network:
+            return limitAndPeriod(kind, text, defaults.networkSeconds, parseRate);
+    }
+    return std::nullopt;
+}
+
+std::string durationValue(std::int64_t seconds) {
+    std::string out;
+    if (seconds >= 3600) out += std::to_string(seconds / 3600) + "h";
+    if (seconds / 60 % 60) out += std::to_string(seconds / 60 % 60) + "m";
+    if (seconds % 60 || out.empty()) out += std::to_string(seconds % 60) + "s";
+    return out;
+}
+
+std::array<std::string, 4> conditionValues(const ConditionDefaults& d) {
+    const std::int64_t bytes = d.networkBytes;
+    const std::string rate = bytes % 1'000'000 == 0 ? std::to_string(bytes / 1'000'000) + "M"
+                             : bytes % 1000 == 0    ? std::to_string(bytes / 1000) + "K"
+                                                    : std::to_string(bytes);
+    return {durationValue(d.idleSeconds), durationValue(d.mediaSeconds),
+            std::to_string(d.cpuPercent) + "%:" + durationValue(d.cpuSeconds), rate + ":" + durationValue(d.networkSeconds)};
+}
+
+std::optional<Condition> parseKeyedCondition(std::string_view text, const ConditionDefaults& defaults) {
+    const std::size_t equals = text.find('=');
+    const std::string_view key = text.substr(0, equals);
+    const std::string_view value = equals == std::string_view::npos ? std::string_view{} : text.substr(equals + 1);
+    for (ConditionKind kind : kConditionKinds)
+        if (conditionKey(kind) == key) {
+            // Only media has a value that may be left out.
+            if (equals == std::string_view::npos && kind != ConditionKind::media) return std::nullopt;
+            return parseCondition(kind, value, defaults);
+        }
+    return std::nullopt;
+}
+
+std::optional<ConditionKind> whenQuiet(App& app, const std::vector<Condition>& conditions, Action action) {
+    if (app.ended() || app.exiting_ || conditions.empty()) return std::nullopt;
+    if (app.run_.state().active()) app.dispatch(cancelButton, Event::Click);
+    actionForRun(app, action);
+    if (const std::optional<ConditionKind> cannot = app.run_.startConditionRun(conditions)) return cannot;
+    app.settle(false);  // no event ends here: the run is kept awake for at once
+    return std::nullopt;
+}
+
 void sayTime(App& app) { app.spawn(Routine::announcement, announceNow(app.platform_)); }
 
 void showWindow(App& app) { app.dispatch(menuOpenCaption, Event::Click); }

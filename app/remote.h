@@ -4,9 +4,12 @@
 // What can be asked of the program from outside its window: from the command line, and from another
 // start or a script over D-Bus. Every argument is checked strictly; a bad one changes nothing.
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "app/app.h"
 
@@ -48,6 +51,24 @@ void actionForRun(App& app, Action action);
 // Starts a run that acts when the process `target` names (a pid, or a name) ends, cancelling a run
 // already active first. A process that is not there, or not the user's, starts nothing.
 ProcessError whenExits(App& app, std::string_view target, Action action = Action::powerOff);
+
+// Starts a run that acts once all `conditions` hold at once (each kind once, at most one of each),
+// cancelling a run already active first. The kind whose readings cannot be had at all: nothing starts.
+std::optional<ConditionKind> whenQuiet(App& app, const std::vector<Condition>& conditions,
+                                       Action action = Action::powerOff);
+
+// A condition as a start or D-Bus gives it, checked: idle "10m"; media "" (the default period) or
+// "30s"; cpu "10%" or "10%:5m" (1 to 99 percent); network "50K" or "50K:5m" (bytes per second, with K
+// for a thousand and M for a million, 1 B/s to 1000M). The periods are durations as parseDuration
+// takes them; one not given is `defaults`'.
+std::optional<Condition> parseCondition(ConditionKind kind, std::string_view text, const ConditionDefaults& defaults);
+// A duration as these write it: "10m", "1h30m", "45s".
+std::string durationValue(std::int64_t seconds);
+// The defaults as the value of each kind, in the order of kConditionKinds: "10m", "30s", "10%:5m",
+// "50K:5m"; parseCondition reads each back as it was.
+std::array<std::string, 4> conditionValues(const ConditionDefaults& defaults);
+// "idle=10m", "media", "cpu=10%:5m", "network=50K": a condition with its kind, as D-Bus gives them.
+std::optional<Condition> parseKeyedCondition(std::string_view text, const ConditionDefaults& defaults);
 
 // A process's id or name as a start or D-Bus gives it: 1 to 255 characters, no slash, no control
 // character (a name is what the process calls itself, never a path).

@@ -50,6 +50,17 @@ inline constexpr int kVoiceVolumeMin = 10, kVoiceVolumeMax = 100;
 // Declared in full with the platform: power-off is 0.
 enum class Action;
 
+// What a condition run waits for unless told otherwise: idle this long, the media players stopped this
+// long, the CPU below this percent and the network below these bytes per second for this long.
+struct ConditionDefaults {
+    std::int64_t idleSeconds = 600;
+    std::int64_t mediaSeconds = 30;
+    int cpuPercent = 10;
+    std::int64_t cpuSeconds = 300;
+    std::int64_t networkBytes = 50'000;
+    std::int64_t networkSeconds = 300;
+    bool operator==(const ConditionDefaults&) const = default;
+};
 // A run the tray menu starts in one click: a countdown of `seconds`, or a timed run to the clock time
 // `seconds` after midnight, doing `action`. The presets are countdowns of the window's action; the last
 // runs started (from the window, the command line or D-Bus) keep their own.
@@ -80,6 +91,7 @@ struct Settings {
     Weekdays repeat = 0;         // the days a timed run repeats on
     std::vector<int> warnings{kDefaultWarnings.begin(), kDefaultWarnings.end()};  // seconds, longest first
     bool keepAwake = true;  // no idle sleep while a run waits to act
+    ConditionDefaults conditionDefaults{};
     // The tray menu's presets (seconds, shortest first) and the last runs started (newest first).
     std::vector<std::int64_t> presets{kDefaultPresets.begin(), kDefaultPresets.end()};
     std::vector<UsualRun> recent{};

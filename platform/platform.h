@@ -101,6 +101,65 @@ struct ProcessFound {
     std::string name;  // what the process is called, for the user
 };
 
+// What a run can wait for besides a time or a process: the user away (no keyboard or pointer input),
+// every media player stopped or paused, the CPU quiet, the network quiet.
+enum class ConditionKind { idle, media, cpu, network };
+inline constexpr ConditionKind kConditionKinds[] = {ConditionKind::idle, ConditionKind::media, ConditionKind::cpu,
+                                                    ConditionKind::network};
+// The kind's name on the command line, over D-Bus and in the trace.
+constexpr std::string_view conditionKey(ConditionKind kind) {
+    constexpr std::string_view keys[] = {"idle", "media", "cpu", "network"};
+    return keys[static_cast<int>(kind)];
+}
+
+// One condition of a run: it must hold for `seconds` on end. `below` is the CPU's use in percent of the
+// whole machine, or the network's bytes per second received and sent (loopback left out); idle and
+// media have none.
+struct Condition {
+    ConditionKind kind = ConditionKind::idle;
+    double below = 0;
+    std::int64_t seconds = 0;
+    bool operator==(const Condition&) const = default;
+};
+
+// One reading of a condition's source, as it arrives. `value`: idle, the milliseconds since the last
+// input; media, 1 while a player plays (or its state cannot be read), else 0; cpu, the percent in use
+// since the last reading; network, the bytes per second since the last reading. None: the source could
+// not be read, which never counts as quiet. `lasting`: the reading stands until the next one (a source
+// that tells each change: the media players, an idle watch that fired); otherwise it is known up to the
+// moment it was read only.
+struct Sample {
+    ConditionKind kind = ConditionKind::idle;
+    std::optional<double> value{};
+    bool lasting = false;
+    bool noPlayer = false;  // media: there is no player at all
+    bool operator==(const Sample&) const = default;
+};
+
+// How often a polled source is read for a condition that must hold `seconds`: often enough that the
+// period ends within a tenth of it, never more than once a second nor less than once in ten.
+constexpr int samplePaceMs(std::int64_t seconds) {
+    const std::int64_t tenth = seconds * 100;
+    return static_cast<int>(tenth < 1000 ? 1000 : tenth > 10'000 ? 10'000 : tenth);
+}
+
+// How a condition stands, for the window, the tray tip and D-Bus: the last reading (none: not read yet,
+// or unreadable), whether it has held for its whole period.
+struct ConditionShown {
+    Condition condition;
+    std::optional<double> reading{};
+    bool unreadable = false;
+    bool noPlayer = false;
+    bool quiet = false;  // quiet since some time, as far as the readings go
+    bool holds = false;  // and for the whole period
+    bool operator==(const ConditionShown&) const = default;
+};
+struct WaitStatus {
+    Action action = Action::powerOff;
+    std::vector<ConditionShown> conditions;
+    bool operator==(const WaitStatus&) const = default;
+};
+
 // A timed run that repeats, as the window and the tray tip show it ("每天 23:30 关机").
 struct Schedule {
     Weekdays days = 0;
@@ -196,6 +255,17 @@ public:
     // A later call replaces an earlier watch; false when the process cannot be watched.
     virtual bool watchProcess(ProcessId pid, std::function<void()> ended) = 0;
     virtual void unwatchProcess() = 0;
+
+    // Starts reading the sources of `conditions` (each kind once), each at its own pace or as its source
+    // tells a change; the readings arrive through `sampled` until stopSampling. The kind none of whose
+    // sources answers (no idle time on a bare Wayland compositor): nothing is started.
+    virtual std::optional<ConditionKind> startSampling(const std::vector<Condition>& conditions) = 0;
+    virtual void stopSampling() = 0;
+    std::function<void(const Sample&)> sampled;
+    // Shows what a run waits for and how it stands (none: no such run any more).
+    virtual void showWaiting(const std::optional<WaitStatus>& status) = 0;
+    // A reading that changed what a condition stands at: began to hold, held for its period, broke.
+    virtual void sampleTurned(const Sample& sample, const ConditionShown& now) = 0;
 
     // Shows the warning before the action (a desktop notification, replaced in place by the next one)
     // with the action 取消关机 (or its action's word), which arrives as a click on the cancel button, and,

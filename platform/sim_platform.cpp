@@ -177,4 +177,25 @@ std::vector<std::pair<std::string, int>> SimPlatform::clipsSince(LocalMs from) c
     return clips;
 }
 
+std::optional<ConditionKind> SimPlatform::startSampling(const std::vector<Condition>& conditions) {
+    for (const Condition& c : conditions)
+        for (ConditionKind kind : cannotSample)
+            if (c.kind == kind) return kind;
+    samplingFor = conditions;
+    ++samplingStarts;
+    calls.emplace_back("start sampling");
+    return std::nullopt;
+}
+
+void SimPlatform::stopSampling() {
+    if (samplingFor) calls.emplace_back("stop sampling");
+    samplingFor.reset();
+}
+
+void SimPlatform::feed(const Sample& sample) {
+    if (!samplingFor || !sampled) return;
+    for (const Condition& c : *samplingFor)
+        if (c.kind == sample.kind) return sampled(sample);
+}
+
 }  // namespace vintaro

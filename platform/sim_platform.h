@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,10 @@ public:
     ProcessFound findProcess(std::string_view target) override;
     bool watchProcess(ProcessId pid, std::function<void()> ended) override;
     void unwatchProcess() override { watch_.reset(); }
+    std::optional<ConditionKind> startSampling(const std::vector<Condition>& conditions) override;
+    void stopSampling() override;
+    void showWaiting(const std::optional<WaitStatus>& status) override { waits.emplace_back(now_, status); }
+    void sampleTurned(const Sample& sample, const ConditionShown& now) override { turned.emplace_back(now_, sample, now); }
     void showSchedule(std::optional<Schedule> schedule) override { schedules.emplace_back(now_, schedule); }
     void keepSettings(const Settings& settings) override { keptSettings.push_back(settings); }
     void keepRun(const std::optional<KeptRun>& run) override { keptRuns.emplace_back(now_, run); }
@@ -139,6 +144,16 @@ public:
     std::string boot = "boot-1";  // this boot's id
     // The kept run as the program last wrote it.
     std::optional<KeptRun> keptRun() const { return keptRuns.empty() ? std::nullopt : keptRuns.back().second; }
+
+    // The conditions read now (none: no readings), each start and stop of them, and the kinds whose
+    // sources do not answer.
+    std::optional<std::vector<Condition>> samplingFor;
+    int samplingStarts = 0;
+    std::vector<ConditionKind> cannotSample;
+    // Delivers a reading, as a source would, while its kind is read.
+    void feed(const Sample& sample);
+    std::vector<std::pair<LocalMs, std::optional<WaitStatus>>> waits;  // each status shown (none: gone)
+    std::vector<std::tuple<LocalMs, Sample, ConditionShown>> turned;   // each reading that changed one
 
     // The machine's processes, oldest first; `ours` is false for another user's.
     struct Process {

@@ -28,6 +28,16 @@ constexpr Option kOptions[] = {
      QT_TRANSLATE_NOOP("vintaro", "在这段时间后关机（或 --action 所选操作）：90、90s、45m、1h30m 或 1:30:00。")},
     {"when-exits", "PID|NAME",
      QT_TRANSLATE_NOOP("vintaro", "在你的该进程结束 10 秒后关机（或 --action 所选操作；按进程号，或同名中最新的一个）。")},
+    {"when-idle", "DURATION",
+     QT_TRANSLATE_NOOP("vintaro", "无人操作（没有键盘和鼠标输入）达这段时间后，警告一分钟，然后关机（或 --action 所选操作）。")},
+    {"when-media-stops", "[DURATION]",
+     QT_TRANSLATE_NOOP("vintaro", "所有媒体播放器（MPRIS）停止或暂停达这段时间（默认 30s）后，警告一分钟，然后关机；"
+                                  "没有播放器时先等待开始播放。")},
+    {"when-cpu-below", "PERCENT[:DURATION]",
+     QT_TRANSLATE_NOOP("vintaro", "CPU 总占用低于该百分比达这段时间（默认 5m）后，警告一分钟，然后关机：10%、10%:5m。")},
+    {"when-network-below", "RATE[:DURATION]",
+     QT_TRANSLATE_NOOP("vintaro", "网络收发（不含回环）低于每秒该字节数达这段时间（默认 5m）后，警告一分钟，然后关机："
+                                  "50K、1.5M:10m。以上四个条件可同时给出，全部同时满足才执行。")},
     {"every", "DAYS",
      QT_TRANSLATE_NOOP("vintaro", "与 --at 一起：每天（daily）或在所列的星期几（mon,tue,wed,thu,fri,sat,sun）重复；once 只执行一次。")},
     {"cancel", nullptr, QT_TRANSLATE_NOOP("vintaro", "取消等待中的关机（或其他操作）。")},
@@ -72,7 +82,24 @@ QString quoted(const QString& value) {
 
 }  // namespace
 
-Parsed parseCommandLine(const QStringList& arguments) {
+// --when-media-stops takes a duration or nothing: a duration after it is its value.
+QStringList withMediaValue(const QStringList& arguments) {
+    QStringList out;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a != u"--when-media-stops" && a != u"-when-media-stops") {
+            out << a;
+            continue;
+        }
+        const bool valued = i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1Char('-')) &&
+                            durationArgument(arguments[i + 1]).has_value();
+        out << a + QLatin1Char('=') + (valued ? arguments[++i] : QString());
+    }
+    return out;
+}
+
+Parsed parseCommandLine(const QStringList& givenArguments) {
+    const QStringList arguments = withMediaValue(givenArguments);
     QCommandLineParser parser;
     // "-dry-run" is --dry-run, and "-h" the option named h: a letter is one more name of its option.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -144,6 +171,30 @@ Parsed parseCommandLine(const QStringList& arguments) {
             return bad(translated(QT_TRANSLATE_NOOP("vintaro", "--when-exits %1 不是进程号或进程名")).arg(quoted(value)));
         r.whenExits = value;
     }
+    // Each condition checked here as the running instance will check it; a period or threshold left out
+    // is that instance's default.
+    constexpr struct {
+        const char* option;
+        ConditionKind kind;
+        const char* trouble;
+    } kConditionOptions[] = {
+        {"when-idle", ConditionKind::idle,
+         QT_TRANSLATE_NOOP("vintaro", "--when-idle %1 不是 1 秒到 99:59:59 之间的时长（90s、10m、1h）")},
+        {"when-media-stops", ConditionKind::media,
+         QT_TRANSLATE_NOOP("vintaro", "--when-media-stops %1 不是 1 秒到 99:59:59 之间的时长（30s、2m）")},
+        {"when-cpu-below", ConditionKind::cpu,
+         QT_TRANSLATE_NOOP("vintaro", "--when-cpu-below %1 不是 1% 到 99% 之间的百分比加可选的时长（10%、10%:5m）")},
+        {"when-network-below", ConditionKind::network,
+         QT_TRANSLATE_NOOP("vintaro", "--when-network-below %1 不是每秒字节数加可选的时长（50K、1.5M:10m）")},
+    };
+    for (const auto& o : kConditionOptions) {
+        if (!parser.isSet(QLatin1String(o.option))) continue;
+        const QString value = parser.value(QLatin1String(o.option));
+        const QString keyed = QLatin1String(conditionKey(o.kind)) +
+                              (value.isEmpty() && o.kind == ConditionKind::media ? QString() : QLatin1Char('=') + value);
+        if (!conditionArgument(keyed)) return bad(translated(o.trouble).arg(quoted(value)));
+        r.conditions << keyed;
+    }
     if (parser.isSet(QStringLiteral("every"))) {
         const QString value = parser.value(QStringLiteral("every"));
         r.every = value == u"once" ? std::optional<Weekdays>(0) : daysArgument(value);
@@ -152,8 +203,8 @@ Parsed parseCommandLine(const QStringList& arguments) {
                            .arg(quoted(value)));
         if (!r.at) return bad(translated(QT_TRANSLATE_NOOP("vintaro", "--every 只能与 --at 一起使用")));
     }
-    if (int(r.at.has_value()) + int(r.in.has_value()) + int(r.whenExits.has_value()) > 1)
-        return bad(translated(QT_TRANSLATE_NOOP("vintaro", "--at、--in 与 --when-exits 不能同时使用")));
+    if (int(r.at.has_value()) + int(r.in.has_value()) + int(r.whenExits.has_value()) + int(!r.conditions.isEmpty()) > 1)
+        return bad(translated(QT_TRANSLATE_NOOP("vintaro", "--at、--in、--when-exits 与 --when-… 条件不能同时使用")));
     return {.line = line, .out = {}, .err = {}, .exitCode = 0};
 }
 

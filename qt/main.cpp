@@ -95,6 +95,10 @@ int main(int argc, char* argv[]) {
     service.registerOnSessionBus();  // without a session bus the program runs on its own
     platform.runStateChanged = [&service](const QString& state) { emit service.StateChanged(state); };
     const ExitSignals exitOnSignals([&app] { app.startExit(); });
+    // Only the end-to-end tests set this: a condition run's warning shorter than its minute, so they
+    // stay short. It can only shorten it.
+    if (const int grace = qEnvironmentVariableIntValue("VINTARO_TEST_CONDITION_GRACE"); grace > 0)
+        app.runForTest().shortenConditionGrace(grace);
     if (line.request.minimized)
         platform.startMinimised();
     else

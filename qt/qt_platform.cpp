@@ -24,6 +24,7 @@
 #include "qt/bus/notifier.h"
 #include "qt/system/power_off.h"
 #include "qt/system/process_watch.h"
+#include "qt/system/quiet_sources.h"
 #include "qt/common/qtext.h"
 #include "qt/tray/settings_dialog.h"
 #include "qt/tray/tray.h"
@@ -32,6 +33,8 @@
 #include "app/remote.h"
 #include "qt/common/translation.h"
 #include "qt/window/widgets.h"
+#include "qt/window/conditions_dialog.h"
+#include "qt/bus/request.h"
 #include "ui/layout.h"
 
 namespace vintaro {
@@ -144,6 +147,7 @@ void QtPlatform::attach(App& app) {
     app.actionChosen = [this](Action a) { showAction(a); };
     window_->actionChosen = [this](Action a) { chooseAction(*app_, a); };
     window_->processRunAsked = [this] { askForProcess(); };
+    window_->conditionRunAsked = [this] { askForConditions(); };
     window_->settingsAsked = [this] { showSettings(); };
 
     // The tray icon's first show waits on the display server: it comes after the window's first paint.
@@ -163,7 +167,10 @@ void QtPlatform::attach(App& app) {
 
     // Asked when the tip is about to show: on X11 a notification area can appear at any time, and
     // Qt's XEmbed icon moves in without telling.
-    window_->noticeTip = [this] { return tray_->missing() ? noTrayText() : QString(); };
+    window_->noticeTip = [this] {
+        if (tray_->missing()) return noTrayText();
+        return waiting_ && !tipLeft_ ? waitingText(*waiting_) : QString();
+    };
 
     powerOff_ = std::make_unique<PowerOff>([this](const ActionReply& reply) {
         if (actionReplied) actionReplied(reply);
@@ -230,6 +237,28 @@ void QtPlatform::askForProcess(const QString& trouble) {
         if (error != ProcessError::none)
             QTimer::singleShot(0, this, [this, error, target] { askForProcess(processErrorText(error, target)); });
     });
+    dialog->open();
+}
+
+// Asks which conditions a run should wait for, the fields filled with the settings' defaults; asks
+// again, saying why, when the choice starts nothing.
+void QtPlatform::askForConditions(const QString& trouble) {
+    std::array<QString, 4> values;
+    const std::array<std::string, 4> defaults = conditionValues(app_->settings().conditionDefaults);
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = QString::fromStdString(defaults[i]);
+    auto* dialog = new ConditionsDialog(values, trouble, window_.get());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->chosen = [this](const QStringList& ticked) {
+        QString why;
+        const std::optional<std::vector<Condition>> conditions = conditionsArgument(ticked, app_->settings().conditionDefaults);
+        if (ticked.isEmpty())
+            why = translated(QT_TRANSLATE_NOOP("vintaro", "请至少选择一个条件"));
+        else if (!conditions)
+            why = translated(QT_TRANSLATE_NOOP("vintaro", "条件的写法有误（如 10m、30s、10%:5m、50K:5m）"));
+        else if (const std::optional<ConditionKind> cannot = whenQuiet(*app_, *conditions, app_->settings().action))
+            why = conditionErrorText(*cannot);
+        if (!why.isEmpty()) QTimer::singleShot(0, this, [this, why] { askForConditions(why); });
+    };
     dialog->open();
 }
 
@@ -320,9 +349,9 @@ void QtPlatform::setTrayTip(std::optional<TimeLeft> left) {
     updateTrayTip();
 }
 
-// The name, a repeating run's schedule, and the time left or the version.
+// The name, a repeating run's schedule, and the time left, what a run waits for, or the version.
 void QtPlatform::updateTrayTip() {
-    trayTip_ = trayTipText(tipLeft_);
+    trayTip_ = waiting_ && !tipLeft_ ? qs(kProductName) + QLatin1Char('\n') + waitingText(*waiting_) : trayTipText(tipLeft_);
     if (schedule_) trayTip_.insert(trayTip_.indexOf(QLatin1Char('\n')) + 1, scheduleText(*schedule_) + QLatin1Char('\n'));
     tray_->setTip(trayTip_);
 }
@@ -469,5 +498,86 @@ void QtPlatform::keepAwake(std::optional<Action> forRun) {
 }
 
 void QtPlatform::endProgram() { QCoreApplication::exit(0); }
+
+namespace {
+
+QString readingWord(const Sample& sample) {
+    if (!sample.value) return QStringLiteral("unreadable");
+    if (sample.kind == ConditionKind::media)
+        return *sample.value > 0 ? QStringLiteral("playing") : sample.noPlayer ? QStringLiteral("no-player") : QStringLiteral("stopped");
+    return QString::number(*sample.value, 'f', sample.kind == ConditionKind::cpu ? 1 : 0);
+}
+
+}  // namespace
+
+std::optional<ConditionKind> QtPlatform::startSampling(const std::vector<Condition>& conditions) {
+    if (!quietSources_)
+        quietSources_ = std::make_unique<QuietSources>([this](const Sample& sample) {
+            if (sampled) sampled(sample);
+        });
+    if (const std::optional<ConditionKind> cannot = quietSources_->start(conditions)) {
+        if (options_.trace) printLine(QStringLiteral("sampling refused ") + QLatin1String(conditionKey(*cannot)));
+        return cannot;
+    }
+    mediaSampled_ = std::any_of(conditions.begin(), conditions.end(),
+                                [](const Condition& c) { return c.kind == ConditionKind::media; });
+    if (mediaSampled_) {
+        if (!media_) media_ = std::make_unique<MediaPlayers>(QDBusConnection::sessionBus());
+        connect(media_.get(), &MediaPlayers::changed, this, &QtPlatform::sampleMedia, Qt::UniqueConnection);
+        media_->watch(true);
+        // The players are listed without waiting; none there is told once the list has come.
+        mediaFirst_.setSingleShot(true);
+        mediaFirst_.callOnTimeout(this, &QtPlatform::sampleMedia, Qt::UniqueConnection);
+        mediaFirst_.start(1000);
+    }
+    if (options_.trace) {
+        QStringList kinds;
+        for (const Condition& c : conditions) kinds << QLatin1String(conditionKey(c.kind));
+        const QString idle = quietSources_->idleSource();
+        printLine(QStringLiteral("sampling ") + kinds.join(QLatin1Char(' ')) +
+                  (idle.isEmpty() ? QString() : QStringLiteral(" (idle from %1)").arg(idle)));
+    }
+    return std::nullopt;
+}
+
+// Every change of the players: whether one plays (a state not read counts as playing), and whether
+// there is any at all.
+void QtPlatform::sampleMedia() {
+    if (!mediaSampled_ || !media_) return;
+    mediaFirst_.stop();
+    if (sampled)
+        sampled({.kind = ConditionKind::media,
+                 .value = media_->anyPlaying() ? 1.0 : 0.0,
+                 .lasting = true,
+                 .noPlayer = media_->playerCount() == 0});
+}
+
+void QtPlatform::stopSampling() {
+    if (quietSources_) quietSources_->stop();
+    if (mediaSampled_ && media_) media_->watch(false);
+    mediaSampled_ = false;
+    mediaFirst_.stop();
+    if (options_.trace) printLine(QStringLiteral("sampling stopped"));
+}
+
+// In the heading over the fields (where a repeating run's days are shown, which a condition run has
+// none of), the tray tip, the notice's tip and StateChanged.
+void QtPlatform::showWaiting(const std::optional<WaitStatus>& status) {
+    waiting_ = status;
+    const QString text = status ? waitingText(*status) : QString();
+    if (options_.trace) printLine(QStringLiteral("waiting ") + (status ? text : QStringLiteral("none")));
+    if (window_) window_->showSchedule(status ? text : schedule_ ? scheduleText(*schedule_) : QString());
+    updateTrayTip();
+    if (status && runStateChanged) runStateChanged(QStringLiteral("waiting: ") + text);
+}
+
+// "sample network 1200000 quiet": the reading and what the condition stands at after it.
+void QtPlatform::sampleTurned(const Sample& sample, const ConditionShown& now) {
+    if (!options_.trace) return;
+    const QString state = now.holds ? QStringLiteral("held") : now.quiet ? QStringLiteral("quiet")
+                                      : now.unreadable            ? QStringLiteral("unreadable")
+                                                                  : QStringLiteral("busy");
+    printLine(QStringLiteral("sample %1 %2 %3").arg(QLatin1String(conditionKey(sample.kind)), readingWord(sample), state));
+}
 
 }  // namespace vintaro

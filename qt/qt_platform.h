@@ -28,6 +28,7 @@ class SettingsDialog;
 class Tray;
 struct DesktopPlaces;
 class ProcessWatch;
+class QuietSources;
 
 // The autostart entry and the voice folder, as the settings dialog shows and changes them.
 DesktopPlaces desktopPlaces();
@@ -63,6 +64,10 @@ public:
     ProcessFound findProcess(std::string_view target) override;
     bool watchProcess(ProcessId pid, std::function<void()> ended) override;
     void unwatchProcess() override;
+    std::optional<ConditionKind> startSampling(const std::vector<Condition>& conditions) override;
+    void stopSampling() override;
+    void showWaiting(const std::optional<WaitStatus>& status) override;
+    void sampleTurned(const Sample& sample, const ConditionShown& now) override;
     void showSchedule(std::optional<Schedule> schedule) override;
     void keepSettings(const Settings& settings) override;
     void keepRun(const std::optional<KeptRun>& run) override;
@@ -110,6 +115,12 @@ private:
     std::unique_ptr<PowerOff> powerOff_;
     std::unique_ptr<ProcessWatch> processWatch_;
     std::unique_ptr<KeepAwake> keepAwake_;
+    std::unique_ptr<QuietSources> quietSources_;
+    bool mediaSampled_ = false;
+    QTimer mediaFirst_;  // the players' first reading, once they have been listed
+    void sampleMedia();
+    std::optional<WaitStatus> waiting_;
+    void askForConditions(const QString& trouble = {});
     std::unique_ptr<MediaPlayers> media_;  // made when a run first stops playback
 
     QTimer wakeTimer_;

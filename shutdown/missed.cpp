@@ -39,6 +39,19 @@ std::optional<MissReason> missedBecause(const Lapse& lapse, std::int64_t lateMs)
 
 void Run::afterLapse(const Lapse& lapse) {
     if (!run_.active() || run_.accepted || run_.watched) return;
+    if (run_.kind == RunKind::condition && !run_.triggered) {
+        // A sleep or a stall is no quiet time: the conditions begin again from the next readings, and
+        // a warning already given is taken back.
+        if (away(lapse)) {
+            const std::int64_t now = platform_.monotonicMs();
+            for (ConditionState& c : run_.conditions) {
+                c.heldSince.reset();
+                c.lastAt = now;
+            }
+            judgeConditions();
+        }
+        return;
+    }
     if (run_.triggered) {
         // Asked for and not taken yet (refused, or unanswered): each tick asks again, but not across a
         // sleep or a stall. A clock set forward meanwhile held up no request.

@@ -23,13 +23,13 @@ void Run::onWatchedProcessEnded() {
     countGrace();
 }
 
-void Run::countGrace() {
+void Run::countGrace(int seconds) {
     // The count starts again: no "( 1 )" shown before stands for the trigger any more.
     run_.shownLeft.reset();
-    countDown(kProcessExitGrace);
-    run_.firstLeft = kProcessExitGrace;
-    run_.lastWarning = kProcessExitGrace;
-    platform_.warn({kProcessExitGrace, run_.action}, mayPutOff(kPutOffStep));
+    countDown(seconds);
+    run_.firstLeft = seconds;
+    run_.lastWarning = seconds;
+    platform_.warn({seconds, run_.action}, mayPutOff(kPutOffStep));
 }
 
 void Run::catchUp(RunKind kind, const TimeParts& target) {

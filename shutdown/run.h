@@ -5,6 +5,7 @@
 // outside, a process that ended, a kept run taken up), count it down once a second, ask for its action
 // and end it. Each reads like the steps it takes, on the controls the window defines.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/form.h"
@@ -77,7 +78,21 @@ public:
 
     // Warns once and counts the last kProcessExitGrace seconds down before the run's action (a process-exit
     // run whose process has ended, a kept run whose time passed while the program was not running).
-    void countGrace();
+    void countGrace(int seconds = kProcessExitGrace);
+
+    // A condition run (when the user is away, the media players stop, the CPU or the network is quiet):
+    // waits, with the window locked as for a timed run, until all `conditions` hold at once for their
+    // whole periods, then warns and counts kConditionGrace seconds down; a condition that breaks during
+    // them takes the run back to waiting, and the warning away. Returns the kind whose readings cannot
+    // be had at all, and then starts nothing.
+    std::optional<ConditionKind> startConditionRun(const std::vector<Condition>& conditions);
+    void onSample(const Sample& sample);
+    // Each second: a reading that stands until the next (an idle watch, the media players) holds on.
+    void conditionTick();
+    // The readings stop once no condition run waits for them (cancelled, its action asked for).
+    void stopSamplingUnlessWanted();
+    // The end-to-end tests count fewer seconds than kConditionGrace, never more, to stay short.
+    void shortenConditionGrace(int seconds) { conditionGrace_ = std::clamp(seconds, 1, kConditionGrace); }
 
     // A run of `kind` (a timed one's clock time `target`), kept by a program that ended before its due
     // time and started again after it: the window is locked as for a timed run and the grace seconds are
@@ -121,10 +136,17 @@ public:
 private:
     // Sends the run's action to the system, one request at a time.
     void send();
+    // Starts the grace once all conditions hold, goes back to waiting when one breaks during it, and
+    // shows how they stand.
+    void judgeConditions();
+    void showWaiting();
 
     Form& form_;
     Platform& platform_;
     RunState run_;
+    bool sampling_ = false;
+    int conditionGrace_ = kConditionGrace;
+    std::optional<WaitStatus> waitShown_;
 };
 
 }  // namespace vintaro

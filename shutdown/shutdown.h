@@ -88,4 +88,13 @@ struct Lapse {
 // daylight-saving change moves it (an hour skipped in spring), which the run catches up.
 std::optional<MissReason> missedBecause(const Lapse& lapse, std::int64_t lateMs);
 
+// Takes `sample`, read at `nowMs` on the monotonic clock, into `state`: a quiet reading holds from the
+// moment it stands for (an idle time's last input, a CPU or network reading's previous one), a busy one
+// and one that could not be read undo the hold. Media with no player at all holds only once a player
+// has been there: until then the run waits for one.
+void takeSample(ConditionState& state, const Sample& sample, std::int64_t nowMs);
+// Whether the condition has held for its whole period by `nowMs`: up to its last reading, or up to now
+// for a reading that stands until the next.
+bool conditionHolds(const ConditionState& state, std::int64_t nowMs);
+
 }  // namespace vintaro

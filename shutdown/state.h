@@ -23,8 +23,27 @@ struct TimeParts {
 inline constexpr std::int64_t kMidSecond = 500;
 
 // A process-exit run waits for a process to end, then counts the last kProcessExitGrace seconds down.
-enum class RunKind { none, timed, countdown, processExit };
+enum class RunKind { none, timed, countdown, processExit, condition };
 inline constexpr int kProcessExitGrace = 10;
+
+// A condition run (when the user is away, the film is over, the CPU or the network quiet) counts a
+// minute down once its conditions have held, with the warning and its cancel shown all along. Unlike
+// a process that ends, these conditions can hold while the user sits at the machine, reading or
+// thinking: a minute is long enough to notice the warning and reach it (a desktop's own idle warning
+// is of this order), short enough that a machine left for the night is not kept up much longer.
+inline constexpr int kConditionGrace = 60;
+
+// How one condition of a run stands, on the monotonic clock (a sleep counts as no quiet time).
+struct ConditionState {
+    Condition condition;
+    std::optional<std::int64_t> heldSince{};  // quiet from then on, as far as the readings go
+    std::int64_t lastAt = 0;                  // the last reading (or the start of the run)
+    bool lasting = false;                     // the last reading stands until the next
+    std::optional<double> reading{};
+    bool unreadable = false;
+    bool noPlayer = false;
+    bool sawPlayer = false;  // media: a player was there at some time during the run
+};
 
 // A due second that went by unseen (the machine asleep, the program held up or not running, the clock
 // set forward across it) is still acted on when the program sees it at most this long after it, and
@@ -48,6 +67,9 @@ struct RunState {
     std::uint64_t serial = 0;
     // A process-exit run's process, until it has ended.
     std::optional<ProcessFound> watched{};
+    // A condition run's conditions, and whether they all held and it counts the grace down.
+    std::vector<ConditionState> conditions{};
+    bool conditionsHeld = false;
     // The seconds left that the notice label shows ("( N )"): the trigger acts on the second it is 1.
     // It outlives a restart until the engine's first count, as the label does.
     std::optional<std::int64_t> shownLeft{};

@@ -5,6 +5,7 @@
 
     tools/bench.py [--rounds 15] [--idle 20] [--hidden 60]
     tools/bench.py --starts 60     # the start alone: exec to map and to first paint
+    tools/bench.py --waiting 60    # wakeups per minute while a run waits for each condition
 
 Each round starts this program (always with --dry-run; VINTARO_BINARY overrides the path) and the bare
 window one after the other, the order alternating between rounds, on one private Xvfb without window
@@ -36,6 +37,16 @@ fontconfig take its caches for stale and rescan the fonts at every start (~400 m
   per minute, over voluntary and involuntary switches: at a handful per minute one preemption matters.
   The table also gives the wakeups per minute over all rounds' hidden windows together (this program's
   15 minutes at the defaults), which resolves a rate far below one per window.
+
+With --waiting, nothing else is measured: for each kind of condition run (the user away, the media
+stopped, the CPU quiet, the network quiet) and, for comparison, a run that waits for a process to end,
+this program is started minimised with that run and the defaults the settings dialog starts with (idle
+10 minutes, media 30 s, CPU 10% for 5 minutes, network 50K for 5 minutes), on a session bus of its own
+(no media player on it), and its wakeups (voluntary and involuntary switches) counted over `--waiting`
+seconds after it settled, `--rounds` times. Every active run keeps the once-a-second grid (the clock,
+the notice), so the process-exit run is the floor; what each kind adds above it is its readings: /proc
+read at the condition's pace, the X server asked for its idle time when the period could first be full,
+the media players only when they change.
 
 The floor keeps Qt's defaults; this program turns MIT-SHM off (one wakeup per repaint instead of three), so
 its idle wakeups can be below the floor's.
@@ -316,11 +327,61 @@ def report(runs, rounds, idle_s, hidden_s):
     return "\n".join(lines)
 
 
+WAITING = [
+    ("process exit (the floor)", None),
+    ("user away (--when-idle 10m)", ["--when-idle", "10m"]),
+    ("media stopped (--when-media-stops, no player)", ["--when-media-stops"]),
+    ("CPU quiet (--when-cpu-below 10%)", ["--when-cpu-below", "10%"]),
+    ("network quiet (--when-network-below 50K)", ["--when-network-below", "50K"]),
+]
+
+
+def waiting_bench(env, seconds, rounds, log, tmp):
+    """Wakeups per minute of this program while a run waits, for each kind; a markdown table."""
+    results = collections.defaultdict(list)
+    sleeper = subprocess.Popen(["sleep", "100000"], start_new_session=True)
+    try:
+        for r in range(rounds):
+            for label, args in WAITING:
+                bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"],
+                                       stdout=subprocess.PIPE, text=True, env=env, start_new_session=True)
+                try:
+                    address = bus.stdout.readline().strip()
+                    run_env = dict(env, DBUS_SESSION_BUS_ADDRESS=address, XDG_CONFIG_HOME=os.path.join(tmp, f"c{r}"),
+                                   XDG_STATE_HOME=os.path.join(tmp, f"s{r}"))
+                    run_env.pop("LD_PRELOAD", None)
+                    argv = [BINARY, "--dry-run", "--minimized", *(args or ["--when-exits", str(sleeper.pid)])]
+                    proc = subprocess.Popen(argv, env=run_env, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                            start_new_session=True)
+                    try:
+                        time.sleep(SETTLE)
+                        if proc.poll() is not None:
+                            raise RuntimeError(f"{label}: the program ended")
+                        wake, _, _, _ = idle(proc.pid, seconds, per=60, involuntary=True)
+                        results[label].append(wake)
+                    finally:
+                        stop(proc)
+                finally:
+                    stop(bus)
+            print(f"round {r + 1}/{rounds}: " + ", ".join(f"{l.split(' (')[0]} {results[l][-1]:.1f}" for l, _ in WAITING),
+                  file=sys.stderr, flush=True)
+    finally:
+        stop(sleeper)
+    floor = statistics.median(results[WAITING[0][0]])
+    lines = ["| run waiting for | wakeups per minute (median) | above the process-exit run |", "| --- | ---: | ---: |"]
+    for label, _ in WAITING:
+        m = statistics.median(results[label])
+        lines.append(f"| {label} | {m:.1f} | {m - floor:+.1f} |")
+    return "\n".join(lines)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--rounds", type=int, default=15)
     ap.add_argument("--idle", type=float, default=20.0, help="seconds of each idle window")
     ap.add_argument("--hidden", type=float, default=60.0, help="seconds of the hidden idle window")
+    ap.add_argument("--waiting", type=float, default=0.0,
+                    help="measure only the wakeups while a run waits for each condition, over this many seconds")
     ap.add_argument("--starts", type=int, default=0,
                     help="time only the start: this many interleaved starts of each, and nothing else")
     args = ap.parse_args()
@@ -351,6 +412,9 @@ def main():
         watcher = Watcher(display)
         log = open(os.path.join(tmp, "programs.log"), "ab")
         stack.callback(log.close)
+        if args.waiting:
+            print(waiting_bench(env, args.waiting, args.rounds, log, tmp))
+            return 0
         if args.starts:
             starts = {"program": [], "bare": []}
             for i in range(args.starts):

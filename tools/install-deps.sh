@@ -21,6 +21,7 @@ run=(
   # build the program
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6dbus6 libqt6svg6 libpulse-dev libfontconfig-dev
+  libxcb-screensaver0-dev  # the X server's idle time (XScreenSaver extension), for a run that waits for the user away
   qt6-tools-dev qt6-l10n-tools  # Qt Linguist: the translations are compiled at build time
   # run it: a CJK font for the window, sound through the desktop's server, the Wayland platform plugin
   fonts-wqy-microhei libpulse0 qt6-wayland

@@ -216,10 +216,6 @@
         <translation>--when-exits %1 is not a process id or name</translation>
     </message>
     <message>
-        <source>--at、--in 与 --when-exits 不能同时使用</source>
-        <translation>--at, --in and --when-exits cannot be used together</translation>
-    </message>
-    <message>
         <source>程序结束时执行…</source>
         <translation>When a program ends…</translation>
     </message>
@@ -974,6 +970,178 @@ Options:
     <message>
         <source>没有正在播放的媒体，无需停止</source>
         <translation>Nothing was playing, so there was nothing to stop</translation>
+    </message>
+    <message>
+        <source>无人操作（没有键盘和鼠标输入）达这段时间后，警告一分钟，然后关机（或 --action 所选操作）。</source>
+        <translation>Power off (or the --action) after no keyboard or pointer input for this long, following a minute's warning.</translation>
+    </message>
+    <message>
+        <source>所有媒体播放器（MPRIS）停止或暂停达这段时间（默认 30s）后，警告一分钟，然后关机；没有播放器时先等待开始播放。</source>
+        <translation>Power off after every media player (MPRIS) has been stopped or paused this long (default 30s), following a minute's warning; with no player, first wait for one to play.</translation>
+    </message>
+    <message>
+        <source>CPU 总占用低于该百分比达这段时间（默认 5m）后，警告一分钟，然后关机：10%、10%:5m。</source>
+        <translation>Power off after the total CPU use has been below this percentage this long (default 5m), following a minute's warning: 10%, 10%:5m.</translation>
+    </message>
+    <message>
+        <source>网络收发（不含回环）低于每秒该字节数达这段时间（默认 5m）后，警告一分钟，然后关机：50K、1.5M:10m。以上四个条件可同时给出，全部同时满足才执行。</source>
+        <translation>Power off after the bytes received and sent (loopback left out) have been below this rate this long (default 5m), following a minute's warning: 50K, 1.5M:10m. The four conditions may be given together; all must hold at once.</translation>
+    </message>
+    <message>
+        <source>--when-idle %1 不是 1 秒到 99:59:59 之间的时长（90s、10m、1h）</source>
+        <translation>--when-idle %1 is not a duration from 1 second to 99:59:59 (90s, 10m, 1h)</translation>
+    </message>
+    <message>
+        <source>--when-media-stops %1 不是 1 秒到 99:59:59 之间的时长（30s、2m）</source>
+        <translation>--when-media-stops %1 is not a duration from 1 second to 99:59:59 (30s, 2m)</translation>
+    </message>
+    <message>
+        <source>--when-cpu-below %1 不是 1% 到 99% 之间的百分比加可选的时长（10%、10%:5m）</source>
+        <translation>--when-cpu-below %1 is not a percentage from 1% to 99% with an optional duration (10%, 10%:5m)</translation>
+    </message>
+    <message>
+        <source>--when-network-below %1 不是每秒字节数加可选的时长（50K、1.5M:10m）</source>
+        <translation>--when-network-below %1 is not a rate in bytes per second with an optional duration (50K, 1.5M:10m)</translation>
+    </message>
+    <message>
+        <source>--at、--in、--when-exits 与 --when-… 条件不能同时使用</source>
+        <translation>--at, --in, --when-exits and the --when-… conditions cannot be used together</translation>
+    </message>
+    <message>
+        <source>无人操作 %1</source>
+        <translation>there is no input for %1</translation>
+    </message>
+    <message>
+        <source>媒体播放结束</source>
+        <translation>the media stop</translation>
+    </message>
+    <message>
+        <source>CPU 空闲</source>
+        <translation>the CPU is quiet</translation>
+    </message>
+    <message>
+        <source>网络空闲</source>
+        <translation>the network is quiet</translation>
+    </message>
+    <message>
+        <source>空闲</source>
+        <translation>idle</translation>
+    </message>
+    <message>
+        <source>媒体</source>
+        <translation>media</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>network</translation>
+    </message>
+    <message>
+        <source>无法读取</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>读取中</source>
+        <translation>reading</translation>
+    </message>
+    <message>
+        <source>已空闲 %1</source>
+        <translation>idle for %1</translation>
+    </message>
+    <message>
+        <source>正在播放</source>
+        <translation>playing</translation>
+    </message>
+    <message>
+        <source>没有播放器，等待开始播放</source>
+        <translation>no player, waiting for one to play</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source>当前 %1%</source>
+        <translation>now %1%</translation>
+    </message>
+    <message>
+        <source>当前 %1</source>
+        <translation>now %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>等待%1后%2：%3</source>
+        <translation>%2 when %1: %3</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>无法得知多久无人操作：桌面没有提供空闲时间（GNOME、X11 或 org.freedesktop.ScreenSaver），无法开始</source>
+        <translation>Cannot tell how long there has been no input: the desktop gives no idle time (GNOME, X11 or org.freedesktop.ScreenSaver); not started</translation>
+    </message>
+    <message>
+        <source>无法读取%1，无法开始</source>
+        <translation>Cannot read the %1; not started</translation>
+    </message>
+    <message>
+        <source>请至少选择一个条件</source>
+        <translation>Choose at least one condition</translation>
+    </message>
+    <message>
+        <source>条件的写法有误（如 10m、30s、10%:5m、50K:5m）</source>
+        <translation>A condition is not written as expected (e.g. 10m, 30s, 10%:5m, 50K:5m)</translation>
+    </message>
+    <message>
+        <source>空闲时执行（默认）</source>
+        <translation>When quiet (defaults)</translation>
+    </message>
+    <message>
+        <source>无人操作达</source>
+        <translation>No input for</translation>
+    </message>
+    <message>
+        <source>媒体停止播放达</source>
+        <translation>Media stopped for</translation>
+    </message>
+    <message>
+        <source>CPU 低于（%:时长）</source>
+        <translation>CPU below (%:duration)</translation>
+    </message>
+    <message>
+        <source>网络低于（字节/秒:时长）</source>
+        <translation>Network below (bytes/s:duration)</translation>
+    </message>
+    <message>
+        <source>“%1”的写法有误，未更改（如 10m、30s、10%:5m、50K:5m）</source>
+        <translation>“%1” is not written as expected and was not taken (e.g. 10m, 30s, 10%:5m, 50K:5m)</translation>
+    </message>
+    <message>
+        <source>空闲时执行</source>
+        <translation>When quiet</translation>
+    </message>
+    <message>
+        <source>全部满足后警告一分钟，然后执行：</source>
+        <translation>Once all of them hold, warn for a minute, then act:</translation>
+    </message>
+    <message>
+        <source>开始等待</source>
+        <translation>Start waiting</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>空闲时执行…</source>
+        <translation>When quiet…</translation>
     </message>
 </context>
 </TS>

@@ -216,10 +216,6 @@
         <translation>--when-exits %1 不是 PID 或程序名稱</translation>
     </message>
     <message>
-        <source>--at、--in 与 --when-exits 不能同时使用</source>
-        <translation>--at、--in 與 --when-exits 不能同時使用</translation>
-    </message>
-    <message>
         <source>程序结束时执行…</source>
         <translation>程式結束時執行…</translation>
     </message>
@@ -974,6 +970,178 @@
     <message>
         <source>没有正在播放的媒体，无需停止</source>
         <translation>沒有正在播放的媒體，無需停止</translation>
+    </message>
+    <message>
+        <source>无人操作（没有键盘和鼠标输入）达这段时间后，警告一分钟，然后关机（或 --action 所选操作）。</source>
+        <translation>無人操作（沒有鍵盤和滑鼠輸入）達這段時間後，警告一分鐘，然後關機（或 --action 所選操作）。</translation>
+    </message>
+    <message>
+        <source>所有媒体播放器（MPRIS）停止或暂停达这段时间（默认 30s）后，警告一分钟，然后关机；没有播放器时先等待开始播放。</source>
+        <translation>所有媒體播放器（MPRIS）停止或暫停達這段時間（預設 30s）後，警告一分鐘，然後關機；沒有播放器時先等待開始播放。</translation>
+    </message>
+    <message>
+        <source>CPU 总占用低于该百分比达这段时间（默认 5m）后，警告一分钟，然后关机：10%、10%:5m。</source>
+        <translation>CPU 總佔用低於該百分比達這段時間（預設 5m）後，警告一分鐘，然後關機：10%、10%:5m。</translation>
+    </message>
+    <message>
+        <source>网络收发（不含回环）低于每秒该字节数达这段时间（默认 5m）后，警告一分钟，然后关机：50K、1.5M:10m。以上四个条件可同时给出，全部同时满足才执行。</source>
+        <translation>網路收發（不含迴環）低於每秒該位元組數達這段時間（預設 5m）後，警告一分鐘，然後關機：50K、1.5M:10m。以上四個條件可同時給出，全部同時滿足才執行。</translation>
+    </message>
+    <message>
+        <source>--when-idle %1 不是 1 秒到 99:59:59 之间的时长（90s、10m、1h）</source>
+        <translation>--when-idle %1 不是 1 秒到 99:59:59 之間的時長（90s、10m、1h）</translation>
+    </message>
+    <message>
+        <source>--when-media-stops %1 不是 1 秒到 99:59:59 之间的时长（30s、2m）</source>
+        <translation>--when-media-stops %1 不是 1 秒到 99:59:59 之間的時長（30s、2m）</translation>
+    </message>
+    <message>
+        <source>--when-cpu-below %1 不是 1% 到 99% 之间的百分比加可选的时长（10%、10%:5m）</source>
+        <translation>--when-cpu-below %1 不是 1% 到 99% 之間的百分比加可選的時長（10%、10%:5m）</translation>
+    </message>
+    <message>
+        <source>--when-network-below %1 不是每秒字节数加可选的时长（50K、1.5M:10m）</source>
+        <translation>--when-network-below %1 不是每秒位元組數加可選的時長（50K、1.5M:10m）</translation>
+    </message>
+    <message>
+        <source>--at、--in、--when-exits 与 --when-… 条件不能同时使用</source>
+        <translation>--at、--in、--when-exits 與 --when-… 條件不能同時使用</translation>
+    </message>
+    <message>
+        <source>无人操作 %1</source>
+        <translation>無人操作 %1</translation>
+    </message>
+    <message>
+        <source>媒体播放结束</source>
+        <translation>媒體播放結束</translation>
+    </message>
+    <message>
+        <source>CPU 空闲</source>
+        <translation>CPU 空閒</translation>
+    </message>
+    <message>
+        <source>网络空闲</source>
+        <translation>網路空閒</translation>
+    </message>
+    <message>
+        <source>空闲</source>
+        <translation>空閒</translation>
+    </message>
+    <message>
+        <source>媒体</source>
+        <translation>媒體</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>網路</translation>
+    </message>
+    <message>
+        <source>无法读取</source>
+        <translation>無法讀取</translation>
+    </message>
+    <message>
+        <source>读取中</source>
+        <translation>讀取中</translation>
+    </message>
+    <message>
+        <source>已空闲 %1</source>
+        <translation>已空閒 %1</translation>
+    </message>
+    <message>
+        <source>正在播放</source>
+        <translation>正在播放</translation>
+    </message>
+    <message>
+        <source>没有播放器，等待开始播放</source>
+        <translation>沒有播放器，等待開始播放</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>当前 %1%</source>
+        <translation>當前 %1%</translation>
+    </message>
+    <message>
+        <source>当前 %1</source>
+        <translation>當前 %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>等待%1后%2：%3</source>
+        <translation>等待%1後%2：%3</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>无法得知多久无人操作：桌面没有提供空闲时间（GNOME、X11 或 org.freedesktop.ScreenSaver），无法开始</source>
+        <translation>無法得知多久無人操作：桌面沒有提供空閒時間（GNOME、X11 或 org.freedesktop.ScreenSaver），無法開始</translation>
+    </message>
+    <message>
+        <source>无法读取%1，无法开始</source>
+        <translation>無法讀取%1，無法開始</translation>
+    </message>
+    <message>
+        <source>请至少选择一个条件</source>
+        <translation>請至少選擇一個條件</translation>
+    </message>
+    <message>
+        <source>条件的写法有误（如 10m、30s、10%:5m、50K:5m）</source>
+        <translation>條件的寫法有誤（如 10m、30s、10%:5m、50K:5m）</translation>
+    </message>
+    <message>
+        <source>空闲时执行（默认）</source>
+        <translation>空閒時執行（預設）</translation>
+    </message>
+    <message>
+        <source>无人操作达</source>
+        <translation>無人操作達</translation>
+    </message>
+    <message>
+        <source>媒体停止播放达</source>
+        <translation>媒體停止播放達</translation>
+    </message>
+    <message>
+        <source>CPU 低于（%:时长）</source>
+        <translation>CPU 低於（%:時長）</translation>
+    </message>
+    <message>
+        <source>网络低于（字节/秒:时长）</source>
+        <translation>網路低於（位元組/秒:時長）</translation>
+    </message>
+    <message>
+        <source>“%1”的写法有误，未更改（如 10m、30s、10%:5m、50K:5m）</source>
+        <translation>“%1”的寫法有誤，未更改（如 10m、30s、10%:5m、50K:5m）</translation>
+    </message>
+    <message>
+        <source>空闲时执行</source>
+        <translation>空閒時執行</translation>
+    </message>
+    <message>
+        <source>全部满足后警告一分钟，然后执行：</source>
+        <translation>全部滿足後警告一分鐘，然後執行：</translation>
+    </message>
+    <message>
+        <source>开始等待</source>
+        <translation>開始等待</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>空闲时执行…</source>
+        <translation>空閒時執行…</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,23 @@ std::optional<std::int64_t> putOffArgument(std::int64_t seconds) {
 
 bool processArgument(const QString& text) { return plausibleProcessTarget(text.toStdString()); }
 
+std::optional<Condition> conditionArgument(const QString& text, const ConditionDefaults& defaults) {
+    return text.size() <= 40 ? parseKeyedCondition(text.toStdString(), defaults) : std::nullopt;
+}
+
+std::optional<std::vector<Condition>> conditionsArgument(const QStringList& texts, const ConditionDefaults& defaults) {
+    if (texts.isEmpty() || texts.size() > 4) return std::nullopt;
+    std::vector<Condition> out;
+    for (const QString& text : texts) {
+        const std::optional<Condition> c = conditionArgument(text, defaults);
+        if (!c) return std::nullopt;
+        for (const Condition& before : out)
+            if (before.kind == c->kind) return std::nullopt;
+        out.push_back(*c);
+    }
+    return out;
+}
+
 bool activationTokenArgument(const QString& text) {
     if (text.isEmpty() || text.size() > 256) return false;
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7f; });
@@ -54,6 +71,14 @@ std::optional<QString> carryOut(App& app, const Request& request) {
     if (request.whenExits) {
         const ProcessError e = whenExits(app, request.whenExits->toStdString(), action);
         if (e != ProcessError::none) return processErrorText(e, *request.whenExits);
+    }
+    if (!request.conditions.isEmpty()) {
+        // Periods and thresholds left out are this instance's defaults (the settings dialog's).
+        const std::optional<std::vector<Condition>> conditions = conditionsArgument(request.conditions, app.settings().conditionDefaults);
+        if (!conditions) return QStringLiteral("not conditions: idle=DURATION, media[=DURATION], cpu=PERCENT[:DURATION], "
+                                               "network=RATE[:DURATION], each once");
+        if (const std::optional<ConditionKind> cannot = whenQuiet(app, *conditions, action))
+            return conditionErrorText(*cannot);
     }
     if (request.extend && !putOff(app, *request.extend)) return nothingToPutOffText();
     if (request.sayTime) sayTime(app);

@@ -6,6 +6,9 @@
 // each argument are here once, for every way in.
 
 #include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
 #include <cstdint>
 #include <optional>
 
@@ -20,6 +23,7 @@ struct Request {
     std::optional<Weekdays> every{};  // with `at`: the days it repeats on (0: once)
     std::optional<std::int64_t> in{};
     std::optional<QString> whenExits{};  // a pid or a process name
+    QStringList conditions{};            // "idle=10m", "cpu=10%:5m", ...: a condition run
     std::optional<std::int64_t> extend{};  // seconds to put the active run's action off by
     bool cancel = false;
     bool sayTime = false;
@@ -29,7 +33,7 @@ struct Request {
     // Wayland a window takes the focus only with one.
     QString activationToken{};
 
-    bool startsRun() const { return at || in || whenExits; }
+    bool startsRun() const { return at || in || whenExits || !conditions.isEmpty(); }
 };
 
 // Each argument as it comes from outside, checked strictly (none: not one the program takes). Texts are
@@ -41,6 +45,11 @@ std::optional<std::int64_t> secondsArgument(std::int64_t seconds);  // 1 to kLon
 std::optional<Weekdays> daysArgument(const QString& text);         // "" (once), daily, mon,wed
 std::optional<std::int64_t> putOffArgument(std::int64_t seconds);  // 1 to kLongestPutOff
 bool processArgument(const QString& text);                         // a pid or a name, never a path
+// A condition with its kind, "idle=10m", "media", "cpu=10%:5m", "network=50K"; the periods and
+// thresholds not given are `defaults`' (see parseKeyedCondition).
+std::optional<Condition> conditionArgument(const QString& text, const ConditionDefaults& defaults = {});
+// The conditions of one run: 1 to 4 of them, each kind once.
+std::optional<std::vector<Condition>> conditionsArgument(const QStringList& texts, const ConditionDefaults& defaults = {});
 // An activation token (xdg-activation-v1, or X11's startup id) is opaque to the program: 1 to 256
 // printable ASCII characters, no space; anything else is no token.
 bool activationTokenArgument(const QString& text);

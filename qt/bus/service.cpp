@@ -132,6 +132,17 @@ void Service::WhenExits(const QString& action, const QString& process) {
     });
 }
 
+void Service::WhenQuiet(const QString& action, const QStringList& conditions) {
+    asThisUser([this, action, conditions]() -> std::optional<QString> {
+        const std::optional<Action> a = action.isEmpty() ? Action::powerOff : actionArgument(action);
+        if (!a) return kNotAnAction;
+        if (!conditionsArgument(conditions))
+            return QStringLiteral("not 1 to 4 conditions, each kind once: idle=DURATION, media[=DURATION], "
+                                  "cpu=PERCENT[:DURATION], network=RATE[:DURATION]");
+        return carryOut(app_, {.action = a, .conditions = conditions});
+    });
+}
+
 // Answered with whether a run was put off; the reply goes out once the caller is known (see asThisUser).
 bool Service::Extend(uint seconds) {
     auto extended = std::make_shared<bool>(false);
@@ -210,7 +221,7 @@ HandOver handOver(const Request& request, QString& message) {
     const QDBusReply<bool> running = bus.call(owned, QDBus::Block, kHandOverTimeoutMs);
     if (!running.isValid() || !running.value()) return HandOver::noInstance;
 
-    if (request.dryRun && (request.at || request.in || request.whenExits)) {
+    if (request.dryRun && request.startsRun()) {
         QDBusMessage get =
             QDBusMessage::createMethodCall(QString::fromLatin1(kBusName), QString::fromLatin1(kObjectPath),
                                            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
@@ -228,7 +239,7 @@ HandOver handOver(const Request& request, QString& message) {
     }
     QList<QDBusMessage> replies;
     const QString action = request.action ? QString::fromLatin1(actionKey(*request.action)) : QString();
-    const bool runs = request.at || request.in || request.whenExits;
+    const bool runs = request.startsRun();
     if (request.cancel) replies << callRunning(bus, QStringLiteral("Cancel"));
     if (request.action && !runs) replies << callRunning(bus, QStringLiteral("SetAction"), {action});
     if (request.every) replies << callRunning(bus, QStringLiteral("SetRepeat"), {weekdaysText(*request.every)});
@@ -246,6 +257,8 @@ HandOver handOver(const Request& request, QString& message) {
                                    : callRunning(bus, QStringLiteral("ScheduleIn"), {seconds}));
     }
     if (request.whenExits) replies << callRunning(bus, QStringLiteral("WhenExits"), {action, *request.whenExits});
+    if (!request.conditions.isEmpty())
+        replies << callRunning(bus, QStringLiteral("WhenQuiet"), {action, QVariant(request.conditions)});
     if (request.extend) {
         const QDBusMessage reply = callRunning(bus, QStringLiteral("Extend"), {static_cast<uint>(*request.extend)});
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().value(0).toBool()) {

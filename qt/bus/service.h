@@ -53,6 +53,7 @@ public slots:
     void ScheduleActionAt(const QString& action, const QString& time);
     void ScheduleActionIn(const QString& action, uint seconds);
     void WhenExits(const QString& action, const QString& process);
+    void WhenQuiet(const QString& action, const QStringList& conditions);
     bool Extend(uint seconds);
 
 signals:

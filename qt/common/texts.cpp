@@ -437,4 +437,88 @@ Trouble troubleText(Action action, const ActionReply& reply) {
                                  : translated(QT_TRANSLATE_NOOP("vintaro", "%1（%2）")).arg(reason, qs(reply.detail))};
 }
 
+namespace {
+
+// What each kind waits for, in the heading of a single condition ("网络空闲") and as the short name
+// before its reading when there are several ("网络").
+QString conditionWhat(const Condition& c) {
+    switch (c.kind) {
+        case ConditionKind::idle:
+            return translated(QT_TRANSLATE_NOOP("vintaro", "无人操作 %1")).arg(qs(clockDuration(c.seconds)));
+        case ConditionKind::media:
+            return translated(QT_TRANSLATE_NOOP("vintaro", "媒体播放结束"));
+        case ConditionKind::cpu:
+            return translated(QT_TRANSLATE_NOOP("vintaro", "CPU 空闲"));
+        case ConditionKind::network:
+            return translated(QT_TRANSLATE_NOOP("vintaro", "网络空闲"));
+    }
+    return {};
+}
+
+QString conditionShort(ConditionKind kind) {
+    switch (kind) {
+        case ConditionKind::idle:
+            return translated(QT_TRANSLATE_NOOP("vintaro", "空闲"));
+        case ConditionKind::media:
+            return translated(QT_TRANSLATE_NOOP("vintaro", "媒体"));
+        case ConditionKind::cpu:
+            return translated(QT_TRANSLATE_NOOP("vintaro", "CPU"));
+        case ConditionKind::network:
+            return translated(QT_TRANSLATE_NOOP("vintaro", "网络"));
+    }
+    return {};
+}
+
+// How one condition stands: its last reading.
+QString conditionState(const ConditionShown& c) {
+    if (c.unreadable) {
+        // A player whose state cannot be read counts as playing.
+        return translated(QT_TRANSLATE_NOOP("vintaro", "无法读取"));
+    }
+    if (!c.reading) return translated(QT_TRANSLATE_NOOP("vintaro", "读取中"));
+    const double v = *c.reading;
+    switch (c.condition.kind) {
+        case ConditionKind::idle:
+            return translated(QT_TRANSLATE_NOOP("vintaro", "已空闲 %1")).arg(qs(clockDuration(std::int64_t(v / 1000))));
+        case ConditionKind::media:
+            if (v > 0) return translated(QT_TRANSLATE_NOOP("vintaro", "正在播放"));
+            if (c.noPlayer) return translated(QT_TRANSLATE_NOOP("vintaro", "没有播放器，等待开始播放"));
+            return translated(QT_TRANSLATE_NOOP("vintaro", "已停止"));
+        case ConditionKind::cpu:
+            return translated(QT_TRANSLATE_NOOP("vintaro", "当前 %1%")).arg(int(v + 0.5));
+        case ConditionKind::network:
+            return translated(QT_TRANSLATE_NOOP("vintaro", "当前 %1")).arg(rateText(v));
+    }
+    return {};
+}
+
+}  // namespace
+
+QString rateText(double v) {
+    if (v < 1000) return QStringLiteral("%1 B/s").arg(int(v + 0.5));
+    if (v < 1e6) return QStringLiteral("%1 KB/s").arg(v / 1e3, 0, 'f', 1);
+    return QStringLiteral("%1 MB/s").arg(v / 1e6, 0, 'f', 1);
+}
+
+QString waitingText(const WaitStatus& status) {
+    QStringList what, states;
+    for (const ConditionShown& c : status.conditions) {
+        what << conditionWhat(c.condition);
+        states << (status.conditions.size() == 1
+                       ? conditionState(c)
+                       : translated(QT_TRANSLATE_NOOP("vintaro", "%1 %2")).arg(conditionShort(c.condition.kind), conditionState(c)));
+    }
+    // What as %1, the action as %2, how it stands as %3.
+    return translated(QT_TRANSLATE_NOOP("vintaro", "等待%1后%2：%3"))
+        .arg(what.join(translated(QT_TRANSLATE_NOOP("vintaro", "、"))), actionText(status.action, ActionWording::name),
+             states.join(translated(QT_TRANSLATE_NOOP("vintaro", "，"))));
+}
+
+QString conditionErrorText(ConditionKind kind) {
+    if (kind == ConditionKind::idle)
+        return translated(QT_TRANSLATE_NOOP(
+            "vintaro", "无法得知多久无人操作：桌面没有提供空闲时间（GNOME、X11 或 org.freedesktop.ScreenSaver），无法开始"));
+    return translated(QT_TRANSLATE_NOOP("vintaro", "无法读取%1，无法开始")).arg(conditionShort(kind));
+}
+
 }  // namespace vintaro

@@ -39,6 +39,14 @@ QString unavailableText(Action action, const QString& answer);
 // What the user is told when a process-exit run cannot start.
 QString processErrorText(ProcessError error, const QString& target);
 
+// What a condition run waits for and how it stands: "等待网络空闲后关机：当前 1.2 MB/s"; several at once,
+// "等待 CPU 空闲、网络空闲后关机：CPU 3%，网络 1.2 MB/s".
+QString waitingText(const WaitStatus& status);
+// A rate in bytes per second as the user reads it: "800 B/s", "52.3 KB/s", "1.2 MB/s".
+QString rateText(double bytesPerSecond);
+// Why a condition run cannot start: none of the kind's sources answers.
+QString conditionErrorText(ConditionKind kind);
+
 // Why the machine is kept awake while a run waits, as the desktop's and the system's lists of idle locks
 // show it: "等待到时关机".
 QString keepAwakeText(Action action);

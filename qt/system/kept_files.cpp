@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "qt/system/kept_files.h"
 
+#include "app/remote.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -213,6 +215,33 @@ Settings KeptFiles::loadSettings() {
         s.action = r.action("run/action");
         s.repeat = r.days("run/repeat");
         s.keepAwake = r.flag("run/keep_awake", s.keepAwake);
+        // A condition run's defaults, written as on the command line; one that does not read is wrong.
+        const std::array<std::string, 4> conditionDefaults = conditionValues(s.conditionDefaults);
+        constexpr const char* conditionKeys[] = {"conditions/idle", "conditions/media", "conditions/cpu", "conditions/network"};
+        for (std::size_t k = 0; k < 4; ++k) {
+            const QString value = r.text(conditionKeys[k], QString::fromStdString(conditionDefaults[k]), 32);
+            const std::optional<Condition> c = parseCondition(kConditionKinds[k], value.toStdString(), s.conditionDefaults);
+            if (!c || value.isEmpty()) {
+                r.wrong(conditionKeys[k]);
+                continue;
+            }
+            switch (c->kind) {
+                case ConditionKind::idle:
+                    s.conditionDefaults.idleSeconds = c->seconds;
+                    break;
+                case ConditionKind::media:
+                    s.conditionDefaults.mediaSeconds = c->seconds;
+                    break;
+                case ConditionKind::cpu:
+                    s.conditionDefaults.cpuPercent = static_cast<int>(c->below);
+                    s.conditionDefaults.cpuSeconds = c->seconds;
+                    break;
+                case ConditionKind::network:
+                    s.conditionDefaults.networkBytes = static_cast<std::int64_t>(c->below);
+                    s.conditionDefaults.networkSeconds = c->seconds;
+                    break;
+            }
+        }
         const QStringList warnings =
             r.list("warnings/before", {u"300,60,10"_s}).join(u',').split(u',', Qt::SkipEmptyParts);
         s.warnings.clear();
@@ -275,6 +304,11 @@ void KeptFiles::saveSettings(const Settings& s) {
     file.setValue(u"run/action"_s, qs(actionKey(s.action)));
     file.setValue(u"run/repeat"_s, weekdaysText(s.repeat));
     file.setValue(u"run/keep_awake"_s, flagText(s.keepAwake));
+    const std::array<std::string, 4> conditionTexts = conditionValues(s.conditionDefaults);
+    file.setValue(u"conditions/idle"_s, QString::fromStdString(conditionTexts[0]));
+    file.setValue(u"conditions/media"_s, QString::fromStdString(conditionTexts[1]));
+    file.setValue(u"conditions/cpu"_s, QString::fromStdString(conditionTexts[2]));
+    file.setValue(u"conditions/network"_s, QString::fromStdString(conditionTexts[3]));
     QStringList warnings;
     for (int at : s.warnings) warnings.append(QString::number(at));
     file.setValue(u"warnings/before"_s, warnings.join(u','));

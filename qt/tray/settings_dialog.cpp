@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
+#include "app/remote.h"
 #include "qt/common/icons.h"
 #include "qt/common/look.h"
 #include "qt/common/log.h"
@@ -137,6 +138,32 @@ void SettingsDialog::build() {
         repeat));
     layout->addWidget(repeat);
 
+    // What a condition run waits for unless told otherwise, written as on the command line.
+    auto* conditions = new QGroupBox(translated(QT_TRANSLATE_NOOP("vintaro", "空闲时执行（默认）")), this);
+    auto* conditionLayout = new QGridLayout(conditions);
+    const char* conditionCaptions[] = {QT_TRANSLATE_NOOP("vintaro", "无人操作达"), QT_TRANSLATE_NOOP("vintaro", "媒体停止播放达"),
+                                   QT_TRANSLATE_NOOP("vintaro", "CPU 低于（%:时长）"),
+                                   QT_TRANSLATE_NOOP("vintaro", "网络低于（字节/秒:时长）")};
+    for (int k = 0; k < 4; ++k) {
+        auto* label = new QLabel(translated(conditionCaptions[k]), conditions);
+        auto* field = new QLineEdit(conditions);
+        field->setObjectName(QLatin1String(conditionKey(kConditionKinds[k])) + QStringLiteral("Default"));
+        field->setMaxLength(32);
+        field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("100%:99m99s")) + 12);
+        field->setAccessibleName(translated(conditionCaptions[k]));
+        label->setBuddy(field);
+        connect(field, &QLineEdit::editingFinished, this, [this, k] { applyCondition(k); });
+        // Two to a row: the dialog stays short enough for a small screen.
+        conditionLayout->addWidget(label, k / 2, k % 2 * 2);
+        conditionLayout->addWidget(field, k / 2, k % 2 * 2 + 1);
+        conditionFields_.append(field);
+    }
+    conditionTrouble_ = new QLabel(conditions);
+    conditionTrouble_->setWordWrap(true);
+    conditionTrouble_->hide();
+    conditionLayout->addWidget(conditionTrouble_, 2, 0, 1, 4);
+    layout->addWidget(conditions);
+
     auto* voice = new QGroupBox(translated(QT_TRANSLATE_NOOP("vintaro", "语音")), this);
     auto* voiceLayout = new QVBoxLayout(voice);
     voiceLayout->addWidget(
@@ -238,6 +265,11 @@ void SettingsDialog::showSettings() {
         const QSignalBlocker quiet(keepAwake_);
         keepAwake_->setChecked(settings.keepAwake);
     }
+    const std::array<std::string, 4> values = conditionValues(settings.conditionDefaults);
+    for (qsizetype k = 0; k < conditionFields_.size(); ++k) {
+        const QSignalBlocker blocked(conditionFields_[k]);
+        conditionFields_[k]->setText(QString::fromStdString(values[static_cast<std::size_t>(k)]));
+    }
     showChimes(settings);
     showPresets();
     showStartAtLogin();
@@ -299,6 +331,41 @@ void SettingsDialog::applyChanges() {
         if (warnings_[static_cast<qsizetype>(i)]->isChecked()) settings.warnings.push_back(kWarningChoices[i]);
     settings.keepAwake = keepAwake_->isChecked();
     takeChimes(settings);
+    app_.changeSettings(settings);
+}
+
+// A value that is not one the command line takes changes nothing: the field shows the default kept, and
+// the dialog says why.
+void SettingsDialog::applyCondition(int k) {
+    Settings settings = app_.settings();
+    const ConditionKind kind = kConditionKinds[k];
+    const std::optional<Condition> c = parseCondition(kind, conditionFields_[k]->text().trimmed().toStdString(), settings.conditionDefaults);
+    if (!c) {
+        conditionTrouble_->setText(translated(QT_TRANSLATE_NOOP("vintaro", "“%1”的写法有误，未更改（如 10m、30s、10%:5m、50K:5m）"))
+                                   .arg(conditionFields_[k]->text()));
+        conditionTrouble_->show();
+        const QSignalBlocker blocked(conditionFields_[k]);
+        conditionFields_[k]->setText(QString::fromStdString(conditionValues(settings.conditionDefaults)[static_cast<std::size_t>(k)]));
+        return;
+    }
+    conditionTrouble_->hide();
+    ConditionDefaults& d = settings.conditionDefaults;
+    switch (kind) {
+        case ConditionKind::idle:
+            d.idleSeconds = c->seconds;
+            break;
+        case ConditionKind::media:
+            d.mediaSeconds = c->seconds;
+            break;
+        case ConditionKind::cpu:
+            d.cpuPercent = static_cast<int>(c->below);
+            d.cpuSeconds = c->seconds;
+            break;
+        case ConditionKind::network:
+            d.networkBytes = static_cast<std::int64_t>(c->below);
+            d.networkSeconds = c->seconds;
+            break;
+    }
     app_.changeSettings(settings);
 }
 

@@ -14,6 +14,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QLineEdit;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -69,6 +70,9 @@ private:
     QRadioButton* chosenDays_ = nullptr;
     QList<QCheckBox*> days_;      // Monday first
     QList<QCheckBox*> warnings_;  // as kWarningChoices, longest first
+    QList<QLineEdit*> conditionFields_;  // a condition run's defaults, as kConditionKinds
+    QLabel* conditionTrouble_ = nullptr;
+    void applyCondition(int kind);
     // The spoken clock.
     QCheckBox* quarterChime_ = nullptr;
     QCheckBox* quiet_ = nullptr;

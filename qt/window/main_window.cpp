@@ -198,7 +198,8 @@ void MainWindowWidget::build(const Form& form) {
                 connect(button, &QAbstractButton::clicked, this,
                         [this, n = item.name] { input_.clicked(n); });
                 // The execute button's own menu (right button, the Menu key or Shift+F10) starts the
-                // run that waits for a program to end, which has no place of its own in the window.
+                // runs that wait for a program to end or for the machine to be quiet, which have no
+                // place of their own in the window.
                 if (item.name == executeButton) {
                     button->setContextMenuPolicy(Qt::CustomContextMenu);
                     connect(button, &QWidget::customContextMenuRequested, this, [this, button](QPoint at) {
@@ -206,6 +207,9 @@ void MainWindowWidget::build(const Form& form) {
                         menu->setAttribute(Qt::WA_DeleteOnClose);
                         menu->addAction(translated(QT_TRANSLATE_NOOP("vintaro", "程序结束时执行…")), this, [this] {
                             if (processRunAsked) processRunAsked();
+                        });
+                        menu->addAction(translated(QT_TRANSLATE_NOOP("vintaro", "空闲时执行…")), this, [this] {
+                            if (conditionRunAsked) conditionRunAsked();
                         });
                         menu->popup(button->mapToGlobal(at));
                     });

@@ -58,6 +58,8 @@ public:
     std::function<void(Action)> actionChosen;
     // Told when the user asks, from the execute button's menu, for a run that waits for a process.
     std::function<void()> processRunAsked;
+    // And for a run that waits for the user away, the media stopped, the CPU or the network quiet.
+    std::function<void()> conditionRunAsked;
     // Told when the user asks for the settings (Ctrl+, or the window's own menu).
     std::function<void()> settingsAsked;
     // Tells assistive technology the notice's whole sentence as it stands (at a warning, say), once

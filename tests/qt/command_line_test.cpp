@@ -49,6 +49,19 @@ TEST(CommandLine, ReadsWhatAStartAsksFor) {
          [](const CommandLine& l) { return l.request.whenExits == QStringLiteral("4242"); }},
         {"--when-exits a name", {"--when-exits", "wget"},
          [](const CommandLine& l) { return l.request.whenExits == QStringLiteral("wget"); }},
+        {"--when-idle", {"--when-idle", "10m"},
+         [](const CommandLine& l) { return l.request.conditions == QStringList{QStringLiteral("idle=10m")}; }},
+        {"--when-media-stops alone", {"--when-media-stops", "--minimized"},
+         [](const CommandLine& l) {
+             return l.request.conditions == QStringList{QStringLiteral("media")} && l.request.minimized;
+         }},
+        {"--when-media-stops with its duration", {"--when-media-stops", "45s"},
+         [](const CommandLine& l) { return l.request.conditions == QStringList{QStringLiteral("media=45s")}; }},
+        {"CPU and network together, with an action", {"--when-cpu-below", "10%", "--when-network-below", "50K:5m", "--action", "suspend"},
+         [](const CommandLine& l) {
+             return l.request.conditions == QStringList{QStringLiteral("cpu=10%"), QStringLiteral("network=50K:5m")} &&
+                    l.request.action == Action::suspend;
+         }},
         {"--extend 10m", {"--extend", "10m"}, [](const CommandLine& l) { return l.request.extend == 600; }},
         {"--extend 12 hours", {"--extend", "12h"}, [](const CommandLine& l) { return l.request.extend == 43'200; }},
         {"--every daily", {"--at", "23:00", "--every", "daily"},
@@ -94,6 +107,13 @@ TEST(CommandLine, RefusesWhatItCannotMeanInOneLine) {
         {{"--when-exits", ""}, "--when-exits"},
         {{"--when-exits", "a/b"}, "--when-exits"},
         {{"--every", "daily"}, "--every 只能与 --at 一起使用"},
+        {{"--when-idle", "0"}, "--when-idle \"0\""},
+        {{"--when-idle"}, "选项缺少取值"},
+        {{"--when-media-stops", "soon"}, "多余的参数 \"soon\""},
+        {{"--when-cpu-below", "100%"}, "--when-cpu-below"},
+        {{"--when-cpu-below", "10%:"}, "--when-cpu-below"},
+        {{"--when-network-below", "fast"}, "--when-network-below"},
+        {{"--when-idle", "5m", "--in", "10"}, "不能同时使用"},
         {{"--at", "23:00", "--every", "someday"}, "--every"},
         {{"--at", "23:00", "--every", ""}, "--every"},
         {{"--bogus"}, "未知选项 \"bogus\""},

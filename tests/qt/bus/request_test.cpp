@@ -85,6 +85,37 @@ TEST(Request, AProcessThatIsNotThereStartsNothingAndSaysWhy) {
     EXPECT_FALSE(r.app.run().active());
 }
 
+// The conditions of one run: one to four, each kind once, each as the options write it; the periods and
+// thresholds left out are the running instance's defaults.
+TEST(Request, ConditionsAreCheckedAndTakeTheInstancesDefaults) {
+    const auto list = [](std::initializer_list<const char*> items) {
+        QStringList out;
+        for (const char* i : items) out << QString::fromUtf8(i);
+        return out;
+    };
+    EXPECT_FALSE(conditionsArgument({}));
+    EXPECT_FALSE(conditionsArgument(list({"cpu=10%", "cpu=20%"}))) << "a kind twice";
+    EXPECT_FALSE(conditionsArgument(list({"idle=1m", "media", "cpu=5", "network=1K", "idle=2m"})));
+    EXPECT_FALSE(conditionsArgument(list({"cpu=10%", "bogus"})));
+    EXPECT_FALSE(conditionsArgument(list({"network=1111111111111111111111111111111111111111"}))) << "too long";
+    const ConditionDefaults mine{.idleSeconds = 60, .mediaSeconds = 5, .cpuPercent = 20, .cpuSeconds = 30,
+                             .networkBytes = 1000, .networkSeconds = 45};
+    const std::optional<std::vector<Condition>> c = conditionsArgument(list({"media", "cpu=7%", "network=2K"}), mine);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(*c, (std::vector<Condition>{{ConditionKind::media, 0, 5}, {ConditionKind::cpu, 7, 30},
+                                          {ConditionKind::network, 2000, 45}}));
+
+    // Carried out: a run that waits; a source that cannot be read at all starts nothing and says so.
+    Running r;
+    EXPECT_EQ(carryOut(r.app, {.action = Action::suspend, .conditions = list({"cpu=10%:1m"})}), std::nullopt);
+    EXPECT_EQ(r.app.run().kind, RunKind::condition);
+    EXPECT_EQ(r.app.run().action, Action::suspend);
+    Running bare;
+    bare.sim.cannotSample = {ConditionKind::idle};
+    EXPECT_TRUE(carryOut(bare.app, {.conditions = list({"idle=10m"})}));
+    EXPECT_FALSE(bare.app.run().active());
+}
+
 // A put-off with no run to put off says so; with one, the run's count moves on.
 TEST(Request, APutOffWithNothingToPutOffSaysSo) {
     Running r;

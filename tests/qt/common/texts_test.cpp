@@ -313,5 +313,36 @@ TEST(ActionReplies, TheSystemsErrorNamesMeanAnOutcomeAndAReason) {
         EXPECT_EQ(actionReply(QString::fromLatin1(c.name), QString::fromUtf8(c.message)), c.meant) << c.name;
 }
 
+// What a condition run waits for and how it stands, one condition or several, and the readings as a user
+// reads them.
+TEST(Texts, WhatAConditionRunWaitsFor) {
+    const auto shown = [](Condition c, std::optional<double> reading, bool holds = false) {
+        return ConditionShown{.condition = c, .reading = reading, .holds = holds};
+    };
+    const Condition network{ConditionKind::network, 50'000, 300};
+    const Condition cpu{ConditionKind::cpu, 10, 300};
+    const Condition media{ConditionKind::media, 0, 30};
+    ConditionShown noPlayer = shown(media, 0.0);
+    noPlayer.noPlayer = true;
+    ConditionShown unreadable = shown(cpu, std::nullopt);
+    unreadable.unreadable = true;
+    struct Case {
+        WaitStatus status;
+        const char* chinese;
+    };
+    const Case cases[] = {
+        {{Action::powerOff, {shown(network, 1.2e6)}}, "等待网络空闲后关机：当前 1.2 MB/s"},
+        {{Action::suspend, {shown(cpu, 23.4)}}, "等待CPU 空闲后睡眠：当前 23%"},
+        {{Action::powerOff, {shown(cpu, 3), shown(network, 800)}}, "等待CPU 空闲、网络空闲后关机：CPU 当前 3%，网络 当前 800 B/s"},
+        {{Action::powerOff, {noPlayer}}, "等待媒体播放结束后关机：没有播放器，等待开始播放"},
+        {{Action::powerOff, {unreadable}}, "等待CPU 空闲后关机：无法读取"},
+        {{Action::lock, {shown({ConditionKind::idle, 0, 600}, 125'000)}}, "等待无人操作 0:10:00后锁屏：已空闲 0:02:05"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(waitingText(c.status).toStdString(), c.chinese);
+    EXPECT_EQ(rateText(52'340).toStdString(), "52.3 KB/s");
+    English english;
+    EXPECT_EQ(waitingText(cases[0].status).toStdString(), "Power off when the network is quiet: now 1.2 MB/s");
+}
+
 }  // namespace
 }  // namespace vintaro

@@ -310,9 +310,9 @@ TEST_F(Dialog, KeyboardAndScreenReaders) {
         return QApplication::focusWidget() ? QApplication::focusWidget()->property("text").toString() : QString();
     };
     // The quiet hours' two times join the path once 免打扰时段 is ticked.
-    const QStringList chain{"登录时启动", "等待期间保持唤醒", "仅一次", "打开语音文件夹", "一刻报时", "免打扰时段",
-                            "100%",       "30 分钟",          "15 分钟", "5 分钟",         "1 分钟",   "10 秒",
-                            "15, 30, 60, 90", "关闭"};
+    const QStringList chain{"登录时启动", "等待期间保持唤醒", "仅一次", "10m",    "30s",    "10%:5m", "50K:5m",
+                            "打开语音文件夹", "一刻报时", "免打扰时段", "100%", "30 分钟", "15 分钟", "5 分钟",
+                            "1 分钟",     "10 秒",            "15, 30, 60, 90", "关闭"};
     EXPECT_EQ(focused(), chain.front());
     for (qsizetype i = 1; i <= chain.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
