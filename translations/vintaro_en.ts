@@ -973,19 +973,19 @@ Options:
     </message>
     <message>
         <source>无人操作（没有键盘和鼠标输入）达这段时间后，警告一分钟，然后关机（或 --action 所选操作）。</source>
-        <translation>Power off (or the --action) after no keyboard or pointer input for this long, following a minute's warning.</translation>
+        <translation>Power off (or the --action) after no keyboard or pointer input for this long, following a minute&apos;s warning.</translation>
     </message>
     <message>
         <source>所有媒体播放器（MPRIS）停止或暂停达这段时间（默认 30s）后，警告一分钟，然后关机；没有播放器时先等待开始播放。</source>
-        <translation>Power off after every media player (MPRIS) has been stopped or paused this long (default 30s), following a minute's warning; with no player, first wait for one to play.</translation>
+        <translation>Power off after every media player (MPRIS) has been stopped or paused this long (default 30s), following a minute&apos;s warning; with no player, first wait for one to play.</translation>
     </message>
     <message>
         <source>CPU 总占用低于该百分比达这段时间（默认 5m）后，警告一分钟，然后关机：10%、10%:5m。</source>
-        <translation>Power off after the total CPU use has been below this percentage this long (default 5m), following a minute's warning: 10%, 10%:5m.</translation>
+        <translation>Power off after the total CPU use has been below this percentage this long (default 5m), following a minute&apos;s warning: 10%, 10%:5m.</translation>
     </message>
     <message>
         <source>网络收发（不含回环）低于每秒该字节数达这段时间（默认 5m）后，警告一分钟，然后关机：50K、1.5M:10m。以上四个条件可同时给出，全部同时满足才执行。</source>
-        <translation>Power off after the bytes received and sent (loopback left out) have been below this rate this long (default 5m), following a minute's warning: 50K, 1.5M:10m. The four conditions may be given together; all must hold at once.</translation>
+        <translation>Power off after the bytes received and sent (loopback left out) have been below this rate this long (default 5m), following a minute&apos;s warning: 50K, 1.5M:10m. The four conditions may be given together; all must hold at once.</translation>
     </message>
     <message>
         <source>--when-idle %1 不是 1 秒到 99:59:59 之间的时长（90s、10m、1h）</source>
