@@ -105,8 +105,9 @@ class WindowTest(unittest.TestCase):
                     program.xdotool("windowfocus", "--sync", program.find_window())
                     program.xdotool("key", "--clearmodifiers", "ctrl+comma")
                     dialog = harness._poll("the settings dialog", dialogs, 10)[0]
-                    # The focus starts on 登录时启动; 打开语音文件夹 comes after 等待期间保持唤醒 and the repeat choice.
-                    program.xdotool("windowfocus", "--sync", dialog, "key", "Tab", "Tab", "Tab", "space")
+                    # The focus starts on 登录时启动; 打开语音文件夹 comes after 等待期间保持唤醒, the repeat choice
+                    # and the four defaults of the runs that wait for quiet.
+                    program.xdotool("windowfocus", "--sync", dialog, "key", *["Tab"] * 7, "space")
                     harness._poll("the folder opened", seen.exists, 10)
                 finally:
                     program.stop()
