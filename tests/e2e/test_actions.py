@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
 # SPDX-License-Identifier: MIT
+# ctest: each case on its own
 """Every action, chosen from the command line and over D-Bus, reaches the mock logind (or the mock
 session manager) exactly once where it should; a run that waits for a process acts 10 seconds after the
 process ends; a bad action, pid or process name starts nothing and exits 2.

@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 the Kestu Vintaro developers
 # SPDX-License-Identifier: MIT
+# ctest: each case on its own
 """Runs that act when the machine is quiet, with the real sources a desktop has: the X server's idle
 time (XScreenSaver extension, reset by xdotool moving the pointer), the CPU's use while a busy loop runs
 and after it stops, the network's bytes over loopback (chosen with VINTARO_TEST_NETWORK_INTERFACE=lo,
