@@ -101,7 +101,9 @@ class MediaTest(harness.WithLogind, unittest.TestCase):
         self.assertEqual(paused.calls("Pause"), [], "a paused player is left alone")
         self.assertEqual(volumes(paused), [])
         self.assertEqual(leaving.calls("Pause"), [])
-        self.assertEqual(program.lines(r".", stream="err"), [])
+        # Nothing said on stderr, but that there is no sound server here: the hourly chime speaks when the
+        # test runs over a full hour.
+        self.assertEqual([line for line in program.lines(r".", stream="err") if "no sound server" not in line.text], [])
         self.assert_logind_untouched(program.started)
 
     def test_nothing_playing_is_told_and_a_cancel_or_an_exit_puts_the_volume_back(self):
