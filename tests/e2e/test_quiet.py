@@ -142,6 +142,14 @@ class QuietTest(harness.WithLogind, unittest.TestCase):
         time.sleep(GRACE + 1.5)
         self.assertEqual(self.logind.calls(method, since), [])
 
+    def ends(self, program, method, since, session_bus, cancel, held_for):
+        """Cancelled during the warning, never; else the warning once the period held since `since`, then the action."""
+        if cancel:
+            self.cancelled_in_warning(program, method, since, session_bus)
+        else:
+            warned = self.acts_once(program, method, since)
+            self.assertGreaterEqual(warned.t - since, held_for)
+
     def test_idle_from_the_x_server(self):
         for cancel in (False, True):
             with self.subTest("cancelled" if cancel else "acts"):
@@ -171,11 +179,7 @@ class QuietTest(harness.WithLogind, unittest.TestCase):
                 stopped = time.monotonic()
                 moving[0] = False
                 mover.join(15)
-                if cancel:
-                    self.cancelled_in_warning(program, "LockSession", stopped, session_bus)
-                else:
-                    warned = self.acts_once(program, "LockSession", stopped)
-                    self.assertGreaterEqual(warned.t - stopped, 2.5, "3 s after the last input")
+                self.ends(program, "LockSession", stopped, session_bus, cancel, 2.5)  # 3 s after the last input
                 program.stop()
 
     def test_cpu_after_a_busy_loop(self):
@@ -193,11 +197,7 @@ class QuietTest(harness.WithLogind, unittest.TestCase):
                 stopped = time.monotonic()
                 stat.stop_loop()
                 program.wait_for(r"^sample cpu [0-9.]+ quiet$", 5, after=stopped)
-                if cancel:
-                    self.cancelled_in_warning(program, "Suspend", stopped, session_bus)
-                else:
-                    warned = self.acts_once(program, "Suspend", stopped)
-                    self.assertGreaterEqual(warned.t - stopped, 2.0)
+                self.ends(program, "Suspend", stopped, session_bus, cancel, 2.0)
                 program.stop()
 
     def test_network_over_loopback(self):
@@ -220,11 +220,7 @@ class QuietTest(harness.WithLogind, unittest.TestCase):
                 self.assertEqual(program.lines(WARNED), [], "sending: it waits")
                 stopped = time.monotonic()
                 traffic.stop()
-                if cancel:
-                    self.cancelled_in_warning(program, "Hibernate", stopped, session_bus)
-                else:
-                    warned = self.acts_once(program, "Hibernate", stopped)
-                    self.assertGreaterEqual(warned.t - stopped, 2.0)
+                self.ends(program, "Hibernate", stopped, session_bus, cancel, 2.0)
                 program.stop()
                 self.assertTrue(status)
 
@@ -250,11 +246,7 @@ class QuietTest(harness.WithLogind, unittest.TestCase):
                 finally:
                     connection.close()
                 program.wait_for(r"^sample media stopped quiet$", 5, after=paused)
-                if cancel:
-                    self.cancelled_in_warning(program, "PowerOff", paused, session_bus)
-                else:
-                    warned = self.acts_once(program, "PowerOff", paused)
-                    self.assertGreaterEqual(warned.t - paused, 2.5)
+                self.ends(program, "PowerOff", paused, session_bus, cancel, 2.5)
                 program.stop()
                 player.kill()
 

@@ -25,7 +25,7 @@ struct FakeServer {
     struct Call {
         std::string what;  // open, write, flush, drain, close
         std::vector<std::int16_t> samples;
-        pa_sample_spec spec{};
+        pa_sample_spec sample{};
     };
     std::mutex mutex;
     std::condition_variable changed;
@@ -60,10 +60,10 @@ struct FakeServer {
     }
     std::vector<pa_sample_spec> opened() {
         std::lock_guard lock(mutex);
-        std::vector<pa_sample_spec> specs;
+        std::vector<pa_sample_spec> streams;
         for (const Call& c : calls)
-            if (c.what == "open") specs.push_back(c.spec);
-        return specs;
+            if (c.what == "open") streams.push_back(c.sample);
+        return streams;
     }
     bool closed(int times) {
         return waitFor([&] {
@@ -163,10 +163,10 @@ TEST_F(PulseOutputTest, AClipIsFollowedBySilenceThenPlaysOutAndTheStreamCloses) 
         output->play(words, c.format);
         ASSERT_TRUE(fake.closed(1));
         EXPECT_EQ(fake.names(), (std::vector<std::string>{"open", "write", "drain", "close"}));
-        const pa_sample_spec spec = fake.opened().back();
-        EXPECT_EQ(spec.format, PA_SAMPLE_S16LE) << "one format the servers fill alike";
-        EXPECT_EQ(spec.rate, static_cast<std::uint32_t>(c.format.sampleRate));
-        EXPECT_EQ(spec.channels, c.format.channels);
+        const pa_sample_spec stream = fake.opened().back();
+        EXPECT_EQ(stream.format, PA_SAMPLE_S16LE) << "one format the servers fill alike";
+        EXPECT_EQ(stream.rate, static_cast<std::uint32_t>(c.format.sampleRate));
+        EXPECT_EQ(stream.channels, c.format.channels);
         const std::vector<std::int16_t> written = fake.written();
         std::lock_guard lock(fake.mutex);
         fake.calls.clear();
